@@ -1,0 +1,32 @@
+#include "core/language.h"
+
+#include <cctype>
+
+#include "platform/device.h"
+
+namespace pelunix {
+
+std::string_view languageCode(Language l) {
+  static constexpr std::array<std::string_view, 8> codes = {"es", "en", "pt", "fr",
+                                                            "it", "id", "ru", "de"};
+  return codes[static_cast<size_t>(l)];
+}
+
+std::optional<Language> languageFromTag(std::string_view tag) {
+  // The language part ends at the first '-', '_', '.' or '@'.
+  std::string part;
+  for (char c : tag) {
+    if (c == '-' || c == '_' || c == '.' || c == '@') break;
+    part += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (part == "in") part = "id";  // the old code for Indonesian, still sent by some devices
+  for (Language l : kLanguages)
+    if (languageCode(l) == part) return l;
+  return std::nullopt;
+}
+
+std::optional<Language> currentLanguage(Device& device) {
+  return languageFromTag(device.systemLanguage());
+}
+
+}  // namespace pelunix

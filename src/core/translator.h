@@ -1,0 +1,40 @@
+#pragma once
+// A label that shows one of eight fixed strings by the device language, and the first-run
+// language panel.
+#include <array>
+#include <string>
+
+#include "core/language.h"
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class TraductorMult : public Behaviour<TraductorMult> {
+ public:
+  std::string_view typeName() const override { return "TraductorMult"; }
+  void start() override;
+
+  // The label's text in each language, in the order of the Language values.
+  std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman;
+  Label* TextGeneral = nullptr;
+
+  void setAll(const std::array<std::string, 8>& texts);
+  const std::string& textFor(std::optional<Language> l) const;
+};
+
+class Idimascrit : public Behaviour<Idimascrit> {
+ public:
+  std::string_view typeName() const override { return "Idimascrit"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override { remapRef(map, PanelIdioma); }
+  void start() override;
+
+  void Espanol();
+  void Ingles();
+
+  int32_t IdimaStado = 0;
+  ScreenObject* PanelIdioma = nullptr;
+};
+
+}  // namespace pelunix

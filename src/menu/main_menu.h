@@ -1,0 +1,66 @@
+#pragma once
+// The main menu's handlers: first-run defaults, the start group, the mode entries and
+// their play chains, the exit panel.
+#include "core/modes.h"
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class FuncioButt : public Behaviour<FuncioButt> {
+ public:
+  std::string_view typeName() const override { return "FuncioButt"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void Play();
+  void SaltoSelectMod();
+  void ModSelectionDivertidoButton();
+  void CancelDivertido();
+  void ModSelectionAtrevidoButton();
+  void CancelAtrevido();
+  void CancelCaliente();
+  void CancelSexu();
+  void ModSelectionParejasdoButton();
+  void CancelPareja();
+  void ModSelectionNormalButton();
+  void JugarDivertido();
+  void JugarAtrevido();
+  void JugarLocos();
+  void JugarSuaves();
+  void JugarPicantes();
+  void JugarMix();
+  void JugarCaliente();
+  void PlaySexu();
+  void Anadir();
+  void DesactModSele();
+  void AnadirJugar();
+  void OpenUrl();
+  void SalirJuego();
+  void OnConNOmbre();
+  void OfSInNombre();
+  void Calificar();
+  void LoadScene();
+
+  Animator* BtIni = nullptr;
+  Animator* ModosAni = nullptr;
+  ScreenObject* ModSelct = nullptr;
+  Animator* SelectMod = nullptr;
+  ScreenObject* DesacModSelection = nullptr;
+  ScreenObject* NumeroVoR = nullptr;
+  ScreenObject* buttonPlaySexu = nullptr;
+  ScreenObject* buttonPlayCaliente = nullptr;
+  ScreenObject* buttonPlayExtremopareja = nullptr;
+  ScreenObject* salirPanel = nullptr;
+  ScreenObject* rateButton = nullptr;
+
+ private:
+  // Waits `wait` seconds (none when 0), stores the mode, and loads the game 1 s later.
+  void playChain(double wait, GameMode mode);
+  void storeMode(GameMode mode);
+};
+
+}  // namespace pelunix

@@ -1,0 +1,38 @@
+#pragma once
+// The splash screen's controller: 8 s of intro, then the fade and, offObjeTime later, the menu.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class LogIni : public Behaviour<LogIni> {
+ public:
+  std::string_view typeName() const override { return "LogIni"; }
+  void remap(const ObjectMap& map) override { remapRef(map, fade); }
+  void start() override;
+  void BackAnimation();
+
+  Animator* objeto = nullptr;
+  std::string nameAnimation = "Salida";
+  float offObjeTime = 1.9f;
+  ScreenObject* fade = nullptr;
+};
+
+// Closes a panel: plays its own animation, then hides offObject offObjeTime later.
+class animatorPanel : public Behaviour<animatorPanel> {
+ public:
+  std::string_view typeName() const override { return "animatorPanel"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override { remapRef(map, offObject); }
+  void start() override;
+  void BackAnimation();
+
+  Animator* objeto = nullptr;
+  std::string nameAnimation = "Cerrar";
+  ScreenObject* offObject = nullptr;
+  float offObjeTime = 1.9f;
+};
+
+}  // namespace pelunix

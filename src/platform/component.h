@@ -1,0 +1,116 @@
+#pragma once
+// The base of every game component: lifecycle hooks, button handlers by name, and
+// callbacks scheduled on the game clock that die with the component.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pelunix {
+
+class Engine;
+class Scene;
+class ScreenObject;
+class PreferenceStore;
+class Device;
+class Random;
+
+class Component;
+
+struct Handler {
+  std::string_view name;
+  void (*call)(Component&);
+};
+
+namespace detail {
+template <class M>
+struct MemberClass;
+template <class C>
+struct MemberClass<void (C::*)()> {
+  using type = C;
+};
+}  // namespace detail
+
+// Adapts a handler member function for a component's handler table:
+//   {"Play", handler<&FuncioButt::Play>}
+template <auto M>
+void handler(Component& c) {
+  using C = typename detail::MemberClass<decltype(M)>::type;
+  (static_cast<C&>(c).*M)();
+}
+
+// Maps the objects of a template onto their copies, for references inside a copied row.
+using ObjectMap = std::unordered_map<const ScreenObject*, ScreenObject*>;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component& other);  // a template copy: same fields, fresh lifecycle
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  virtual std::string_view typeName() const = 0;
+  virtual std::unique_ptr<Component> clone() const = 0;
+  // Repoints references into a copied subtree at the copy's objects.
+  virtual void remap(const ObjectMap& map) { (void)map; }
+
+  virtual void awake() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void fixedUpdate() {}
+  virtual void onApplicationPause(bool paused) { (void)paused; }
+
+  // The handlers a button may bind, by name.
+  virtual std::span<const Handler> handlers() const { return {}; }
+  bool hasHandler(std::string_view name) const;
+  bool invoke(std::string_view name);
+
+  ScreenObject& object() const { return *object_; }
+  Engine& engine() const { return *engine_; }
+  Scene& scene() const;
+  PreferenceStore& prefs() const;
+  Device& device() const;
+  Random& random() const;
+  float deltaTime() const;   // this frame's game-clock seconds
+  double time() const;       // the game clock
+  void log(const std::string& text) const;
+
+  // Scheduled callbacks, in game-clock seconds from now.
+  void invokeAfter(double delay, std::function<void()> fn);
+  void invokeRepeating(double first, double period, std::function<void()> fn);
+  void cancelAll();
+
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  ScreenObject* object_ = nullptr;
+  Engine* engine_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+};
+
+// CRTP helper: a component type that can be copied from a template.
+template <class T>
+class Behaviour : public Component {
+ public:
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+};
+
+// Remaps one reference; null and outside references stay as they are.
+template <class P>
+void remapRef(const ObjectMap& map, P*& ref) {
+  if (!ref) return;
+  auto it = map.find(ref);
+  if (it != map.end()) ref = it->second;
+}
+
+}  // namespace pelunix

@@ -1,0 +1,80 @@
+#pragma once
+// Device services. Each front end implements what its device offers; every operation of
+// this base class does nothing, so a device without a service simply ignores it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vec.h"
+
+namespace pelunix {
+
+enum class Reachability { None, Wifi, Mobile };
+
+struct LocalDateTime {
+  int year = 2026, month = 1, day = 1, hour = 12, minute = 0;
+  int weekday = 4;  // 0 Sunday .. 6 Saturday
+};
+
+struct Notification {
+  std::string title, text;
+  double delaySeconds = 0;
+  Color color;
+  std::string icon;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Vibrator
+  virtual void vibrate(int32_t ms) { (void)ms; }
+  virtual void vibratePattern(const std::vector<int64_t>& pattern, int repeat) {
+    (void)pattern;
+    (void)repeat;
+  }
+  // Gyroscope
+  virtual void enableGyroscope(bool on) { (void)on; }
+  virtual Vec3 gyroAttitude() { return {}; }
+  // Local notifications
+  virtual void cancelAllNotifications() {}
+  virtual void sendNotification(const Notification& n) { (void)n; }
+  // Sharing and capture
+  virtual void share(const std::string& file, const std::string& subject, const std::string& text) {
+    (void)file, (void)subject, (void)text;
+  }
+  virtual void shareText(const std::string& headline, const std::string& subject,
+                         const std::string& text) {
+    (void)headline, (void)subject, (void)text;
+  }
+  // Saves a PNG of the screen (or the given rectangle of it) under the app's data folder.
+  virtual bool capture(const std::string& file, int width, int height) {
+    (void)file, (void)width, (void)height;
+    return false;
+  }
+  virtual std::string dataFolder() { return ""; }
+  // Network
+  virtual Reachability reachability() { return Reachability::None; }
+  virtual void post(const std::string& url, const std::string& contentType,
+                    const std::string& body) {
+    (void)url, (void)contentType, (void)body;
+  }
+  // Links, toast, display, app
+  virtual void openUrl(const std::string& url) { (void)url; }
+  virtual void toast(const std::string& text, double seconds, const std::string& position) {
+    (void)text, (void)seconds, (void)position;
+  }
+  virtual void keepAwake() {}
+  virtual void quit() {}
+  virtual void setFrameRate(int fps) { (void)fps; }
+  virtual void screenLoaded(int index) { (void)index; }
+  virtual void playSound(const std::string& source, const std::string& clip) {
+    (void)source, (void)clip;
+  }
+  // System
+  virtual std::string systemLanguage() { return "en"; }
+  virtual LocalDateTime localDateTime() { return {}; }
+  virtual void log(const std::string& text) { (void)text; }
+};
+
+}  // namespace pelunix

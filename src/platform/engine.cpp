@@ -1,0 +1,128 @@
+#include "platform/engine.h"
+
+#include <vector>
+
+namespace pelunix {
+
+Engine::Engine(PreferenceStore& prefs, Device& device, uint64_t seed)
+    : prefs_(prefs), device_(device), random_(seed) {}
+
+Engine::~Engine() {
+  scene_.reset();
+  prefs_.commit();
+}
+
+void Engine::addScreen(int index, ScreenBuilder builder) { screens_[index] = std::move(builder); }
+
+void Engine::setTargetFrameRate(int fps) {
+  if (fps <= 0 || fps == targetFps_) return;
+  targetFps_ = fps;
+  device_.setFrameRate(fps);
+}
+
+void Engine::launch(int index) {
+  firstFrame_ = true;
+  build(index);
+}
+
+bool Engine::loadScreen(int index) {
+  if (!hasScreen(index)) return false;
+  if (!pendingLoad_) pendingLoad_ = index;  // the first load asked for wins
+  return true;
+}
+
+void Engine::build(int index) {
+  // Tearing down the old screen destroys its components, which drops their callbacks.
+  scene_.reset();
+  scheduler_.clear();
+  endOfFrame_.clear();
+  auto it = screens_.find(index);
+  if (it == screens_.end()) return;
+  scene_ = std::make_unique<Scene>(*this, index);
+  it->second(*scene_);
+  device_.screenLoaded(index);
+  scene_->awakeActive();
+}
+
+template <class F>
+void Engine::eachActive(F&& fn) {
+  if (!scene_) return;
+  // Snapshot: objects created during this pass wait for the next one.
+  std::vector<Component*> list;
+  scene_->forEach([&](ScreenObject& o) {
+    if (o.destroyed()) return;
+    for (const auto& c : o.components()) list.push_back(c.get());
+  });
+  for (Component* c : list) {
+    if (c->object().destroyed() || !c->object().activeInHierarchy()) continue;
+    fn(*c);
+  }
+}
+
+void Engine::frame(double realSeconds) {
+  if (!scene_) return;
+  ++frames_;
+  if (firstFrame_) {
+    firstFrame_ = false;  // the first frame of a launch runs at the launch's clock
+    gameDelta_ = 0;
+  } else {
+    gameDelta_ = realSeconds * kTimeScale;
+    gameTime_ += gameDelta_;
+    realTime_ += realSeconds;
+  }
+  Scene* scene = scene_.get();
+
+  // Physics steps: as many as this frame's game time holds.
+  physicsAccumulator_ += gameDelta_;
+  while (physicsAccumulator_ + 1e-9 >= kFixedStep) {
+    physicsAccumulator_ -= kFixedStep;
+    eachActive([](Component& c) {
+      if (c.started_) c.fixedUpdate();
+    });
+  }
+  // Starts, then updates, due callbacks and late updates.
+  eachActive([](Component& c) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    if (!c.started_) {
+      c.started_ = true;
+      c.start();
+    }
+  });
+  eachActive([](Component& c) {
+    if (c.started_) c.update();
+  });
+  scheduler_.runDue(gameTime_);
+  eachActive([](Component& c) {
+    if (c.started_) c.lateUpdate();
+  });
+
+  // End of frame.
+  auto routines = std::move(endOfFrame_);
+  endOfFrame_.clear();
+  for (auto& fn : routines) fn();
+  if (scene_.get() == scene) scene->flushDestroyed();
+  input_.backPressed = false;
+  if (pendingLoad_) {
+    const int index = *pendingLoad_;
+    pendingLoad_.reset();
+    build(index);
+  }
+  prefs_.commit();
+}
+
+void Engine::pause(bool paused) {
+  eachActive([paused](Component& c) { c.onApplicationPause(paused); });
+  prefs_.commit();
+}
+
+void Engine::press(ScreenObject& button) {
+  if (!button.button) return;
+  auto handlers = button.button->handlers;  // a handler may rebind the button
+  for (const auto& h : handlers)
+    if (h.component) h.component->invoke(h.handler);
+}
+
+}  // namespace pelunix

@@ -1,0 +1,60 @@
+#pragma once
+// The preference store: 32-bit ints and strings by key. Reads come from memory; writes are
+// collected and handed to the backend once per frame by commit(), so every write is durable
+// by the end of the frame in which it happened.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pelunix {
+
+using PrefValue = std::variant<int32_t, std::string>;
+
+class PreferenceStore {
+ public:
+  struct Change {
+    std::string key;
+    std::optional<PrefValue> value;  // nullopt: removed
+  };
+
+  virtual ~PreferenceStore() = default;
+
+  // A missing key, or a key holding the other type, reads as 0 or "".
+  int32_t getInt(std::string_view key) const;
+  std::string getString(std::string_view key) const;
+  std::optional<PrefValue> find(std::string_view key) const;
+  bool has(std::string_view key) const { return find(key).has_value(); }
+
+  void setInt(std::string_view key, int32_t value);
+  void setString(std::string_view key, std::string value);
+  void remove(std::string_view key);
+
+  // Hands the writes since the last commit to the backend.
+  void commit();
+  bool dirty() const { return !pending_.empty(); }
+  const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
+
+ protected:
+  // Called once by a backend while it opens, with what it holds.
+  void seed(std::string key, PrefValue value);
+  // Writes one frame's changes durably; the changes are in write order, last write per key.
+  virtual void persist(const std::vector<Change>& changes) = 0;
+
+ private:
+  void record(std::string_view key, std::optional<PrefValue> value);
+
+  std::map<std::string, PrefValue, std::less<>> values_;
+  std::vector<Change> pending_;
+};
+
+// Keeps everything in memory: the simulator's default and the tests' store.
+class MemoryPreferenceStore final : public PreferenceStore {
+ protected:
+  void persist(const std::vector<Change>&) override {}
+};
+
+}  // namespace pelunix

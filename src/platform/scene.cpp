@@ -1,0 +1,209 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+ScreenObject* findIn(const std::vector<std::unique_ptr<ScreenObject>>& list,
+                     const std::function<bool(const ScreenObject&)>& test) {
+  for (const auto& o : list) {
+    if (o->destroyed()) continue;
+    if (auto* hit = o->find(test)) return hit;
+  }
+  return nullptr;
+}
+
+void walk(const std::vector<std::unique_ptr<ScreenObject>>& list,
+          const std::function<void(ScreenObject&)>& fn) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    ScreenObject& o = *list[i];
+    fn(o);
+    walk(o.children(), fn);
+  }
+}
+}  // namespace
+
+// ---- ScreenObject ----
+
+ScreenObject::~ScreenObject() {
+  // Components go first, while their object and children still exist.
+  components_.clear();
+  children_.clear();
+}
+
+bool ScreenObject::activeInHierarchy() const {
+  for (const ScreenObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void ScreenObject::setActive(bool on) {
+  if (active_ == on) return;
+  active_ = on;
+  if (on && scene_ && activeInHierarchy()) scene_->awakeActive(this);
+}
+
+ScreenObject* ScreenObject::find(const std::function<bool(const ScreenObject&)>& test) {
+  if (destroyed_) return nullptr;
+  if (test(*this)) return this;
+  return findIn(children_, test);
+}
+
+ScreenObject* ScreenObject::findChild(std::string_view childName) {
+  return find([&](const ScreenObject& o) { return o.name == childName; });
+}
+
+void ScreenObject::playSound() {
+  if (!sound || !scene_) return;
+  scene_->engine().device().playSound(name, sound->clip);
+}
+
+// ---- Scene ----
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  roots_.clear();
+}
+
+ScreenObject& Scene::create(std::string name, ScreenObject* parent) {
+  auto o = std::make_unique<ScreenObject>(nextId_++, std::move(name));
+  o->scene_ = this;
+  o->parent_ = parent;
+  ScreenObject& ref = *o;
+  (parent ? parent->children_ : roots_).push_back(std::move(o));
+  ++count_;
+  return ref;
+}
+
+void Scene::attach(ScreenObject& object, std::unique_ptr<Component> c) {
+  c->object_ = &object;
+  c->engine_ = &engine_;
+  object.components_.push_back(std::move(c));
+}
+
+ScreenObject* Scene::find(std::string_view name) const {
+  return findIf([&](const ScreenObject& o) { return o.name == name; });
+}
+
+ScreenObject* Scene::findWithTag(std::string_view tag) const {
+  return findIf([&](const ScreenObject& o) { return o.tag == tag; });
+}
+
+ScreenObject* Scene::findIf(const std::function<bool(const ScreenObject&)>& test) const {
+  return findIn(roots_, test);
+}
+
+void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const { walk(roots_, fn); }
+
+std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject* parent,
+                                          ObjectMap& map,
+                                          std::unordered_map<const Component*, Component*>& cmap) {
+  auto o = std::make_unique<ScreenObject>(nextId_++, src.name);
+  ++count_;
+  o->scene_ = this;
+  o->parent_ = parent;
+  o->active_ = src.active_;
+  o->tag = src.tag;
+  o->position = src.position;
+  o->rotation = src.rotation;
+  o->scale = src.scale;
+  o->size = src.size;
+  o->style = src.style;
+  o->label = src.label;
+  o->button = src.button;
+  o->input = src.input;
+  o->picture = src.picture;
+  o->animator = src.animator;
+  o->sound = src.sound;
+  o->particles = src.particles;
+  o->scrollbar = src.scrollbar;
+  map[&src] = o.get();
+  for (const auto& c : src.components_) {
+    auto cc = c->clone();
+    cmap[c.get()] = cc.get();
+    attach(*o, std::move(cc));
+  }
+  for (const auto& child : src.children_) {
+    if (child->destroyed_) continue;
+    o->children_.push_back(copy(*child, o.get(), map, cmap));
+  }
+  return o;
+}
+
+ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent) {
+  ObjectMap map;
+  std::unordered_map<const Component*, Component*> cmap;
+  auto o = copy(tmpl, &parent, map, cmap);
+  ScreenObject& ref = *o;
+  parent.children_.push_back(std::move(o));
+  ref.find([&](const ScreenObject& so) {
+    auto& x = const_cast<ScreenObject&>(so);
+    for (auto& c : x.components_) c->remap(map);
+    if (x.button)
+      for (auto& h : x.button->handlers) {
+        auto it = cmap.find(h.component);
+        if (it != cmap.end()) h.component = it->second;
+      }
+    return false;
+  });
+  if (ref.activeInHierarchy()) awakeActive(&ref);
+  return ref;
+}
+
+void Scene::destroy(ScreenObject& object) {
+  if (object.destroyed_) return;
+  object.find([](const ScreenObject& so) {
+    const_cast<ScreenObject&>(so).destroyed_ = true;
+    return false;
+  });
+  // find() skips destroyed objects, so mark the root explicitly too.
+  object.destroyed_ = true;
+  doomed_.push_back(&object);
+}
+
+void Scene::flushDestroyed() {
+  if (doomed_.empty()) return;
+  auto doomed = std::move(doomed_);
+  doomed_.clear();
+  // Only the topmost doomed objects are erased; their subtrees go with them.
+  std::erase_if(doomed, [](ScreenObject* o) { return o->parent_ && o->parent_->destroyed_; });
+  std::function<uint32_t(const ScreenObject&)> countAll = [&](const ScreenObject& x) {
+    uint32_t n = 1;
+    for (const auto& c : x.children_) n += countAll(*c);
+    return n;
+  };
+  for (ScreenObject* o : doomed) {
+    auto& list = o->parent_ ? o->parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [o](const std::unique_ptr<ScreenObject>& p) { return p.get() == o; });
+    if (it == list.end()) continue;
+    count_ -= countAll(*o);
+    list.erase(it);
+  }
+}
+
+void Scene::awakeActive(ScreenObject* root) {
+  std::vector<Component*> todo;
+  std::function<void(ScreenObject&)> collect = [&](ScreenObject& o) {
+    if (!o.active_ || o.destroyed_) return;
+    for (auto& c : o.components_)
+      if (!c->awoken_) todo.push_back(c.get());
+    for (auto& ch : o.children_) collect(*ch);
+  };
+  if (root) {
+    if (!root->activeInHierarchy()) return;
+    collect(*root);
+  } else {
+    for (auto& r : roots_) collect(*r);
+  }
+  for (Component* c : todo) {
+    if (c->awoken_) continue;
+    c->awoken_ = true;
+    c->awake();
+  }
+}
+
+}  // namespace pelunix

@@ -1,0 +1,74 @@
+#include "screens/layout.h"
+
+#include "content/ui_texts.h"
+#include "core/translator.h"
+
+namespace pelunix::layout {
+
+namespace {
+void place(ScreenObject& o, const Box& b) {
+  o.position = {b.x, b.y, 0};
+  o.size = {b.w, b.h};
+}
+}  // namespace
+
+ScreenObject& group(Scene& s, std::string name, ScreenObject* parent, Box box, std::string style,
+                    bool active) {
+  auto& o = s.create(std::move(name), parent);
+  place(o, box);
+  o.style = std::move(style);
+  o.setActive(active);
+  return o;
+}
+
+ScreenObject& text(Scene& s, std::string name, ScreenObject* parent, std::string t, Box box,
+                   std::string style) {
+  auto& o = group(s, std::move(name), parent, box, std::move(style));
+  o.label = Label{std::move(t), {}};
+  return o;
+}
+
+ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::string caption,
+                     Box box, std::string style) {
+  auto& o = group(s, std::move(name), parent, box, std::move(style));
+  o.button = Button{};
+  if (!caption.empty()) o.label = Label{std::move(caption), {}};
+  return o;
+}
+
+ScreenObject& input(Scene& s, std::string name, ScreenObject* parent, std::string placeholder,
+                    Box box) {
+  auto& o = group(s, std::move(name), parent, box, "input");
+  o.input = TextInput{"", std::move(placeholder)};
+  return o;
+}
+
+ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset,
+                      Box box) {
+  auto& o = group(s, std::move(name), parent, box, "picture");
+  o.picture = Picture{std::move(asset)};
+  return o;
+}
+
+void bind(ScreenObject& b, Component& c, std::string handlerName) {
+  if (!b.button) b.button = Button{};
+  b.button->handlers.push_back({&c, std::move(handlerName)});
+}
+
+ScreenObject& localized(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
+                        Box box, std::string style) {
+  auto& o = text(s, std::move(name), parent, std::string(content::uiText(key, Language::English)),
+                 box, std::move(style));
+  auto& t = s.add<TraductorMult>(o);
+  t.setAll(content::uiTexts(key));
+  return o;
+}
+
+ScreenObject& localizedButton(Scene& s, std::string name, ScreenObject* parent,
+                              std::string_view key, Box box, std::string style) {
+  auto& o = localized(s, std::move(name), parent, key, box, std::move(style));
+  o.button = Button{};
+  return o;
+}
+
+}  // namespace pelunix::layout

@@ -1,0 +1,157 @@
+// The main menu: the start group, the mode selection with one entry per mode, the custom
+// list panel, the language panel, the exit panel and the standing buttons.
+#include "core/translator.h"
+#include "menu/main_menu.h"
+#include "menu/splash.h"
+#include "screens/layout.h"
+#include "screens/screens.h"
+
+namespace pelunix {
+
+namespace {
+using namespace layout;
+
+// A panel that closes through an animatorPanel on itself, with a close button.
+ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Box box,
+                            std::string style) {
+  auto& p = group(s, std::move(name), parent, box, std::move(style), false);
+  p.animator = Animator{};
+  auto& closer = s.add<animatorPanel>(p);
+  closer.offObject = &p;
+  closer.offObjeTime = 0.5f;
+  auto& close = localizedButton(s, p.name + ".close", &p, "common.close",
+                                {0, -box.h / 2 + 110, 420, 120}, "button secondary");
+  bind(close, closer, "BackAnimation");
+  return p;
+}
+
+struct ModeEntry {
+  const char* name;       // object name of the entry
+  const char* titleKey;   // localized title
+  const char* select;     // FuncioButt handler that opens the entry ("" for none)
+  const char* play;       // FuncioButt handler of its play button
+  const char* cancel;     // FuncioButt handler of its cancel button ("" for none)
+};
+
+constexpr ModeEntry kEntries[] = {
+    {"Modo Divertido", "mode.divertido", "ModSelectionDivertidoButton", "JugarDivertido",
+     "CancelDivertido"},
+    {"Modo Atrevido", "mode.atrevido", "ModSelectionAtrevidoButton", "JugarAtrevido",
+     "CancelAtrevido"},
+    {"Modo Caliente", "mode.caliente", "", "JugarCaliente", "CancelCaliente"},
+    {"Modo Sexuales", "mode.sexuales", "", "PlaySexu", "CancelSexu"},
+    {"Modo Suaves", "mode.suaves", "", "JugarSuaves", ""},
+    {"Modo Picantes", "mode.picantes", "", "JugarPicantes", ""},
+    {"Modo Locos", "mode.locos", "", "JugarLocos", ""},
+    {"Modo Mix", "mode.mix", "", "JugarMix", ""},
+};
+}  // namespace
+
+void buildMainMenu(Scene& s) {
+  auto& root = group(s, "MainMenu", nullptr, {}, "screen menu");
+  auto& menu = s.add<FuncioButt>(root);
+
+  // Start group.
+  auto& start = group(s, "FuncioButt.BtIni", &root, {0, 0, 1080, 1920}, "start");
+  start.animator = Animator{};
+  menu.BtIni = &*start.animator;
+  text(s, "Menu.title", &start, "Pelunix", {0, 420, 900, 240}, "title");
+  localized(s, "Menu.tagline", &start, "menu.tagline", {0, 240, 900, 100}, "subtitle");
+  auto& play = localizedButton(s, "FuncioButt.Play", &start, "menu.play", {0, -120, 640, 170},
+                               "button primary big");
+  bind(play, menu, "Play");
+  auto& rate = localizedButton(s, "FuncioButt.rateButton", &start, "menu.rate",
+                               {-250, -820, 420, 120}, "button secondary");
+  bind(rate, menu, "Calificar");
+  menu.rateButton = &rate;
+  auto& link = localizedButton(s, "FuncioButt.OpenUrl", &start, "menu.privacy",
+                               {250, -820, 420, 120}, "button secondary");
+  bind(link, menu, "OpenUrl");
+
+  // Mode selection.
+  auto& select = group(s, "FuncioButt.ModSelct", &root, {}, "panel modes", false);
+  menu.ModSelct = &select;
+  select.animator = Animator{};
+  menu.ModosAni = &*select.animator;
+  localized(s, "ModSelct.title", &select, "menu.choose", {0, 820, 1000, 120}, "heading");
+  auto& list = group(s, "FuncioButt.DesacModSelection", &select, {0, 0, 1080, 1500}, "modes");
+  menu.DesacModSelection = &list;
+
+  auto& normal = group(s, "Modo Normal", &list, {0, 640, 980, 150}, "mode normal");
+  normal.animator = Animator{};
+  menu.SelectMod = &*normal.animator;
+  auto& quick = localizedButton(s, "FuncioButt.ModSelectionNormalButton", &normal, "mode.normal",
+                                {0, 0, 980, 150}, "button mode");
+  bind(quick, menu, "ModSelectionNormalButton");
+
+  float y = 470;
+  for (const auto& e : kEntries) {
+    auto& entry = group(s, e.name, &list, {0, y, 980, 140}, "mode entry");
+    localized(s, std::string(e.name) + ".title", &entry, e.titleKey, {-200, 0, 560, 140},
+              "mode-title");
+    if (*e.select) {
+      auto& b = button(s, std::string("FuncioButt.") + e.select, &entry, "", {-200, 0, 560, 140},
+                       "button overlay");
+      bind(b, menu, e.select);
+    }
+    auto& p = localizedButton(s, std::string("FuncioButt.") + e.play, &entry, "menu.go",
+                              {330, 0, 280, 120}, "button primary");
+    bind(p, menu, e.play);
+    if (std::string_view(e.play) == "PlaySexu") menu.buttonPlaySexu = &p;
+    if (std::string_view(e.play) == "JugarCaliente") menu.buttonPlayCaliente = &p;
+    if (*e.cancel) {
+      auto& c = button(s, std::string("FuncioButt.") + e.cancel, &entry, "", {0, 0, 0, 0},
+                       "hidden");
+      bind(c, menu, e.cancel);
+    }
+    y -= 150;
+  }
+  auto& own = group(s, "Modo Añadir", &list, {0, y, 980, 140}, "mode entry");
+  localized(s, "Modo Añadir.title", &own, "mode.anadir", {-200, 0, 560, 140}, "mode-title");
+  auto& openOwn = localizedButton(s, "FuncioButt.Añadir", &own, "menu.open", {330, 0, 280, 120},
+                                  "button primary");
+  bind(openOwn, menu, "Añadir");
+  y -= 150;
+  auto& couples = group(s, "Modo Parejas", &list, {0, y, 980, 140}, "mode entry");
+  localized(s, "Modo Parejas.title", &couples, "mode.parejas", {-200, 0, 560, 140},
+            "mode-title");
+  auto& openCouples = button(s, "FuncioButt.ModSelectionParejasdoButton", &couples, "",
+                             {-200, 0, 560, 140}, "button overlay");
+  bind(openCouples, menu, "ModSelectionParejasdoButton");
+  auto& extreme = localizedButton(s, "FuncioButt.buttonPlayExtremopareja", &couples, "menu.go",
+                                  {330, 0, 280, 120}, "button primary");
+  menu.buttonPlayExtremopareja = &extreme;
+  auto& cancelCouples = button(s, "FuncioButt.CancelPareja", &couples, "", {0, 0, 0, 0}, "hidden");
+  bind(cancelCouples, menu, "CancelPareja");
+
+  // The custom list panel (its editor comes with the custom lists).
+  auto& own_panel = group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1500}, "panel custom",
+                          false);
+  menu.NumeroVoR = &own_panel;
+  localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 640, 1000, 120}, "heading");
+  auto& ownPlay = localizedButton(s, "FuncioButt.AñadirJugar", &own_panel, "menu.play",
+                                  {0, -640, 640, 150}, "button primary");
+  bind(ownPlay, menu, "AñadirJugar");
+
+  // Language panel, shown on the first menu start only.
+  auto& langs = s.add<Idimascrit>(root);
+  auto& langPanel = closablePanel(s, "Idimascrit.PanelIdioma", &root, {0, 0, 900, 800},
+                                  "panel popup");
+  langs.PanelIdioma = &langPanel;
+  localized(s, "PanelIdioma.title", &langPanel, "lang.title", {0, 260, 800, 120}, "heading");
+  auto& es = button(s, "Idimascrit.Español", &langPanel, "Español", {0, 90, 600, 130});
+  bind(es, langs, "Español");
+  auto& en = button(s, "Idimascrit.Ingles", &langPanel, "English", {0, -60, 600, 130});
+  bind(en, langs, "Ingles");
+
+  // Exit confirmation, shown by the back key.
+  auto& exitPanel = closablePanel(s, "FuncioButt.salirPanel", &root, {0, 0, 900, 700},
+                                  "panel popup");
+  menu.salirPanel = &exitPanel;
+  localized(s, "salirPanel.title", &exitPanel, "exit.question", {0, 180, 800, 160}, "heading");
+  auto& quit = localizedButton(s, "FuncioButt.SalirJuego", &exitPanel, "exit.confirm",
+                               {0, 0, 600, 130}, "button danger");
+  bind(quit, menu, "SalirJuego");
+}
+
+}  // namespace pelunix
