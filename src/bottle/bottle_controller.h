@@ -1,0 +1,139 @@
+#pragma once
+// The bottle controller `ObjGiro`, on the object "Botella Principal 2": the spin and shake
+// input, the seat choice and the aim, the turn with its countdown and scoring.
+// Fields keep the game's names and order; seat arrays are indexed by the player count N
+// (target[N] holds the N seats of layout N, for N from 2 to 15; other entries stay empty).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/screen_object.h"
+#include "platform/vec.h"
+
+namespace pelunix {
+
+class FbuttonGame;
+class GetData;
+
+inline constexpr int kMinSeats = 2;
+inline constexpr int kMaxSeats = 15;
+
+class ObjGiro : public Behaviour<ObjGiro> {
+ public:
+  std::string_view typeName() const override { return "ObjGiro"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+  void awake() override;
+  void start() override;
+  void update() override;
+  void fixedUpdate() override;
+
+  // Handlers of the screen's controls.
+  void RandonPrueva();
+  void PressButtonVoR();
+  void VerdaCumplido();
+  void VerdNoCumplido();
+  void RetoCumplido();
+  void RetoNoCumplido();
+  void ActivarAgitar();
+  void ShowRondas();
+  void Reinten();
+  // The truth and dare buttons: show the panel, draw, then PressButtonVoR.
+  void ElegirVerdad();
+  void ElegirReto();
+
+  // Internal steps.
+  void Vibracion();
+  void ConteoRegreMessg();
+  void RandonPlayer();
+  void DelayPruebas();
+  void RandonParticula();
+  void WinVerdad();
+  void LoseVerdad();
+  void WinReto();
+  void LoseReto();
+
+  // The first layout N (2..15) whose seat-count flag is set, or 0.
+  int currentLayout() const;
+
+  // 1-3
+  Label* playerName = nullptr;
+  Label* playerNameReto = nullptr;
+  Label* playerNameVerda = nullptr;
+  // 4
+  std::array<std::vector<ScreenObject*>, kMaxSeats + 1> target;
+  // 5-7
+  int32_t positionPlayer = 0;
+  int32_t oldpost = 0;
+  std::string showplayerName;
+  // 8-11
+  Label* uiMenos = nullptr;
+  Label* uiMas = nullptr;
+  Animator* aniUiMenos = nullptr;
+  Animator* aniUiMas = nullptr;
+  // 12-16
+  int32_t stadoplayers = 0;
+  bool suichtplayers = false;
+  std::array<bool, 17> generaltarget{};
+  int32_t targetgetdata = 0;
+  Vec3 dir;
+  // 17-24
+  ScreenObject* textGiro = nullptr;
+  bool agitar = true;
+  std::vector<ScreenObject*> emojiParticule;
+  Animator* TextRoun = nullptr;
+  Animator* BackMovefondo = nullptr;
+  SoundSource* Fuente = nullptr;
+  std::string AudioClip = "stop";
+  Label* Contador = nullptr;
+  // 25-26: spin ticks
+  float segundero = 0;
+  float TiempScale = 2;
+  float AceleraBott = 5.5f;
+  float Acumulador = 60.2f;
+  float NumMax = 0.1f;
+  float FinAcu = 0;
+  float FinAcuGiro = 160;
+  float Acugiro = 0;
+  bool Ongiro = false;
+  // 27-39
+  ScreenObject* MessgEmerg = nullptr;
+  int32_t RondasCount = 0;
+  int32_t VibrationStad = 0;
+  float segund = 0;
+  int32_t Acumula = 10;
+  float MaxNum = 6;
+  Label* RegreCount = nullptr;
+  bool SiwchRegre = false;
+  Animator* RegreAni = nullptr;
+  ScreenObject* ObjRegreTex = nullptr;
+  ScreenObject* PanelPerdiste = nullptr;
+  std::string Reloj = "tick";
+  SoundSource* OutSound = nullptr;
+  // 40-43
+  FbuttonGame* funcioButt = nullptr;
+  ScreenObject* panelVerd = nullptr;
+  ScreenObject* panelRet = nullptr;
+  pelunix::GetData* GetData = nullptr;
+  // 44: shake filter
+  float accelerometerUpdateInterval = 1.0f / 60.0f;
+  float lowPasssKernelWidThSeccon = 1.0f;
+  float shakeDetectionThreshold = 2.0f;
+  float lowPassFilterFactor = 0;
+  Vec3 lowPassValue;
+  // 45-54
+  int32_t countchoseverda = 0;
+  ScreenObject* buttonverda = nullptr;
+  int32_t vivraget = 0;
+  bool vivrateSet = false;
+  std::array<std::vector<Animator*>, kMaxSeats + 1> grupNameAni;
+  ScreenObject* girarButton = nullptr;
+  ScreenObject* backTxtName = nullptr;
+  ScreenObject* losePanel = nullptr;
+  ScreenObject* maspoi = nullptr;
+  ScreenObject* menospoint = nullptr;
+};
+
+}  // namespace pelunix
