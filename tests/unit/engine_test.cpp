@@ -1,0 +1,137 @@
+// The engine's contract: frame order, lifecycle, scheduled callbacks and screen loads.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+
+namespace pelunix {
+namespace {
+
+std::vector<std::string> trace;
+
+class Probe : public Behaviour<Probe> {
+ public:
+  explicit Probe(std::string n = "p") : name(std::move(n)) {}
+  std::string_view typeName() const override { return "Probe"; }
+  void awake() override { trace.push_back(name + ".awake"); }
+  void start() override { trace.push_back(name + ".start"); }
+  void update() override {
+    if (logUpdates) trace.push_back(name + ".update");
+  }
+  void lateUpdate() override {
+    if (logUpdates) trace.push_back(name + ".late");
+  }
+  void fixedUpdate() override { ++fixedSteps; }
+  std::string name;
+  bool logUpdates = false;
+  int fixedSteps = 0;
+};
+
+struct Rig {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine{store, device, 1};
+  Probe* probe = nullptr;
+  explicit Rig(bool inactive = false) {
+    engine.addScreen(0, [this, inactive](Scene& s) {
+      auto& o = s.create("o");
+      probe = &s.add<Probe>(o, "p");
+      o.setActive(!inactive);
+    });
+    engine.addScreen(1, [](Scene& s) { s.create("other"); });
+    trace.clear();
+    engine.launch(0);
+  }
+};
+
+TEST(Engine, AwakeAtLoadStartOnFirstFrameThenUpdatesBeforeCallbacksAndLateUpdates) {
+  Rig r;
+  EXPECT_EQ(trace, (std::vector<std::string>{"p.awake"}));
+  r.probe->logUpdates = true;
+  r.probe->invokeAfter(0, [] { trace.push_back("callback"); });
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(trace, (std::vector<std::string>{"p.awake", "p.start", "p.update", "callback", "p.late"}));
+}
+
+TEST(Engine, InactiveObjectsAwakeWhenFirstShown) {
+  Rig r(true);
+  EXPECT_TRUE(trace.empty());
+  r.engine.frame(1.0 / 30);
+  EXPECT_TRUE(trace.empty());
+  r.engine.scene()->find("o")->setActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"p.awake"}));
+}
+
+TEST(Engine, GameClockRunsAtTwiceRealTimeWithFixedStepsOfTwoHundredths) {
+  Rig r;
+  r.engine.frame(1.0 / 30);  // the launch frame runs at the launch's clock
+  EXPECT_DOUBLE_EQ(r.engine.time(), 0);
+  for (int i = 0; i < 30; ++i) r.engine.frame(1.0 / 30);
+  EXPECT_NEAR(r.engine.time(), 2.0, 1e-9);
+  EXPECT_NEAR(r.engine.realTime(), 1.0, 1e-9);
+  EXPECT_EQ(r.probe->fixedSteps, 100);
+  EXPECT_FLOAT_EQ(r.engine.deltaTime(), 1.0f / 15);
+}
+
+TEST(Engine, RepeatingAndOneShotCallbacksFireOnTheGameClock) {
+  Rig r;
+  r.engine.frame(1.0 / 30);
+  std::vector<double> fired;
+  r.probe->invokeRepeating(1.0, 0.5, [&] { fired.push_back(r.engine.time()); });
+  int once = 0;
+  r.probe->invokeAfter(0.2, [&] { ++once; });
+  while (r.engine.time() < 2.05) r.engine.frame(1.0 / 30);
+  EXPECT_EQ(once, 1);
+  ASSERT_EQ(fired.size(), 3u);
+  // Each runs on the first frame at or after its time; frames are 1/15 s of game clock.
+  const double due[] = {1.0, 1.5, 2.0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GE(fired[i] + 1e-6, due[i]);
+    EXPECT_LT(fired[i], due[i] + 1.0 / 15);
+  }
+  r.probe->cancelAll();
+  for (int i = 0; i < 30; ++i) r.engine.frame(1.0 / 30);
+  EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST(Engine, AScreenLoadAtTheEndOfTheFrameDropsTheOldScreenAndItsCallbacks) {
+  Rig r;
+  r.engine.frame(1.0 / 30);
+  bool ran = false;
+  r.probe->invokeAfter(0.1, [&] { ran = true; });
+  EXPECT_TRUE(r.engine.loadScreen(1));
+  EXPECT_FALSE(r.engine.loadScreen(7));
+  EXPECT_EQ(r.engine.screenIndex(), 0);  // not before the frame ends
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(r.engine.screenIndex(), 1);
+  EXPECT_EQ(r.engine.scheduler().pending(), 0u);
+  for (int i = 0; i < 10; ++i) r.engine.frame(1.0 / 30);
+  EXPECT_FALSE(ran);
+}
+
+TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine(store, device, 1);
+  engine.addScreen(0, [](Scene& s) {
+    auto& list = s.create("list");
+    auto& row = s.create("row", &list);
+    auto& p = s.add<Probe>(row, "row");
+    auto& b = s.create("row.button", &row);
+    b.button = Button{true, {{&p, "X"}}};
+  });
+  engine.launch(0);
+  Scene& s = *engine.scene();
+  ScreenObject& copy = s.instantiate(*s.find("row"), *s.find("list"));
+  auto* copiedProbe = copy.get<Probe>();
+  ASSERT_NE(copiedProbe, nullptr);
+  EXPECT_EQ(copy.findChild("row.button")->button->handlers[0].component, copiedProbe);
+  EXPECT_EQ(s.objectCount(), 5u);
+  s.destroy(copy);
+  EXPECT_EQ(s.find("list")->children().size(), 2u);  // still there until the frame ends
+  engine.frame(1.0 / 30);
+  EXPECT_EQ(s.find("list")->children().size(), 1u);
+  EXPECT_EQ(s.objectCount(), 3u);
+}
+
+}  // namespace
+}  // namespace pelunix
