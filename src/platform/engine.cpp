@@ -47,12 +47,9 @@ void Engine::build(int index) {
 template <class F>
 void Engine::eachActive(F&& fn) {
   if (!scene_) return;
-  // Snapshot: objects created during this pass wait for the next one.
-  std::vector<Component*> list;
-  scene_->forEach([&](ScreenObject& o) {
-    if (o.destroyed()) return;
-    for (const auto& c : o.components()) list.push_back(c.get());
-  });
+  // Snapshot: components added during this pass wait for the next one. Destruction is
+  // deferred to the end of the frame, so every pointer stays valid through the pass.
+  const std::vector<Component*> list = scene_->components();
   for (Component* c : list) {
     if (c->object().destroyed() || !c->object().activeInHierarchy()) continue;
     fn(*c);

@@ -75,6 +75,7 @@ ScreenObject& Scene::create(std::string name, ScreenObject* parent) {
   ScreenObject& ref = *o;
   (parent ? parent->children_ : roots_).push_back(std::move(o));
   ++count_;
+  ++version_;
   return ref;
 }
 
@@ -82,6 +83,7 @@ void Scene::attach(ScreenObject& object, std::unique_ptr<Component> c) {
   c->object_ = &object;
   c->engine_ = &engine_;
   object.components_.push_back(std::move(c));
+  ++version_;
 }
 
 ScreenObject* Scene::find(std::string_view name) const {
@@ -139,6 +141,7 @@ ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent)
   auto o = copy(tmpl, &parent, map, cmap);
   ScreenObject& ref = *o;
   parent.children_.push_back(std::move(o));
+  ++version_;
   ref.find([&](const ScreenObject& so) {
     auto& x = const_cast<ScreenObject&>(so);
     for (auto& c : x.components_) c->remap(map);
@@ -182,7 +185,19 @@ void Scene::flushDestroyed() {
     if (it == list.end()) continue;
     count_ -= countAll(*o);
     list.erase(it);
+    ++version_;
   }
+}
+
+const std::vector<Component*>& Scene::components() {
+  if (listedVersion_ != version_) {
+    components_.clear();
+    walk(roots_, [this](ScreenObject& o) {
+      for (const auto& c : o.components_) components_.push_back(c.get());
+    });
+    listedVersion_ = version_;
+  }
+  return components_;
 }
 
 void Scene::awakeActive(ScreenObject* root) {

@@ -55,6 +55,10 @@ class Scene {
   // Runs awake on every component that is active and not yet awake.
   void awakeActive(ScreenObject* root = nullptr);
   uint32_t objectCount() const { return count_; }
+  // Grows whenever objects or components are added or removed.
+  uint64_t structureVersion() const { return version_; }
+  // Every component in scene order; rebuilt only when the structure changed.
+  const std::vector<Component*>& components();
   const std::vector<std::unique_ptr<ScreenObject>>& roots() const { return roots_; }
 
  private:
@@ -70,6 +74,9 @@ class Scene {
   std::vector<std::unique_ptr<ScreenObject>> roots_;
   std::vector<ScreenObject*> doomed_;
   bool tearingDown_ = false;
+  uint64_t version_ = 0;
+  uint64_t listedVersion_ = ~0ull;
+  std::vector<Component*> components_;
 };
 
 }  // namespace pelunix
