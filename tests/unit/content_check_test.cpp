@@ -1,0 +1,118 @@
+// The content check names the file and the row of every fault it finds.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "check.h"
+#include "content/catalogue.h"
+
+namespace pelunix::contentcheck {
+namespace {
+
+// Every file the check asks for, filled with rows that pass, so that one change shows.
+struct Fixture {
+  std::map<std::string, std::string, std::less<>> files;
+  Limits limits{3, 2, 2, 1, 140};
+
+  Fixture() {
+    auto rows = [](const std::string& stem, int n, const std::string& tail) {
+      std::string out;
+      for (int i = 1; i <= n; ++i) out += stem + " " + std::to_string(i) + tail + "\n";
+      return out;
+    };
+    // The check asks for files; answer every path with a valid default by its kind.
+    probe = [this, rows](std::string_view path) -> std::optional<std::string_view> {
+      auto it = files.find(path);
+      if (it != files.end()) return std::string_view(it->second);
+      std::string p(path), body;
+      const bool ru = p.find("Ruso") != std::string::npos || p.find(".ru.") != std::string::npos;
+      const std::string word = ru ? "Ты" : "Ok";
+      const int n = p.rfind("presets/", 0) == 0 ? 2 : 3;
+      if (p.rfind("presets/couples/", 0) == 0)
+        body = rows(", " + word, n, "");
+      else if (p.find("verdades") != std::string::npos && p.rfind("couples/", 0) != 0)
+        body = rows(word, n, "?");
+      else
+        body = rows(word, n, "");
+      return std::string_view(files.emplace(p, body).first->second);
+    };
+  }
+  std::vector<Problem> run() { return check(probe, limits); }
+  Source probe;
+};
+
+std::vector<std::string> describe(const std::vector<Problem>& ps) {
+  std::vector<std::string> out;
+  for (const auto& p : ps) out.push_back(p.file + ":" + std::to_string(p.row) + ": " + p.what);
+  return out;
+}
+
+TEST(ContentCheck, ACompleteFixturePasses) {
+  Fixture f;
+  EXPECT_EQ(describe(f.run()), std::vector<std::string>{});
+}
+
+TEST(ContentCheck, EachFaultNamesItsFileAndRow) {
+  struct Case {
+    const char* file;
+    const char* body;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"catalogue/retosD.txt", "Baila 1\nBaila 2\n",
+       "catalogue/retosD.txt:0: has 2 rows, needs at least 3"},
+      {"catalogue/retosD.txt", "\nBaila 2\nBaila 3\n",
+       "catalogue/retosD.txt:1: the first row is empty"},
+      {"catalogue/retosD.txt", "Baila 1\nBaila 2\n  baila 1 \n",
+       "catalogue/retosD.txt:3: duplicate of row 1"},
+      {"catalogue/retosD.txt", "Baila 1\nBaila 2\nТанцуй 3\n",
+       "catalogue/retosD.txt:3: not in Latin script"},
+      {"catalogue/retosRusoD.txt", "Танцуй\nПой\nDance\n",
+       "catalogue/retosRusoD.txt:3: not in Cyrillic script"},
+      {"catalogue/retosD.txt",
+       "Baila 1\nBaila 2\nTell the group what you would do with your phone\n",
+       "catalogue/retosD.txt:3: reads as en, not es"},
+      {"catalogue/verdadesD.txt", "¿Uno?\n¿Dos?\nTres\n",
+       "catalogue/verdadesD.txt:3: a truth must be a question"},
+      {"couples/verdadesD.txt", "qué te gusta de\n¿qué odias de?\n",
+       "couples/verdadesD.txt:2: a couples truth carries no question mark: the game adds them"},
+      {"couples/retosIngleD.txt", "hug\ngive a kiss to.\n",
+       "couples/retosIngleD.txt:2: a couples dare must end where the man's name follows"},
+      {"presets/couples/Normales.es.retos.txt", ", abraza a\ndale un beso a\n",
+       "presets/couples/Normales.es.retos.txt:2: a couple preset begins with \", \""},
+      {"presets/bottle/Divertido.en.retos.txt", "Jump\n",
+       "presets/bottle/Divertido.en.retos.txt:0: has 1 rows, needs exactly 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Fixture f;
+    f.files[c.file] = c.body;
+    auto got = describe(f.run());
+    EXPECT_NE(std::find(got.begin(), got.end(), c.want), got.end())
+        << ::testing::PrintToString(got);
+  }
+}
+
+TEST(ContentCheck, LongPromptsAndMissingListsAreCaught) {
+  Fixture f;
+  f.files["catalogue/retosIngleD.txt"] = "Go 1\nGo 2\n" + std::string(141, 'x') + "\n";
+  f.files.erase("catalogue/retosIngleLocs.txt");
+  Source missing = [&](std::string_view p) -> std::optional<std::string_view> {
+    if (p == "catalogue/retosIngleLocs.txt") return std::nullopt;
+    return f.probe(p);
+  };
+  auto got = describe(check(missing, f.limits));
+  EXPECT_NE(std::find(got.begin(), got.end(),
+                      "catalogue/retosIngleD.txt:3: 141 characters, more than 140"),
+            got.end());
+  EXPECT_NE(std::find(got.begin(), got.end(), "catalogue/retosIngleLocs.txt:0: missing"),
+            got.end());
+}
+
+TEST(ContentCheck, FoldingTrimsAndLowersLatinAndCyrillic) {
+  EXPECT_EQ(fold("  ÁRBOL Ёлка  "), "árbol ёлка");
+  EXPECT_EQ(codePoints("¿Qué?"), 5u);
+}
+
+}  // namespace
+}  // namespace pelunix::contentcheck
