@@ -16,6 +16,12 @@ class Scheduler {
   // a call. Callbacks scheduled while running wait for the next call.
   void runDue(double now);
   size_t pending() const;
+  // Visits the owner of every pending callback.
+  template <class F>
+  void forEachOwner(F&& fn) const {
+    for (const auto& e : entries_)
+      if (!e.dead) fn(*e.owner);
+  }
   void clear() { entries_.clear(); }
 
  private:

@@ -1,0 +1,140 @@
+// Random play from the menu through many games: random presses of the buttons on show,
+// typing, shakes, the back key, pauses and time steps. After every step the store's
+// invariants hold and every pending callback belongs to a component of the current screen.
+// Bounded by a step count and a time budget (PELUNIX_RANDOM_PLAY_SECONDS, default 20).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "core/keys.h"
+#include "platform/engine.h"
+#include "screens/screens.h"
+
+namespace pelunix {
+namespace {
+
+const char* const kTexts[] = {
+    "Ana",
+    "Luis",
+    " ",
+    "🎉🍾",
+    "Анна",
+    "שלום",
+    "<b>x</b>",
+    "<img src=x onerror=alert(1)>",
+    "A very long name that goes on and on and on and on and on and on and on and on and on",
+    "¿Verdad?",
+    "Baila 10 s",
+    ""};
+
+class QuietDevice : public Device {
+ public:
+  std::string systemLanguage() override { return language; }
+  std::string language = "es";
+};
+
+// Counts the non-empty slots prefix1..prefix<mark>.
+int filled(const PreferenceStore& s, std::string_view prefix, int mark) {
+  int n = 0;
+  for (int i = 1; i <= mark; ++i)
+    if (!s.getString(keys::numbered(prefix, i)).empty()) ++n;
+  return n;
+}
+
+::testing::AssertionResult invariantsHold(const PreferenceStore& s) {
+  const int players = filled(s, keys::kPlayerSlot, s.getInt(keys::kPlayerb));
+  if (players != s.getInt(keys::kPlayercount))
+    return ::testing::AssertionFailure()
+           << "playercount " << s.getInt(keys::kPlayercount) << " but " << players << " names";
+  const int truths = filled(s, keys::kTruthSlot, s.getInt(keys::kCountVreal));
+  if (truths != s.getInt(keys::kVerdacount))
+    return ::testing::AssertionFailure()
+           << "verdacount " << s.getInt(keys::kVerdacount) << " but " << truths << " truths";
+  const int dares = filled(s, keys::kDareSlot, s.getInt(keys::kCountRreal));
+  if (dares != s.getInt(keys::kRetocount))
+    return ::testing::AssertionFailure()
+           << "retocount " << s.getInt(keys::kRetocount) << " but " << dares << " dares";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult callbacksBelongToTheScreen(Engine& e) {
+  Scene* scene = e.scene();
+  bool ok = true;
+  e.scheduler().forEachOwner([&](const Component& c) {
+    if (!scene || c.object().scene() != scene) ok = false;
+  });
+  if (!ok) return ::testing::AssertionFailure() << "a callback outlived its screen";
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<ScreenObject*> collect(Scene& s, bool (*want)(const ScreenObject&)) {
+  std::vector<ScreenObject*> out;
+  s.forEach([&](ScreenObject& o) {
+    if (!o.destroyed() && o.activeInHierarchy() && want(o)) out.push_back(&o);
+  });
+  return out;
+}
+
+TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
+  const char* budgetEnv = std::getenv("PELUNIX_RANDOM_PLAY_SECONDS");
+  const double budget = budgetEnv ? std::atof(budgetEnv) : 20.0;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(budget * 1000));
+  int screensSeen[4] = {};
+  long steps = 0;
+  for (uint64_t seed = 1; seed <= 6 && std::chrono::steady_clock::now() < deadline; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MemoryPreferenceStore store;
+    QuietDevice device;
+    device.language = seed % 2 ? "es" : "ru";
+    Engine engine(store, device, seed);
+    registerScreens(engine);
+    Random dice(seed * 7919);
+    engine.launch(1);
+    for (int i = 0; i < 6000 && std::chrono::steady_clock::now() < deadline; ++i, ++steps) {
+      Scene& scene = *engine.scene();
+      const int roll = dice.range(0, 100);
+      if (roll < 55) {
+        auto buttons = collect(scene, [](const ScreenObject& o) {
+          return o.button.has_value() && o.button->interactable;
+        });
+        // Quitting ends nothing in a test; keep playing.
+        if (!buttons.empty())
+          engine.press(
+              *buttons[static_cast<size_t>(dice.range(0, static_cast<int32_t>(buttons.size())))]);
+      } else if (roll < 70) {
+        auto inputs = collect(scene, [](const ScreenObject& o) { return o.input.has_value(); });
+        if (!inputs.empty())
+          inputs[static_cast<size_t>(dice.range(0, static_cast<int32_t>(inputs.size())))]
+              ->input->text = kTexts[dice.range(0, std::size(kTexts))];
+      } else if (roll < 75) {
+        engine.input().acceleration = {3, 0, -1};
+        engine.frame(1.0 / 30);
+        engine.input().acceleration = {0, 0, -1};
+      } else if (roll < 77) {
+        engine.input().backPressed = true;
+      } else if (roll < 78) {
+        engine.pause(true);
+        engine.pause(false);
+      } else {
+        // Up to ~20 s of game clock; long waits let countdowns and popups run out.
+        const int frames = roll < 95 ? dice.range(1, 30) : dice.range(30, 300);
+        for (int f = 0; f < frames; ++f) engine.frame(1.0 / 30);
+      }
+      engine.frame(1.0 / 30);
+      ASSERT_TRUE(invariantsHold(store)) << "after step " << i;
+      ASSERT_TRUE(callbacksBelongToTheScreen(engine)) << "after step " << i;
+      const int screen = engine.screenIndex();
+      ASSERT_GE(screen, 0);
+      ASSERT_LT(screen, 4);
+      ++screensSeen[screen];
+    }
+  }
+  std::printf("random play: %ld steps; frames on menu %d, bottle %d, couples %d\n", steps,
+              screensSeen[1], screensSeen[2], screensSeen[3]);
+  EXPECT_GT(screensSeen[1], 0);
+}
+
+}  // namespace
+}  // namespace pelunix
