@@ -10,7 +10,9 @@ namespace pelunix::content {
 
 namespace {
 
-Rows split(std::string_view bytes) {
+}  // namespace
+
+Rows splitRows(std::string_view bytes) {
   Rows rows;
   while (!bytes.empty()) {
     const size_t nl = bytes.find('\n');
@@ -22,6 +24,8 @@ Rows split(std::string_view bytes) {
   }
   return rows;
 }
+
+namespace {
 
 std::string_view languagePart(PromptKind kind, Language l) {
   switch (l) {
@@ -64,7 +68,7 @@ const Rows* embeddedRows(std::string_view path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second.get();
   for (const auto& f : embeddedFiles()) {
     if (f.path == path) {
-      auto rows = std::make_unique<Rows>(split(f.bytes));
+      auto rows = std::make_unique<Rows>(splitRows(f.bytes));
       const Rows* out = rows.get();
       cache.emplace(std::string(path), std::move(rows));
       return out;

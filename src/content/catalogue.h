@@ -15,6 +15,10 @@ enum class PromptKind { Dare, Truth };
 
 using Rows = std::vector<std::string>;
 
+// Splits content text into its rows: one per line, LF or CRLF, empty rows kept, no row
+// after a final newline.
+Rows splitRows(std::string_view bytes);
+
 // Rows of an embedded text file ("catalogue/retosD.txt"), one per line, empty rows kept;
 // null when there is no such file. Parsed once and kept for the process.
 const Rows* embeddedRows(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/catalogue.h"
 #include "content/embedded.h"
 
 namespace pelunix::content {
@@ -16,15 +17,10 @@ const std::array<Table, 8>& tables() {
       const std::string path = "texts/" + std::string(languageCode(l)) + ".txt";
       for (const auto& f : embeddedFiles()) {
         if (f.path != path) continue;
-        std::string_view rest = f.bytes;
-        while (!rest.empty()) {
-          const size_t nl = rest.find('\n');
-          std::string_view line = rest.substr(0, nl);
-          rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+        for (const std::string& line : splitRows(f.bytes)) {
           const size_t eq = line.find('=');
           if (eq == std::string_view::npos) continue;
-          t[static_cast<size_t>(l)].emplace(std::string(line.substr(0, eq)),
-                                            std::string(line.substr(eq + 1)));
+          t[static_cast<size_t>(l)].emplace(line.substr(0, eq), line.substr(eq + 1));
         }
       }
     }

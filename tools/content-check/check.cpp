@@ -13,19 +13,6 @@ namespace {
 
 using content::PromptKind;
 
-std::vector<std::string> splitRows(std::string_view bytes) {
-  std::vector<std::string> rows;
-  while (!bytes.empty()) {
-    size_t nl = bytes.find('\n');
-    std::string_view line = bytes.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    rows.emplace_back(line);
-    if (nl == std::string_view::npos) break;
-    bytes.remove_prefix(nl + 1);
-  }
-  return rows;
-}
-
 // Decodes UTF-8; malformed bytes come out as U+FFFD.
 std::vector<char32_t> decode(std::string_view s) {
   std::vector<char32_t> out;
@@ -125,7 +112,7 @@ const std::array<std::set<std::string>, 8>& stopWords() {
            {"la", "le",  "de",   "a",  "en",  "un",  "una",  "se",  "si", "o",  "no",
             "e",  "y",   "te",   "tu", "che", "que", "con",  "per", "mi", "me", "ma",
             "sa", "com", "as",   "os", "lo",  "il",  "al",   "del", "da", "do", "di",
-            "in", "dos", "para", "es", "est", "non", "mais", "ce"})
+            "in", "dos", "para", "es", "est", "non", "mais", "ce", "por", "algo"})
         raw[l].push_back(w);
     // Keep only the words that belong to one language.
     std::map<std::string, int> seen;
@@ -159,7 +146,7 @@ struct Checker {
       fail(file, 0, "missing");
       return;
     }
-    auto rows = splitRows(*bytes);
+    auto rows = content::splitRows(*bytes);
     if (stats)
       stats->lists.push_back({file, std::string(languageCode(lang)), rows.size(), bytes->size()});
     if (exact && rows.size() != *exact) {
