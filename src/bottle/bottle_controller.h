@@ -16,6 +16,8 @@ namespace pelunix {
 
 class FbuttonGame;
 class GetData;
+class GetbotteP;
+class finRondas;
 
 inline constexpr int kMinSeats = 2;
 inline constexpr int kMaxSeats = 15;
@@ -134,6 +136,23 @@ class ObjGiro : public Behaviour<ObjGiro> {
   ScreenObject* losePanel = nullptr;
   ScreenObject* maspoi = nullptr;
   ScreenObject* menospoint = nullptr;
+
+ private:
+  void stopSpin();
+  void aim();
+  void countdownStep();
+  void detectShake();
+  // One verdict: the points change, the popup text and its handler 10 s later.
+  void verdict(int32_t points, bool fulfilled, void (ObjGiro::*popup)());
+  void showPrompt(bool dare);
+  void playNameAnimation(bool on);
+  void writeRoundLabel(bool atScreenStart);
+  finRondas* rounds() const;
+  GetbotteP* seats() const;
+
+  // The objects whose sound sources play the stop sound and the countdown tick.
+  ScreenObject* fuenteOwner_ = nullptr;
+  ScreenObject* outSoundOwner_ = nullptr;
 };
 
 }  // namespace pelunix

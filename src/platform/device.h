@@ -33,6 +33,7 @@ class Device {
     (void)pattern;
     (void)repeat;
   }
+  virtual void cancelVibration() {}
   // Gyroscope
   virtual void enableGyroscope(bool on) { (void)on; }
   virtual Vec3 gyroAttitude() { return {}; }

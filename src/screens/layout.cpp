@@ -2,6 +2,7 @@
 
 #include "content/ui_texts.h"
 #include "core/translator.h"
+#include "platform/engine.h"
 
 namespace pelunix::layout {
 
@@ -57,8 +58,11 @@ void bind(ScreenObject& b, Component& c, std::string handlerName) {
 
 ScreenObject& localized(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
                         Box box, std::string style) {
-  auto& o = text(s, std::move(name), parent, std::string(content::uiText(key, Language::English)),
-                 box, std::move(style));
+  // The label starts in the device language already, so a panel shown later never
+  // flashes another language before its translator starts.
+  const Language lang = currentLanguage(s.engine().device()).value_or(Language::English);
+  auto& o = text(s, std::move(name), parent, std::string(content::uiText(key, lang)), box,
+                 std::move(style));
   auto& t = s.add<TraductorMult>(o);
   t.setAll(content::uiTexts(key));
   return o;

@@ -1,9 +1,10 @@
 // The main menu: the start group, the mode selection with one entry per mode, the custom
-// list panel, the language panel, the exit panel and the standing buttons.
+// list panel, the roster and settings panels, the language panel, the exit panel and the
+// standing buttons.
 #include "core/translator.h"
 #include "menu/main_menu.h"
-#include "menu/splash.h"
 #include "screens/layout.h"
+#include "screens/menu_panels.h"
 #include "screens/screens.h"
 
 namespace pelunix {
@@ -11,26 +12,12 @@ namespace pelunix {
 namespace {
 using namespace layout;
 
-// A panel that closes through an animatorPanel on itself, with a close button.
-ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Box box,
-                            std::string style) {
-  auto& p = group(s, std::move(name), parent, box, std::move(style), false);
-  p.animator = Animator{};
-  auto& closer = s.add<animatorPanel>(p);
-  closer.offObject = &p;
-  closer.offObjeTime = 0.5f;
-  auto& close = localizedButton(s, p.name + ".close", &p, "common.close",
-                                {0, -box.h / 2 + 110, 420, 120}, "button secondary");
-  bind(close, closer, "BackAnimation");
-  return p;
-}
-
 struct ModeEntry {
-  const char* name;       // object name of the entry
-  const char* titleKey;   // localized title
-  const char* select;     // FuncioButt handler that opens the entry ("" for none)
-  const char* play;       // FuncioButt handler of its play button
-  const char* cancel;     // FuncioButt handler of its cancel button ("" for none)
+  const char* name;      // object name of the entry
+  const char* titleKey;  // localized title
+  const char* select;    // FuncioButt handler that opens the entry ("" for none)
+  const char* play;      // FuncioButt handler of its play button
+  const char* cancel;    // FuncioButt handler of its cancel button ("" for none)
 };
 
 constexpr ModeEntry kEntries[] = {
@@ -100,8 +87,8 @@ void buildMainMenu(Scene& s) {
     if (std::string_view(e.play) == "PlaySexu") menu.buttonPlaySexu = &p;
     if (std::string_view(e.play) == "JugarCaliente") menu.buttonPlayCaliente = &p;
     if (*e.cancel) {
-      auto& c = button(s, std::string("FuncioButt.") + e.cancel, &entry, "", {0, 0, 0, 0},
-                       "hidden");
+      auto& c =
+          button(s, std::string("FuncioButt.") + e.cancel, &entry, "", {0, 0, 0, 0}, "hidden");
       bind(c, menu, e.cancel);
     }
     y -= 150;
@@ -113,8 +100,7 @@ void buildMainMenu(Scene& s) {
   bind(openOwn, menu, "Añadir");
   y -= 150;
   auto& couples = group(s, "Modo Parejas", &list, {0, y, 980, 140}, "mode entry");
-  localized(s, "Modo Parejas.title", &couples, "mode.parejas", {-200, 0, 560, 140},
-            "mode-title");
+  localized(s, "Modo Parejas.title", &couples, "mode.parejas", {-200, 0, 560, 140}, "mode-title");
   auto& openCouples = button(s, "FuncioButt.ModSelectionParejasdoButton", &couples, "",
                              {-200, 0, 560, 140}, "button overlay");
   bind(openCouples, menu, "ModSelectionParejasdoButton");
@@ -124,19 +110,29 @@ void buildMainMenu(Scene& s) {
   auto& cancelCouples = button(s, "FuncioButt.CancelPareja", &couples, "", {0, 0, 0, 0}, "hidden");
   bind(cancelCouples, menu, "CancelPareja");
 
-  // The custom list panel (its editor comes with the custom lists).
-  auto& own_panel = group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1500}, "panel custom",
-                          false);
+  // The custom list panel; its editor is added with the other panels below.
+  auto& own_panel =
+      group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1500}, "panel custom", false);
   menu.NumeroVoR = &own_panel;
   localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 640, 1000, 120}, "heading");
   auto& ownPlay = localizedButton(s, "FuncioButt.AñadirJugar", &own_panel, "menu.play",
                                   {0, -640, 640, 150}, "button primary");
   bind(ownPlay, menu, "AñadirJugar");
 
+  // The music, the custom list editor, the roster and the settings, opened from the start
+  // group.
+  const MenuSound sound = buildMenuSound(s, root);
+  SoundClick& click = sound.click;
+  buildCustomListEditor(s, own_panel, ownPlay, click);
+  auto& roster = buildRosterPanel(s, root, menu, click);
+  auto& settings = buildSettingsPanel(s, root, menu, sound);
+  panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster, click);
+  panelOpener(s, "Menu.settings", start, "menu.settings", {170, -340, 320, 140}, settings, click);
+
   // Language panel, shown on the first menu start only.
   auto& langs = s.add<Idimascrit>(root);
-  auto& langPanel = closablePanel(s, "Idimascrit.PanelIdioma", &root, {0, 0, 900, 800},
-                                  "panel popup");
+  auto& langPanel =
+      closablePanel(s, "Idimascrit.PanelIdioma", &root, {0, 0, 900, 800}, "panel popup");
   langs.PanelIdioma = &langPanel;
   localized(s, "PanelIdioma.title", &langPanel, "lang.title", {0, 260, 800, 120}, "heading");
   auto& es = button(s, "Idimascrit.Español", &langPanel, "Español", {0, 90, 600, 130});
@@ -145,8 +141,8 @@ void buildMainMenu(Scene& s) {
   bind(en, langs, "Ingles");
 
   // Exit confirmation, shown by the back key.
-  auto& exitPanel = closablePanel(s, "FuncioButt.salirPanel", &root, {0, 0, 900, 700},
-                                  "panel popup");
+  auto& exitPanel =
+      closablePanel(s, "FuncioButt.salirPanel", &root, {0, 0, 900, 700}, "panel popup");
   menu.salirPanel = &exitPanel;
   localized(s, "salirPanel.title", &exitPanel, "exit.question", {0, 180, 800, 160}, "heading");
   auto& quit = localizedButton(s, "FuncioButt.SalirJuego", &exitPanel, "exit.confirm",

@@ -15,15 +15,3 @@ void buildCouplesGame(Scene& s) {
 }
 
 }  // namespace pelunix
-
-namespace pelunix {
-
-void buildBottleGame(Scene& s) {
-  using namespace layout;
-  auto& root = group(s, "BottleGame", nullptr, {}, "screen bottle");
-  auto& exit = s.add<BackToMenu>(root);
-  auto& b = localizedButton(s, "BackToMenu.SalirButton", &root, "common.menu", {0, -700, 600, 140});
-  bind(b, exit, "SalirButton");
-}
-
-}  // namespace pelunix

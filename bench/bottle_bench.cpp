@@ -1,0 +1,104 @@
+// The bottle game with fifteen players: one frame while the bottle spins, one frame while the
+// countdown runs, and whole ten-round games played headless through the handlers.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bottle/bottle_controller.h"
+#include "core/keys.h"
+#include "platform/engine.h"
+#include "screens/screens.h"
+
+namespace pelunix {
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+void seatFifteen(PreferenceStore& store, int rounds) {
+  for (int n = 1; n <= 15; ++n)
+    store.setString(keys::numbered(keys::kPlayerSlot, n), "Player " + std::to_string(n));
+  store.setInt(keys::kPlayerb, 15);
+  store.setInt(keys::kPlayercount, 15);
+  store.setInt(keys::kConName, 1);
+  store.setInt(keys::kVivrate, 1);
+  store.setInt(keys::kRondasf, rounds);
+  store.setInt(keys::kModo, 1);
+}
+
+struct Table {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine{store, device, 1};
+  ObjGiro* giro = nullptr;
+
+  Table() {
+    seatFifteen(store, 10);
+    registerScreens(engine);
+    engine.launch(2);
+    engine.frame(kFrame);
+    giro = engine.scene()->find("Botella Principal 2")->get<ObjGiro>();
+  }
+};
+
+void BM_BottleFrameSpinning15Players(benchmark::State& state) {
+  Table t;
+  t.giro->Reinten();
+  for (auto _ : state) {
+    t.giro->Acugiro = 0;  // a spin that never ends
+    t.engine.frame(kFrame);
+  }
+}
+BENCHMARK(BM_BottleFrameSpinning15Players);
+
+void BM_BottleFrameCountdown15Players(benchmark::State& state) {
+  Table t;
+  t.giro->DelayPruebas();
+  for (auto _ : state) {
+    t.giro->Acumula = 15;  // a countdown that never runs out
+    t.engine.frame(kFrame);
+  }
+}
+BENCHMARK(BM_BottleFrameCountdown15Players);
+
+// A game from the screen's load to its standings: each round spins the bottle frame by frame
+// to its stop, then the countdown, the choice, the verdict and the next spin are driven
+// through their handlers instead of waiting for them.
+void BM_HeadlessGame15Players10Rounds(benchmark::State& state) {
+  MemoryPreferenceStore store;
+  Device device;
+  seatFifteen(store, 10);
+  uint64_t seed = 1;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    Engine engine(store, device, seed++);
+    registerScreens(engine);
+    engine.launch(2);
+    engine.frame(kFrame);
+    ObjGiro& giro = *engine.scene()->find("Botella Principal 2")->get<ObjGiro>();
+    for (int round = 0; round < 10; ++round) {
+      giro.Reinten();
+      while (giro.Ongiro) {
+        engine.frame(kFrame);
+        ++frames;
+      }
+      giro.DelayPruebas();
+      if (round % 2 == 0) {
+        giro.ElegirVerdad();
+        giro.VerdaCumplido();
+      } else {
+        giro.ElegirReto();
+        giro.RetoNoCumplido();
+      }
+      giro.ActivarAgitar();
+    }
+    benchmark::DoNotOptimize(giro.RondasCount);
+  }
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames/game"] =
+      static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeadlessGame15Players10Rounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pelunix

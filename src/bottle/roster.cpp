@@ -1,0 +1,153 @@
+#include "bottle/roster.h"
+
+#include "content/list_grid.h"
+#include "core/keys.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+constexpr std::string_view kRosterContainer = "Content PlayersBotella";
+constexpr double kRebuildRecountDelay = 6.0;
+
+void setInteractable(ScreenObject* b, bool on) {
+  if (b && b->button) b->button->interactable = on;
+}
+}  // namespace
+
+// ---- playersBottle ----
+
+std::span<const Handler> playersBottle::handlers() const {
+  static const Handler table[] = {
+      {"AñadirPLayersBotella", handler<&playersBottle::AnadirPLayersBotella>},
+      {"SoloMostrar", handler<&playersBottle::SoloMostrar>},
+      {"MostrarPlayersCreados", handler<&playersBottle::MostrarPlayersCreados>},
+  };
+  return table;
+}
+
+void playersBottle::remap(const ObjectMap& map) {
+  for (ScreenObject** ref : {&inputPlayers, &rowTemplate, &addButton, &playButton})
+    remapRef(map, *ref);
+}
+
+void playersBottle::start() {
+  if (prefs().getInt(keys::kPlayerb) != 0) {
+    MostrarPlayersCreados();
+  } else {
+    SoloMostrar();
+  }
+  playerLimite = kRosterLimit;
+}
+
+void playersBottle::SoloMostrar() {
+  const int32_t last = prefs().getInt(keys::kPlayerb);
+  int32_t count = 0;
+  for (int32_t n = 1; n <= last; ++n) {
+    getname = prefs().getString(keys::numbered(keys::kPlayerSlot, n));
+    if (!getname.empty()) ++count;
+  }
+  prefs().setInt(keys::kPlayercount, count);
+  if (totalPlayers) totalPlayers->text = std::to_string(count) + "/" + std::to_string(kRosterLimit);
+
+  const int32_t players = prefs().getInt(keys::kPlayercount);
+  if (players <= 1) {
+    setInteractable(playButton, false);
+    setInteractable(addButton, true);
+  } else if (players < playerLimite) {
+    setInteractable(addButton, true);
+    setInteractable(playButton, true);
+  } else {
+    setInteractable(addButton, false);
+    setInteractable(playButton, true);
+  }
+}
+
+void playersBottle::AnadirPLayersBotella() {
+  if (!inputPlayers || !inputPlayers->input) return;
+  const std::string name = inputPlayers->input->text;
+  if (name.empty()) return;
+
+  const int32_t n = prefs().getInt(keys::kPlayerb) + 1;
+  incremtplayer = n;
+  namesPl = keys::numbered(keys::kPlayerSlot, n);
+  prefs().setInt(keys::kPlayerb, n);
+  prefs().setString(namesPl, name);
+  prefs().setInt(keys::kPlayercount, prefs().getInt(keys::kPlayercount) + 1);
+
+  for (int32_t i = 0; i < itemCount; ++i) addRow(name, namesPl);
+  layOut();
+  SoloMostrar();
+  inputPlayers->input->text.clear();
+}
+
+void playersBottle::MostrarPlayersCreados() {
+  for (ScreenObject* row : rows()) scene().destroy(*row);
+  const int32_t last = prefs().getInt(keys::kPlayerb);
+  for (int32_t n = 1; n <= last; ++n) {
+    const std::string key = keys::numbered(keys::kPlayerSlot, n);
+    getname = prefs().getString(key);
+    if (getname.empty()) continue;
+    addRow(getname, key);
+  }
+  layOut();
+  invokeAfter(kRebuildRecountDelay, [this] { SoloMostrar(); });
+}
+
+std::vector<ScreenObject*> playersBottle::rows() const {
+  std::vector<ScreenObject*> out;
+  for (const auto& child : object().children())
+    if (child.get() != rowTemplate && !child->destroyed() && child->get<itenData>())
+      out.push_back(child.get());
+  return out;
+}
+
+void playersBottle::addRow(const std::string& name, const std::string& slotKey) {
+  if (!rowTemplate) return;
+  ScreenObject& row = content::copyRow(scene(), *rowTemplate, object());
+  if (auto* data = row.get<itenData>()) {
+    data->nameStri = name;
+    data->slotKey = slotKey;
+    data->AplicarNombre();
+  }
+}
+
+void playersBottle::layOut() {
+  if (!rowTemplate) return;
+  const auto list = rows();
+  content::layOutRows(object(), *rowTemplate, columnCount, list);
+}
+
+// ---- itenData ----
+
+std::span<const Handler> itenData::handlers() const {
+  static const Handler table[] = {
+      {"EliminarJugador", handler<&itenData::EliminarJugador>},
+      {"AplicarNombre", handler<&itenData::AplicarNombre>},
+  };
+  return table;
+}
+
+void itenData::EliminarJugador() {
+  prefs().setInt(keys::kPlayercount, prefs().getInt(keys::kPlayercount) - 1);
+  prefs().remove(slotKey);
+  if (ScreenObject* list = scene().find(kRosterContainer))
+    if (auto* roster = list->get<playersBottle>()) roster->SoloMostrar();
+  scene().destroy(object());
+}
+
+void itenData::AplicarNombre() {
+  if (nameUI && nameUI->label) nameUI->label->text = nameStri;
+}
+
+// ---- ScrollableList ----
+
+void ScrollableList::start() {
+  if (!rowTemplate) return;
+  std::vector<ScreenObject*> copies;
+  for (int32_t i = 0; i < itemCount; ++i)
+    copies.push_back(&content::copyRow(scene(), *rowTemplate, object()));
+  content::layOutRows(object(), *rowTemplate, columnCount, copies);
+}
+
+}  // namespace pelunix

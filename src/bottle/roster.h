@@ -1,0 +1,82 @@
+#pragma once
+// The bottle game's roster panel on the main menu: a name input, an Add button, one row
+// per stored player, the count over 15 and the Play button. Names live in the numbered
+// slots "j1", "j2", ... up to the high-water mark "playerb"; a deleted player leaves a hole.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+inline constexpr int32_t kRosterLimit = 15;
+
+// The roster editor, on the list container "Content PlayersBotella".
+class playersBottle : public Behaviour<playersBottle> {
+ public:
+  std::string_view typeName() const override { return "playersBottle"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+  void start() override;
+
+  void AnadirPLayersBotella();   // "AñadirPLayersBotella": the Add button
+  void SoloMostrar();            // recount, store the count, refresh the label and buttons
+  void MostrarPlayersCreados();  // one row per stored name; the recount follows 6 s later
+
+  // The rows on screen, in list order.
+  std::vector<ScreenObject*> rows() const;
+
+  int32_t incremtplayer = 0;
+  std::string namesPl;
+  ScreenObject* inputPlayers = nullptr;
+  std::string getname;
+  ScreenObject* rowTemplate = nullptr;  // hidden; carries an itenData
+  int32_t itemCount = 1;
+  int32_t columnCount = 1;
+  Label* totalPlayers = nullptr;
+  ScreenObject* addButton = nullptr;
+  ScreenObject* playButton = nullptr;
+  int32_t playerLimite = kRosterLimit;
+
+ private:
+  void addRow(const std::string& name, const std::string& slotKey);
+  void layOut();
+};
+
+// One roster row: the name it shows and the slot it came from.
+class itenData : public Behaviour<itenData> {
+ public:
+  std::string_view typeName() const override { return "itenData"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override { remapRef(map, nameUI); }
+
+  void EliminarJugador();  // the row's delete button
+  void AplicarNombre();    // the name label shows nameStri
+
+  ScreenObject* nameUI = nullptr;  // carries the name label
+  std::string nameStri;
+  std::string slotKey;  // "j3"
+};
+
+// A plain grid filler: fills its own object with itemCount copies of the template when
+// its screen starts. The last three fields are declared and never used.
+class ScrollableList : public Behaviour<ScrollableList> {
+ public:
+  std::string_view typeName() const override { return "ScrollableList"; }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, rowTemplate);
+    remapRef(map, inputPlayers);
+  }
+  void start() override;
+
+  ScreenObject* rowTemplate = nullptr;
+  int32_t itemCount = 1;
+  int32_t columnCount = 1;
+  int32_t incremtplayer = 0;
+  std::string namesPl;
+  ScreenObject* inputPlayers = nullptr;
+};
+
+}  // namespace pelunix

@@ -1,0 +1,156 @@
+#include "bottle/rounds.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "bottle/bottle_controller.h"
+#include "bottle/data_player.h"
+#include "bottle/standings.h"
+#include "core/keys.h"
+#include "core/modes.h"
+#include "platform/engine.h"
+#include "services/vibrations.h"
+
+namespace pelunix {
+
+namespace {
+
+struct RoundWords {
+  std::string_view atStart;  // the counter label when the screen starts
+  std::string_view refresh;  // after a countdown start or a tie extension
+  std::string_view tie;      // in the tie-extension message
+};
+
+// In the order of the Language values. Russian has a word only at screen start, Indonesian
+// and Russian none in the tie message.
+constexpr RoundWords kRoundWords[] = {
+    {"Ronda ", "Ronda ", "Ronda "},     // Spanish
+    {"Round ", "Round ", "Round "},     // English
+    {"Rodada ", "Rodada ", "Rodada "},  // Portuguese
+    {"Ronde ", "Ronde ", "Ronde "},     // French
+    {"tondo ", "tondo ", "tondo "},     // Italian
+    {"bulat ", "bulat ", ""},           // Indonesian
+    {"круглый ", "", ""},               // Russian
+    {"Runde ", "Runde ", "Runde "},     // German
+};
+
+const RoundWords& wordsFor(Language l) {
+  return kRoundWords[static_cast<size_t>(l)];
+}
+
+bool isLayout(int n) {
+  return n >= kMinSeats && n <= kMaxSeats;
+}
+
+}  // namespace
+
+std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit,
+                                            bool atScreenStart) {
+  if (!lang) return std::nullopt;
+  const RoundWords& w = wordsFor(*lang);
+  std::string text(atScreenStart ? w.atStart : w.refresh);
+  text += std::to_string(rounds);
+  text += '/';
+  text += std::to_string(limit);
+  return text;
+}
+
+std::string_view tieExtensionWord(std::optional<Language> lang) {
+  return lang ? wordsFor(*lang).tie : std::string_view{};
+}
+
+std::span<const Handler> finRondas::handlers() const {
+  static const Handler table[] = {
+      {"ComprobarFinRondas", handler<&finRondas::ComprobarFinRondas>},
+      {"DesactivarIndicadores", handler<&finRondas::DesactivarIndicadores>},
+      {"JugarDeNuevo", handler<&finRondas::JugarDeNuevo>},
+  };
+  return table;
+}
+
+void finRondas::remap(const ObjectMap& map) {
+  for (ScreenObject** ref : {&panelFinrondasCon, &panelFinrondasSin, &winerParticule, &masVerdad,
+                             &menosVerdad, &masReto, &menosReto})
+    remapRef(map, *ref);
+}
+
+void finRondas::awake() {
+  numeroPlayer = prefs().getInt(keys::kPlayercount);
+  finrondas = prefs().getInt(keys::kRondasf);
+  ronda = std::string(tieExtensionWord(currentLanguage(device())));
+}
+
+ObjGiro* finRondas::bottle() const {
+  return findBottle(scene());
+}
+
+void finRondas::ComprobarFinRondas() {
+  const size_t n = static_cast<size_t>(std::max(0, numeroPlayer));
+  tempVector.assign(n, 0);
+  puntosOrd.assign(n, 0);
+  if (creador) creador->puntosOrd.assign(n, 0);
+
+  ObjGiro* giro = bottle();
+  const int32_t rounds = giro ? giro->RondasCount : 0;
+  if (rounds < finrondas) return;
+
+  if (isLayout(numeroPlayer)) {
+    for (size_t i = 0; i < n; ++i)
+      if (const DataPlayer* seat = seatData(giro, numeroPlayer, static_cast<int>(i)))
+        tempVector[i] = seat->puntos;
+  }
+  DecisionFinal();
+}
+
+void finRondas::DecisionFinal() {
+  if (prefs().getInt(keys::kConName) != 1) {
+    if (panelFinrondasSin) panelFinrondasSin->setActive(true);
+    return;
+  }
+
+  // Any two players on the same points count, not only those in first place.
+  int levelPairs = 0;
+  for (size_t i = 0; i < tempVector.size(); ++i)
+    for (size_t j = i + 1; j < tempVector.size(); ++j)
+      if (tempVector[i] == tempVector[j]) ++levelPairs;
+
+  if (levelPairs > 0 && replay == 0) {
+    finrondas += 5;
+    device().toast("+5 " + ronda, 3, "top");
+    Vibrations::Vibrate(device(), 55);  // whatever the vibration setting
+    ++replay;
+    if (ObjGiro* giro = bottle()) giro->ShowRondas();
+    return;
+  }
+  OrdenarPuntos();
+}
+
+void finRondas::OrdenarPuntos() {
+  const int layout = prefs().getInt(keys::kPlayercount);
+  const ObjGiro* giro = bottle();
+  for (size_t i = 0; i < puntosOrd.size(); ++i)
+    if (const DataPlayer* seat = seatData(giro, layout, static_cast<int>(i)))
+      puntosOrd[i] = seat->puntos;
+  std::sort(puntosOrd.begin(), puntosOrd.end(), std::greater<>());
+  if (creador) creador->puntosOrd = puntosOrd;
+
+  if (panelFinrondasCon) panelFinrondasCon->setActive(true);
+  if (winerParticule) {
+    winerParticule->setActive(true);
+    if (!winerParticule->particles) winerParticule->particles = ParticleEffect{};
+    winerParticule->particles->playing = true;
+  }
+  if (creador) creador->EncontrarParecido();
+}
+
+void finRondas::DesactivarIndicadores() {
+  if (prefs().getInt(keys::kConName) != 0) return;
+  for (ScreenObject* o : {masReto, menosReto, masVerdad, menosVerdad})
+    if (o) o->setActive(false);
+}
+
+void finRondas::JugarDeNuevo() {
+  engine().loadScreen(screenIndex(ScreenId::BottleGame));
+}
+
+}  // namespace pelunix

@@ -1,0 +1,70 @@
+#pragma once
+// The round controller `finRondas`, on the object "Control de rondas": the round limit, the
+// round word of the counter label, the end check after every verdict, the one tie extension
+// of five rounds, and the ranking that hands the sorted points to the standings.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/language.h"
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class finRinstante;
+class ObjGiro;
+
+inline constexpr std::string_view kRoundControlObject = "Control de rondas";
+
+// The round counter label ("Ronda 3/10"): the round word of the language, the turns started,
+// "/" and the limit. At screen start every one of the eight languages has a word; after a
+// countdown start or a tie extension Russian shows the bare count. None means the label keeps
+// its text (a language outside the eight).
+std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit,
+                                            bool atScreenStart);
+
+// The round word of the tie-extension message ("+5 " + word); empty for Indonesian, Russian
+// and languages outside the eight.
+std::string_view tieExtensionWord(std::optional<Language> lang);
+
+class finRondas : public Behaviour<finRondas> {
+ public:
+  std::string_view typeName() const override { return "finRondas"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+  // Reads the limit before any start step, so the bottle controller's first counter label
+  // already shows it.
+  void awake() override;
+
+  // After every verdict: goes on, grants five more rounds once, or ends the game.
+  void ComprobarFinRondas();
+  // Played without names no points are at stake: hide the point indicators.
+  void DesactivarIndicadores();
+  // The end panels' "play again": a fresh game with the same roster and mode.
+  void JugarDeNuevo();
+
+  int32_t numeroPlayer = 0;
+  int32_t finrondas = 0;
+  std::vector<int32_t> tempVector;
+  std::vector<int32_t> puntosOrd;
+  finRinstante* creador = nullptr;
+  ScreenObject* panelFinrondasCon = nullptr;
+  ScreenObject* panelFinrondasSin = nullptr;
+  int32_t replay = 0;
+  ScreenObject* winerParticule = nullptr;
+  ScreenObject* masVerdad = nullptr;
+  ScreenObject* menosVerdad = nullptr;
+  ScreenObject* masReto = nullptr;
+  ScreenObject* menosReto = nullptr;
+  std::string ronda;
+
+ private:
+  ObjGiro* bottle() const;
+  void DecisionFinal();
+  void OrdenarPuntos();
+};
+
+}  // namespace pelunix

@@ -1,0 +1,69 @@
+#include "bottle/seats.h"
+
+#include "bottle/data_player.h"
+#include "core/keys.h"
+#include "platform/preferences.h"
+
+namespace pelunix {
+
+void GetbotteP::remap(const ObjectMap& map) {
+  remapRef(map, girarButon);
+  for (auto*& c : uitext) remapRef(map, c);
+  for (auto* list : {&strinpla, &nameUiP, &uiPunto})
+    for (auto& layout : *list)
+      for (auto*& o : layout) remapRef(map, o);
+}
+
+void GetbotteP::awake() {
+  stadoplayers = prefs().getInt(keys::kConName);
+  suichtplayers = stadoplayers == 1;
+}
+
+void GetbotteP::start() {
+  if (!suichtplayers) return;
+  numplayer = prefs().getInt(keys::kPlayercount);
+  playernumReal = prefs().getInt(keys::kPlayerb);
+  if (numplayer < kMinSeats || numplayer > kMaxSeats) return;
+  const int n = numplayer;
+
+  // The roster's names in slot order, holes skipped; seats beyond the names stay unnamed.
+  std::vector<std::string> names(static_cast<size_t>(n));
+  size_t next = 0;
+  if (uitext[n]) uitext[n]->setActive(true);
+  for (int slot = 1; slot <= playernumReal && next < names.size(); ++slot) {
+    nombre = prefs().getString(keys::numbered(keys::kPlayerSlot, slot));
+    if (!nombre.empty()) names[next++] = nombre;
+  }
+  const auto& seats = strinpla[n];
+  for (size_t i = 0; i < seats.size() && i < names.size(); ++i) {
+    if (!seats[i]) continue;
+    seats[i]->setActive(true);
+    if (auto* seat = seats[i]->get<DataPlayer>()) {
+      seat->playerName = names[i];
+      seat->AplicarValores();
+    }
+  }
+}
+
+int GetbotteP::layoutInUse() const {
+  return numplayer >= kMinSeats && numplayer <= kMaxSeats ? numplayer : 0;
+}
+
+void GetbotteP::showDisplays(bool on) {
+  const int n = layoutInUse();
+  if (n == 0) return;
+  for (auto* list : {&nameUiP[n], &uiPunto[n]})
+    for (size_t i = 0; i < list->size() && i < static_cast<size_t>(n); ++i)
+      if ((*list)[i]) (*list)[i]->setActive(on);
+}
+
+void GetbotteP::DesactivarPlayersUi() {
+  showDisplays(false);
+}
+
+void GetbotteP::ActivarPlayersUi() {
+  if (girarButon) girarButon->setActive(true);
+  showDisplays(true);
+}
+
+}  // namespace pelunix

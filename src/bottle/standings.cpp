@@ -1,0 +1,134 @@
+#include "bottle/standings.h"
+
+#include "bottle/data_player.h"
+#include "core/keys.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+bool isLayout(int n) {
+  return n >= kMinSeats && n <= kMaxSeats;
+}
+}  // namespace
+
+DataPlayer* seatData(const ObjGiro* bottle, int layout, int seat) {
+  if (!bottle || !isLayout(layout) || seat < 0) return nullptr;
+  const auto& seats = bottle->target[static_cast<size_t>(layout)];
+  if (static_cast<size_t>(seat) >= seats.size() || !seats[static_cast<size_t>(seat)])
+    return nullptr;
+  return seats[static_cast<size_t>(seat)]->get<DataPlayer>();
+}
+
+ObjGiro* findBottle(const Scene& scene) {
+  ScreenObject* o = scene.find("Botella Principal 2");
+  return o ? o->get<ObjGiro>() : nullptr;
+}
+
+// ---- winerdata ----
+
+std::span<const Handler> winerdata::handlers() const {
+  static const Handler table[] = {
+      {"Winer", handler<&winerdata::Winer>},
+      {"Loser", handler<&winerdata::Loser>},
+      {"AplicarValores", handler<&winerdata::AplicarValores>},
+      {"Aplipuntos", handler<&winerdata::Aplipuntos>},
+  };
+  return table;
+}
+
+void winerdata::remap(const ObjectMap& map) {
+  remapRef(map, emojiLose);
+  remapRef(map, emojiWin);
+}
+
+void winerdata::Winer() {
+  if (emojiWin) emojiWin->setActive(true);
+  if (emojiLose) emojiLose->setActive(false);
+}
+
+void winerdata::Loser() {
+  if (emojiWin) emojiWin->setActive(false);
+  if (emojiLose) emojiLose->setActive(true);
+}
+
+void winerdata::AplicarValores() {
+  if (uitext) uitext->text = playerName;
+}
+
+void winerdata::Aplipuntos() {
+  if (uiPuntos) uiPuntos->text = std::to_string(puntos);
+}
+
+// ---- finRinstante ----
+
+std::span<const Handler> finRinstante::handlers() const {
+  static const Handler table[] = {
+      {"EncontrarParecido", handler<&finRinstante::EncontrarParecido>},
+      {"CrearPlayersName", handler<&finRinstante::CrearPlayersName>},
+  };
+  return table;
+}
+
+void finRinstante::remap(const ObjectMap& map) {
+  for (auto& o : objP) remapRef(map, o);
+}
+
+void finRinstante::EncontrarParecido() {
+  // Each pass places one points value on every seat that holds it. The seats' points may no
+  // longer match the sorted values (points changed after the sort, a seat missing from its
+  // layout): a pass that finds no seat for its value skips that value, so the placing always
+  // ends, after at most one pass per value.
+  const ObjGiro* bottle = findBottle(scene());
+  while (incre >= 0 && static_cast<size_t>(incre) < puntosOrd.size()) {
+    tempB = puntosOrd[static_cast<size_t>(incre)];
+    const int layout = prefs().getInt(keys::kPlayercount);
+    bool placed = false;
+    for (size_t i = 0; i < puntosOrd.size(); ++i) {
+      // Outside the layouts there are no seats and tempA keeps its last value.
+      if (isLayout(layout)) {
+        const DataPlayer* seat = seatData(bottle, layout, static_cast<int>(i));
+        if (!seat) continue;
+        tempA = seat->puntos;
+      }
+      if (tempA != tempB) continue;
+      apliVar = static_cast<int32_t>(i);
+      ++incre;
+      if (primerApli) {
+        ++toapli;
+      } else {
+        primerApli = true;
+        toapli = 0;
+      }
+      CrearPlayersName();
+      placed = true;
+    }
+    if (!placed) ++incre;
+  }
+}
+
+void finRinstante::CrearPlayersName() {
+  const int n = prefs().getInt(keys::kPlayercount);
+  if (!isLayout(n)) return;
+  if (ScreenObject* container = objP[static_cast<size_t>(n)]) container->setActive(true);
+  const DataPlayer* seat = seatData(findBottle(scene()), n, apliVar);
+  getname = seat ? seat->playerName : std::string();
+  const auto& rows = players[static_cast<size_t>(n)];
+  // More placements than rows only happen when the points drifted; the extra ones are dropped.
+  if (toapli < 0 || static_cast<size_t>(toapli) >= rows.size()) return;
+  winerdata* row = rows[static_cast<size_t>(toapli)];
+  if (!row) return;
+  row->puntos = seat ? seat->puntos : 0;
+  row->playerName = getname;
+  if (winerCount == 0) {
+    row->Winer();
+    if (winerTitulo) winerTitulo->text = getname;
+    winerCount = 1;
+  } else {
+    row->Loser();
+  }
+  row->Aplipuntos();
+  row->AplicarValores();
+}
+
+}  // namespace pelunix

@@ -1,0 +1,69 @@
+#pragma once
+// The final standings of a game played with names: `finRinstante` maps the sorted points back
+// to the seats and fills one row (`winerdata`) per player, the first one as the winner.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bottle/bottle_controller.h"
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class DataPlayer;
+
+// Seat `seat` of layout `layout` (2..15) of the bottle controller, or null when there is none.
+DataPlayer* seatData(const ObjGiro* bottle, int layout, int seat);
+// The bottle controller of the running screen, on "Botella Principal 2".
+ObjGiro* findBottle(const Scene& scene);
+
+// One standings row: a player's name and final points, with the winner or loser mark.
+class winerdata : public Behaviour<winerdata> {
+ public:
+  std::string_view typeName() const override { return "winerdata"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+  void awake() override { Aplipuntos(); }  // a row shows its points when first shown
+
+  void Winer();
+  void Loser();
+  void AplicarValores();  // name label = playerName
+  void Aplipuntos();      // points label = puntos in decimal
+
+  Label* uitext = nullptr;
+  Label* uiPuntos = nullptr;
+  std::string playerName;
+  int32_t puntos = 0;
+  ScreenObject* emojiLose = nullptr;
+  ScreenObject* emojiWin = nullptr;
+};
+
+class finRinstante : public Behaviour<finRinstante> {
+ public:
+  std::string_view typeName() const override { return "finRinstante"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+
+  // Places the sorted points, one distinct value a pass, until all are placed.
+  void EncontrarParecido();
+  // Writes row `toapli` from seat `apliVar`.
+  void CrearPlayersName();
+
+  std::string getname;
+  std::vector<int32_t> puntosOrd;
+  Label* winerTitulo = nullptr;
+  int32_t tempA = 0;
+  int32_t tempB = 0;
+  int32_t apliVar = 0;
+  int32_t incre = 0;
+  int32_t winerCount = 0;
+  int32_t toapli = 0;
+  bool primerApli = false;
+  // Indexed by the player count N (2..15): the standings container and its N rows.
+  std::array<ScreenObject*, kMaxSeats + 1> objP{};
+  std::array<std::vector<winerdata*>, kMaxSeats + 1> players;
+};
+
+}  // namespace pelunix

@@ -1,0 +1,222 @@
+#include "content/custom_list.h"
+
+#include "content/list_grid.h"
+#include "core/keys.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+constexpr std::string_view kListArea = "Content Ui Retos";
+
+// One of the two lists in the store.
+struct PromptList {
+  std::string_view highest;  // highest slot ever assigned
+  std::string_view prefix;   // slot family
+  std::string_view count;    // non-empty slots
+};
+constexpr PromptList kTruths{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
+constexpr PromptList kDares{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
+
+template <class Row>
+std::vector<ScreenObject*> rowsOf(const ScreenObject& area, const ScreenObject* tmpl) {
+  std::vector<ScreenObject*> out;
+  for (const auto& child : area.children())
+    if (child.get() != tmpl && !child->destroyed() && child->get<Row>()) out.push_back(child.get());
+  return out;
+}
+
+// Recounts one list into its count key and returns the count.
+int32_t recount(PreferenceStore& prefs, const PromptList& list, std::string& scratch) {
+  const int32_t last = prefs.getInt(list.highest);
+  int32_t count = 0;
+  for (int32_t n = 1; n <= last; ++n) {
+    scratch = prefs.getString(keys::numbered(list.prefix, n));
+    if (!scratch.empty()) ++count;
+  }
+  prefs.setInt(list.count, count);
+  return count;
+}
+
+// A shown row copied from the template, holding the entry's text and slot.
+template <class Row>
+void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& area, const std::string& text,
+             const std::string& key, std::string Row::*textField) {
+  if (!tmpl) return;
+  ScreenObject& row = content::copyRow(scene, *tmpl, area);
+  if (auto* data = row.get<Row>()) {
+    data->*textField = text;
+    data->slotKey = key;
+    data->AplicarNombre();
+  }
+}
+
+void recountThroughEditor(Scene& scene, bool truths) {
+  ScreenObject* area = scene.find(kListArea);
+  AddVoR* editor = area ? area->get<AddVoR>() : nullptr;
+  if (!editor) return;
+  if (truths) {
+    editor->SoloMostrarVerdades();
+  } else {
+    editor->SoloMostrarRetos();
+  }
+}
+}  // namespace
+
+// ---- AddVoR ----
+
+std::span<const Handler> AddVoR::handlers() const {
+  static const Handler table[] = {
+      {"AñadirVerdad", handler<&AddVoR::AnadirVerdad>},
+      {"AñadirRetos", handler<&AddVoR::AnadirRetos>},
+      {"SoloMostrarVerdades", handler<&AddVoR::SoloMostrarVerdades>},
+      {"SoloMostrarRetos", handler<&AddVoR::SoloMostrarRetos>},
+      {"MostrarPlayersCreados", handler<&AddVoR::MostrarPlayersCreados>},
+  };
+  return table;
+}
+
+void AddVoR::remap(const ObjectMap& map) {
+  for (ScreenObject** ref :
+       {&inputVerdad, &inputReto, &verdadRowTemplate, &retoRowTemplate, &playButton})
+    remapRef(map, *ref);
+}
+
+void AddVoR::start() {
+  const int32_t truths = prefs().getInt(keys::kCountVreal);
+  const int32_t dares = prefs().getInt(keys::kCountRreal);
+  if (truths > 0 && dares > 0) {
+    MostrarPlayersCreados();
+  } else if (playButton && playButton->button) {
+    playButton->button->interactable = false;
+  }
+}
+
+std::vector<ScreenObject*> AddVoR::truthRows() const {
+  return rowsOf<AddVdata>(object(), verdadRowTemplate);
+}
+std::vector<ScreenObject*> AddVoR::dareRows() const {
+  return rowsOf<AddRdata>(object(), retoRowTemplate);
+}
+
+void AddVoR::MostrarPlayersCreados() {
+  for (ScreenObject* row : truthRows()) scene().destroy(*row);
+  for (ScreenObject* row : dareRows()) scene().destroy(*row);
+  const int32_t truths = prefs().getInt(keys::kCountVreal);
+  for (int32_t n = 1; n <= truths; ++n) {
+    const std::string key = keys::numbered(keys::kTruthSlot, n);
+    getVerdades = prefs().getString(key);
+    if (!getVerdades.empty())
+      makeRow(scene(), verdadRowTemplate, object(), getVerdades, key, &AddVdata::vDataStri);
+  }
+  const int32_t dares = prefs().getInt(keys::kCountRreal);
+  for (int32_t n = 1; n <= dares; ++n) {
+    const std::string key = keys::numbered(keys::kDareSlot, n);
+    getVerdades = prefs().getString(key);
+    if (!getVerdades.empty())
+      makeRow(scene(), retoRowTemplate, object(), getVerdades, key, &AddRdata::rDataStri);
+  }
+  layOut();
+  SoloMostrarVerdades();
+  SoloMostrarRetos();
+}
+
+void AddVoR::AnadirVerdad() {
+  const std::string text = inputVerdad && inputVerdad->input ? inputVerdad->input->text : "";
+  const int32_t n = prefs().getInt(keys::kCountVreal) + 1;
+  incremtVerdad = n;
+  verdakey = keys::numbered(keys::kTruthSlot, n);
+  prefs().setInt(keys::kCountVreal, n);
+  prefs().setString(verdakey, text);
+  prefs().setInt(keys::kVerdacount, prefs().getInt(keys::kVerdacount) + 1);
+  for (int32_t i = 0; i < itemCount; ++i)
+    makeRow(scene(), verdadRowTemplate, object(), text, verdakey, &AddVdata::vDataStri);
+  layOut();
+  SoloMostrarVerdades();
+  if (inputVerdad && inputVerdad->input) inputVerdad->input->text.clear();
+}
+
+void AddVoR::AnadirRetos() {
+  const std::string text = inputReto && inputReto->input ? inputReto->input->text : "";
+  const int32_t n = prefs().getInt(keys::kCountRreal) + 1;
+  incremtReto = n;
+  retoKey = keys::numbered(keys::kDareSlot, n);
+  prefs().setInt(keys::kCountRreal, n);
+  prefs().setString(retoKey, text);
+  prefs().setInt(keys::kRetocount, prefs().getInt(keys::kRetocount) + 1);
+  for (int32_t i = 0; i < itemCount; ++i)
+    makeRow(scene(), retoRowTemplate, object(), text, retoKey, &AddRdata::rDataStri);
+  layOut();
+  SoloMostrarRetos();
+  if (inputReto && inputReto->input) inputReto->input->text.clear();
+}
+
+void AddVoR::SoloMostrarVerdades() {
+  const int32_t count = recount(prefs(), kTruths, getVerdades);
+  if (totalVerdades) totalVerdades->text = std::to_string(count);
+  refreshPlay();
+}
+
+void AddVoR::SoloMostrarRetos() {
+  const int32_t count = recount(prefs(), kDares, getVerdades);
+  if (totalRetos) totalRetos->text = std::to_string(count);
+  refreshPlay();
+}
+
+void AddVoR::refreshPlay() {
+  const bool ready =
+      prefs().getInt(keys::kVerdacount) >= 2 && prefs().getInt(keys::kRetocount) >= 2;
+  if (playButton && playButton->button) playButton->button->interactable = ready;
+}
+
+void AddVoR::layOut() {
+  // Both lists share the area: the truths from the top, the dares right below them.
+  // Cells take the truth template's proportions.
+  const ScreenObject* sizing = verdadRowTemplate ? verdadRowTemplate : retoRowTemplate;
+  if (!sizing) return;
+  std::vector<ScreenObject*> all = truthRows();
+  for (ScreenObject* row : dareRows()) all.push_back(row);
+  content::layOutRows(object(), *sizing, columnCount, all);
+}
+
+// ---- rows ----
+
+std::span<const Handler> AddVdata::handlers() const {
+  static const Handler table[] = {
+      {"EliminarVerdad", handler<&AddVdata::EliminarVerdad>},
+      {"AplicarNombre", handler<&AddVdata::AplicarNombre>},
+  };
+  return table;
+}
+
+void AddVdata::EliminarVerdad() {
+  prefs().setInt(keys::kVerdacount, prefs().getInt(keys::kVerdacount) - 1);
+  prefs().remove(slotKey);
+  recountThroughEditor(scene(), true);
+  scene().destroy(object());
+}
+
+void AddVdata::AplicarNombre() {
+  if (verdaUI && verdaUI->label) verdaUI->label->text = vDataStri;
+}
+
+std::span<const Handler> AddRdata::handlers() const {
+  static const Handler table[] = {
+      {"EliminarReto", handler<&AddRdata::EliminarReto>},
+      {"AplicarNombre", handler<&AddRdata::AplicarNombre>},
+  };
+  return table;
+}
+
+void AddRdata::EliminarReto() {
+  prefs().setInt(keys::kRetocount, prefs().getInt(keys::kRetocount) - 1);
+  prefs().remove(slotKey);
+  recountThroughEditor(scene(), false);
+  scene().destroy(object());
+}
+
+void AddRdata::AplicarNombre() {
+  if (retoUI && retoUI->label) retoUI->label->text = rDataStri;
+}
+
+}  // namespace pelunix

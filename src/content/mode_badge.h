@@ -1,0 +1,47 @@
+#pragma once
+// The bottle game's mode badge (`GameStado`), showing the mode of the running game, and the
+// Mix icon (`MixData`), which in Mix games shows the built-in mode of the last draw.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class GameStado : public Behaviour<GameStado> {
+ public:
+  std::string_view typeName() const override { return "GameStado"; }
+  void remap(const ObjectMap& map) override;
+  void start() override;
+
+  ScreenObject* divertido = nullptr;
+  ScreenObject* Atrevido = nullptr;
+  ScreenObject* calientes = nullptr;
+  ScreenObject* sexuales = nullptr;
+  ScreenObject* Suaves = nullptr;
+  ScreenObject* Locos = nullptr;
+  ScreenObject* Picantes = nullptr;
+  ScreenObject* Añadir = nullptr;
+  ScreenObject* Mix = nullptr;
+  int32_t ComproStado = 0;
+};
+
+class MixData : public Behaviour<MixData> {
+ public:
+  std::string_view typeName() const override { return "MixData"; }
+  std::span<const Handler> handlers() const override;
+  void start() override;
+
+  // Half a second later: the picture of the last Mix draw's mode, or, outside Mix games,
+  // the icon hides itself.
+  void ChangeIcoMix();
+
+  std::array<std::string, 7> imagenes;  // picture assets by Mix index
+  int32_t stado = 0;
+  Picture* getImage = nullptr;
+  int32_t itenGet = 0;
+};
+
+}  // namespace pelunix

@@ -1,0 +1,148 @@
+#include "content/prompt_generator.h"
+
+#include "bottle/bottle_controller.h"
+#include "content/ui_texts.h"
+#include "core/keys.h"
+#include "core/language.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+
+using content::PromptKind;
+
+// The diagnostic line of a Mix draw, by Mix index.
+constexpr std::string_view kMixDareLog[] = {"Retos de modo: Atrevido", "Retos de modo: Divertido",
+                                            "Retos de modo: Suave",    "Retos de modo: Picantes",
+                                            "Retos de modo: Locos",    "Retos de modo: Caliente",
+                                            "Retos de modo: Sexuales"};
+constexpr std::string_view kMixTruthLog[] = {
+    "Verdad de modo: Atrevideo", "Verdad de modo: Divertido", "Verdad de modo: Suave",
+    "Verdad de modo: Picante",   "Verdad de modo: Locos",     "Verdad de modo: Caliente ",
+    "Verdad de modo: Sexuales "};
+
+}  // namespace
+
+std::span<const Handler> GetData::handlers() const {
+  static const Handler table[] = {
+      {"GeneradorVerdad", handler<&GetData::GeneradorVerdad>},
+      {"GenerarRetos", handler<&GetData::GenerarRetos>},
+      {"SalirButton", handler<&GetData::SalirButton>},
+  };
+  return table;
+}
+
+void GetData::start() {
+  modoGame = prefs().getInt(keys::kModo);
+  xpresfV = prefs().getInt(keys::kCountVreal);
+  xpresfR = prefs().getInt(keys::kCountRreal);
+  addVerdad.assign(static_cast<size_t>(std::max(0, prefs().getInt(keys::kVerdacount))), {});
+  addReto.assign(static_cast<size_t>(std::max(0, prefs().getInt(keys::kRetocount))), {});
+  loadCustom(keys::kTruthSlot, xpresfV, addVerdad, "Verdad: ");
+  incre = 0;
+  loadCustom(keys::kDareSlot, xpresfR, addReto, "Retos: ");
+}
+
+void GetData::loadCustom(std::string_view prefix, int32_t highest, std::vector<std::string>& into,
+                         std::string_view logWord) {
+  for (int32_t n = 1; n <= highest; ++n) {
+    temploadtxt = prefs().getString(keys::numbered(prefix, n));
+    if (temploadtxt.empty()) continue;
+    // The list editor keeps the stored count equal to the filled slots; if it is short, the
+    // list grows rather than losing a prompt the group wrote.
+    if (static_cast<size_t>(incre) < into.size()) {
+      into[static_cast<size_t>(incre)] = temploadtxt;
+    } else {
+      into.push_back(temploadtxt);
+    }
+    log(std::string(logWord) + temploadtxt + " En vector =" + std::to_string(incre));
+    ++incre;
+  }
+  // And if the count is too high, the unfilled tail goes: a draw never shows a blank prompt.
+  into.resize(static_cast<size_t>(incre));
+}
+
+ObjGiro* GetData::bottle() const {
+  ScreenObject* o = scene().find("Botella Principal 2");
+  return o ? o->get<ObjGiro>() : nullptr;
+}
+
+void GetData::GeneradorVerdad() {
+  if (ObjGiro* g = bottle()) ++g->countchoseverda;
+  draw(PromptKind::Truth);
+}
+
+void GetData::GenerarRetos() {
+  if (ObjGiro* g = bottle()) g->countchoseverda = 0;
+  draw(PromptKind::Dare);
+}
+
+void GetData::draw(PromptKind kind) {
+  const auto mode = gameModeFrom(modoGame);
+  if (!mode) return;
+  switch (*mode) {
+    case GameMode::Anadir:
+      drawCustom(kind);
+      break;
+    case GameMode::Mix:
+      if (kind == PromptKind::Truth) {
+        ModoMixVerdad();
+      } else {
+        ModoMixReto();
+      }
+      break;
+    default:
+      drawRow(kind, *mode, kind == PromptKind::Truth ? Verdad : Reto);
+      break;
+  }
+}
+
+void GetData::drawCustom(PromptKind kind) {
+  const bool truth = kind == PromptKind::Truth;
+  const std::vector<std::string>& list = truth ? addVerdad : addReto;
+  Label* label = truth ? Verdad : Reto;
+  if (list.empty()) {
+    // Nothing to draw from: tell the group where the list is filled.
+    const Language lang = currentLanguage(device()).value_or(Language::English);
+    if (label) label->text = std::string(content::uiText("custom.empty", lang));
+    return;
+  }
+  const int32_t i = random().range(0, static_cast<int32_t>(list.size()));
+  if (label) label->text = list[static_cast<size_t>(i)];
+  log((truth ? "Verdad" : "Reto") + std::to_string(i));
+}
+
+void GetData::ModoMixVerdad() {
+  randoMix = random().range(0, 7);
+  drawRow(PromptKind::Truth, kMixModes[static_cast<size_t>(randoMix)], Verdad);
+  log(std::string(kMixTruthLog[randoMix]));
+}
+
+void GetData::ModoMixReto() {
+  randoMix = random().range(0, 7);
+  drawRow(PromptKind::Dare, kMixModes[static_cast<size_t>(randoMix)], Reto);
+  log(std::string(kMixDareLog[randoMix]));
+}
+
+const content::Rows* GetData::listFor(PromptKind kind, GameMode mode, Language lang) const {
+  const std::string name = content::catalogueListName(kind, mode, lang);
+  if (name.empty()) return nullptr;
+  if (auto it = listas.find(name); it != listas.end()) return &it->second;
+  return content::catalogueList(name);
+}
+
+void GetData::drawRow(PromptKind kind, GameMode mode, Label* into) {
+  const auto lang = currentLanguage(device());
+  if (!lang) return;  // no catalogue for this language: the label keeps its text
+  const content::Rows* rows = listFor(kind, mode, *lang);
+  if (!rows || rows->empty()) return;
+  const int32_t k = random().range(1, static_cast<int32_t>(rows->size()) + 1);
+  if (auto row = content::lastFilledRow(*rows, k); row && into) into->text = std::string(*row);
+}
+
+void GetData::SalirButton() {
+  engine().loadScreen(screenIndex(ScreenId::MainMenu));
+}
+
+}  // namespace pelunix

@@ -1,0 +1,19 @@
+#pragma once
+// Opens one of the menu's panels; the panel closes through its own animatorPanel.
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class PanelOpener : public Behaviour<PanelOpener> {
+ public:
+  std::string_view typeName() const override { return "PanelOpener"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override { remapRef(map, target); }
+
+  void Open();
+
+  ScreenObject* target = nullptr;
+};
+
+}  // namespace pelunix

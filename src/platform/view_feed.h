@@ -1,0 +1,73 @@
+#pragma once
+// What a drawing front end needs to mirror the current screen: each frame, the objects
+// created and destroyed since it last looked, the fields that changed and the sounds that
+// played, as one JSON object. After a screen load the feed is a full snapshot.
+//
+//   {"screen":1,"full":true,
+//    "created":[{"id":3,"parent":1,"index":0,"name":"FuncioButt.Play","tag":"",
+//                "style":"button primary","parts":["label","button"],"active":true,...}],
+//    "destroyed":[7,8],
+//    "changed":[{"id":3,"text":"Jugar"}],
+//    "sounds":[{"source":"Click","clip":"click"}]}
+//
+// Field keys: active (own flag), text, color [r,g,b,a], interactable, handlers
+// ("Component.Handler" space-separated), input, placeholder, multiline, picture,
+// position [x,y], rotation, scale [x,y], size [w,h], anim {state,playing,plays,params},
+// clip (of a sound source), particles, scroll. Created entries carry every field their parts have.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/vec.h"
+
+namespace pelunix {
+
+class Scene;
+class ScreenObject;
+
+class ViewFeed {
+ public:
+  // The changes since the last call; "" when nothing changed. A scene the feed has not
+  // seen (or any scene after restart()) gives a full snapshot.
+  std::string collect(const Scene* scene);
+  // The next collect() is a full snapshot (a screen was loaded).
+  void restart() { restart_ = true; }
+  // A sound played this frame, reported with the next collect().
+  void soundPlayed(std::string source, std::string clip);
+
+ private:
+  struct Seen {
+    bool active = true;
+    std::string text;
+    Color color;
+    bool interactable = true;
+    std::string handlers;
+    std::string input, placeholder;
+    std::string picture;
+    Vec2 position, scale, size;
+    float rotation = 0;
+    std::string animState;
+    bool animPlaying = false;
+    uint32_t animPlays = 0;
+    std::map<std::string, bool> animParams;
+    std::string clip;
+    bool particles = false;
+    float scroll = 0;
+    bool visited = false;
+  };
+
+  void created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out);
+  void compare(const ScreenObject& o, Seen& s, std::string& out);
+  void walk(const ScreenObject& o, uint32_t parent, size_t index, std::string& created,
+            std::string& changed);
+
+  std::unordered_map<uint32_t, Seen> seen_;
+  const Scene* scene_ = nullptr;
+  int screen_ = -1;
+  bool restart_ = true;
+  std::vector<std::pair<std::string, std::string>> sounds_;
+};
+
+}  // namespace pelunix

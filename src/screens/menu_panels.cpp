@@ -1,0 +1,245 @@
+#include "screens/menu_panels.h"
+
+#include "bottle/roster.h"
+#include "content/custom_list.h"
+#include "content/ui_texts.h"
+#include "menu/main_menu.h"
+#include "menu/panel_opener.h"
+#include "menu/settings.h"
+#include "menu/splash.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+using namespace layout;
+
+namespace {
+// Row templates are as wide as their list, so a one-column row keeps the template's size.
+constexpr float kListWidth = 1000;
+constexpr float kRowHeight = 130;
+
+void withClick(ScreenObject& b, SoundClick& click) {
+  bind(b, click, "Reproducir");
+}
+
+// A text input whose placeholder is in the device's language at the time the menu loads.
+ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
+                             Box box) {
+  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
+}
+
+// The hidden group of the screen that keeps the row templates out of the panels.
+ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen) {
+  ScreenObject* root = &inScreen;
+  while (root->parent()) root = root->parent();
+  for (const auto& child : root->children())
+    if (child->name == "Row templates") return *child;
+  return group(s, "Row templates", root, {0, 0, 0, 0}, "templates", false);
+}
+
+// A row template: the row itself shows the entry's text, a child button deletes it.
+template <class Row>
+ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, std::string style,
+                          ScreenObject* Row::*label, std::string deleteHandler, SoundClick& click) {
+  auto& row = text(s, std::move(name), &templateShelf(s, inScreen), "",
+                   {0, 0, kListWidth, kRowHeight}, std::move(style));
+  auto& data = s.add<Row>(row);
+  data.*label = &row;
+  auto& del =
+      button(s, "Row.delete", &row, "✕", {kListWidth / 2 - 70, 0, 120, 110}, "button delete");
+  layout::bind(del, data, std::move(deleteHandler));
+  withClick(del, click);
+  row.setActive(false);
+  return row;
+}
+
+// A scrolling viewport holding one list container of the given name.
+ScreenObject& listArea(Scene& s, std::string viewport, ScreenObject& parent, std::string name,
+                       Box box) {
+  auto& view = group(s, std::move(viewport), &parent, box, "scroll");
+  return group(s, std::move(name), &view, {0, 0, kListWidth, 0}, "list");
+}
+}  // namespace
+
+ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Box box,
+                            std::string style) {
+  auto& p = group(s, std::move(name), parent, box, std::move(style), false);
+  p.animator = Animator{};
+  auto& closer = s.add<animatorPanel>(p);
+  closer.offObject = &p;
+  closer.offObjeTime = 0.5f;
+  auto& close = localizedButton(s, p.name + ".close", &p, "common.close",
+                                {0, -box.h / 2 + 110, 420, 120}, "button secondary");
+  bind(close, closer, "BackAnimation");
+  return p;
+}
+
+MenuSound buildMenuSound(Scene& s, ScreenObject& root) {
+  // The music plays while its element is shown; the sound state shows or hides it.
+  auto& music = group(s, "Soundcontrol.BackgroundSound", &root, {0, 0, 0, 0}, "music", false);
+  music.sound = SoundSource{"music"};
+  auto& source = group(s, "SoundClick.Fuente", &root, {0, 0, 0, 0}, "sound");
+  source.sound = SoundSource{"click"};
+
+  auto& firstRun = s.add<Soundstado>(root);
+  firstRun.BackgroundSound = &music;
+  auto& applied = s.add<BackgrounMusic>(root);
+  applied.BacgroundMusic = &music;
+  auto& click = s.add<SoundClick>(root);
+  click.Fuente = &source;
+  return {music, click};
+}
+
+ScreenObject& buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, SoundClick& click) {
+  auto& panel = closablePanel(s, "Players Panel", &root, {0, 0, 1080, 1920}, "panel players");
+  localized(s, "Players Panel.title", &panel, "players.title", {0, 820, 1000, 120}, "heading");
+
+  auto& list =
+      listArea(s, "Players Panel.list", panel, "Content PlayersBotella", {0, 60, kListWidth, 1040});
+  auto& roster = s.add<playersBottle>(list);
+
+  auto& name = localizedInput(s, "playersBottle.inputPlayers", &panel, "players.placeholder",
+                              {-130, 680, 760, 130});
+  roster.inputPlayers = &name;
+  auto& add = localizedButton(s, "playersBottle.addButton", &panel, "players.add",
+                              {390, 680, 240, 130}, "button primary");
+  bind(add, roster, "AñadirPLayersBotella");
+  withClick(add, click);
+  roster.addButton = &add;
+
+  // Until the first count, the label and Play keep this look.
+  auto& total =
+      text(s, "playersBottle.totalPlayers", &panel, "-/15", {-260, -600, 360, 110}, "counter");
+  roster.totalPlayers = &*total.label;
+  auto& play = localizedButton(s, "playersBottle.playButton", &panel, "menu.play",
+                               {220, -600, 460, 150}, "button primary");
+  play.button->interactable = false;
+  bind(play, menu, "Play");
+  bind(play, *panel.get<animatorPanel>(), "BackAnimation");
+  withClick(play, click);
+  roster.playButton = &play;
+
+  roster.rowTemplate = &rowTemplate<itenData>(s, "playersBottle.rowTemplate", panel, "row player",
+                                              &itenData::nameUI, "EliminarJugador", click);
+  return panel;
+}
+
+void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
+                           SoundClick& click) {
+  auto& list = listArea(s, "NumeroVoR.list", panel, "Content Ui Retos", {0, -150, kListWidth, 800});
+  auto& editor = s.add<AddVoR>(list);
+  editor.playButton = &playButton;
+
+  auto& truth = localizedInput(s, "AddVoR.inputVerdad", &panel, "custom.truthPlaceholder",
+                               {-130, 520, 760, 120});
+  editor.inputVerdad = &truth;
+  auto& addTruth = localizedButton(s, "NumeroVoR.addTruth", &panel, "custom.addTruth",
+                                   {390, 520, 240, 120}, "button primary");
+  bind(addTruth, editor, "AñadirVerdad");
+  withClick(addTruth, click);
+
+  auto& dare = localizedInput(s, "AddVoR.inputReto", &panel, "custom.darePlaceholder",
+                              {-130, 380, 760, 120});
+  editor.inputReto = &dare;
+  auto& addDare = localizedButton(s, "NumeroVoR.addDare", &panel, "custom.addDare",
+                                  {390, 380, 240, 120}, "button primary");
+  bind(addDare, editor, "AñadirRetos");
+  withClick(addDare, click);
+
+  localized(s, "NumeroVoR.truths", &panel, "custom.truths", {-330, 260, 300, 90});
+  editor.totalVerdades =
+      &*text(s, "AddVoR.totalVerdades", &panel, "0", {-110, 260, 120, 90}, "counter").label;
+  localized(s, "NumeroVoR.dares", &panel, "custom.dares", {170, 260, 300, 90});
+  editor.totalRetos =
+      &*text(s, "AddVoR.totalRetos", &panel, "0", {390, 260, 120, 90}, "counter").label;
+
+  editor.verdadRowTemplate =
+      &rowTemplate<AddVdata>(s, "AddVoR.verdadRowTemplate", panel, "row truth", &AddVdata::verdaUI,
+                             "EliminarVerdad", click);
+  editor.retoRowTemplate = &rowTemplate<AddRdata>(s, "AddVoR.retoRowTemplate", panel, "row dare",
+                                                  &AddRdata::retoUI, "EliminarReto", click);
+}
+
+ScreenObject& buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
+                                 const MenuSound& menuSound) {
+  SoundClick& click = menuSound.click;
+  auto& panel = closablePanel(s, "Settings Panel", &root, {0, 0, 1080, 1920}, "panel settings");
+  localized(s, "Settings Panel.title", &panel, "settings.title", {0, 820, 1000, 120}, "heading");
+  auto& settings = s.add<setting>(root);
+
+  // Rounds per game.
+  localized(s, "Settings.rounds", &panel, "settings.rounds", {-300, 620, 420, 120});
+  auto& minus = button(s, "setting.menosbt", &panel, "−", {60, 620, 130, 130}, "button round");
+  bind(minus, settings, "RestarRondas");
+  withClick(minus, click);
+  settings.menosbt = &minus;
+  settings.txtNum = &*text(s, "setting.txtNum", &panel, "", {210, 620, 160, 120}, "counter").label;
+  auto& plus = button(s, "setting.masbt", &panel, "+", {360, 620, 130, 130}, "button round");
+  bind(plus, settings, "AumentarRondas");
+  withClick(plus, click);
+  settings.masbt = &plus;
+
+  // Vibration: the button for the other state is the usable one.
+  localized(s, "Settings.vibration", &panel, "settings.vibration", {-330, 440, 360, 120});
+  settings.txtVibrate =
+      &*text(s, "setting.txtVibrate", &panel, "", {-70, 440, 140, 120}, "counter").label;
+  auto& vibrateOn = localizedButton(s, "setting.btvibrateM", &panel, "settings.turnOn",
+                                    {140, 440, 250, 120}, "button toggle");
+  auto& vibrateOff = localizedButton(s, "setting.btvibrateN", &panel, "settings.turnOff",
+                                     {400, 440, 250, 120}, "button toggle");
+  for (ScreenObject* b : {&vibrateOn, &vibrateOff}) {
+    bind(*b, settings, "EnableDisableVibration");
+    withClick(*b, click);
+  }
+  settings.btvibrateM = &vibrateOn;
+  settings.btvibrateN = &vibrateOff;
+
+  // Play with or without names; a check marks the chosen side.
+  localized(s, "Settings.names", &panel, "settings.names", {-330, 260, 360, 120});
+  auto& names = s.add<NombresSwitch>(root);
+  auto& with = localizedButton(s, "Settings.withNames", &panel, "settings.withNames",
+                               {90, 260, 300, 120}, "button toggle");
+  bind(with, menu, "OnConNOmbre");
+  names.conNombre = &text(s, "NombresSwitch.conNombre", &with, "✓", {120, 40, 50, 50}, "check");
+  auto& without = localizedButton(s, "Settings.withoutNames", &panel, "settings.withoutNames",
+                                  {400, 260, 300, 120}, "button toggle");
+  bind(without, menu, "OfSInNombre");
+  names.sinNombre = &text(s, "NombresSwitch.sinNombre", &without, "✓", {120, 40, 50, 50}, "check");
+  for (ScreenObject* b : {&with, &without}) {
+    bind(*b, names, "Mostrar");
+    withClick(*b, click);
+  }
+
+  // The music switch.
+  localized(s, "Settings.sound", &panel, "settings.sound", {-330, 80, 360, 120});
+  auto& sound = s.add<Soundcontrol>(root);
+  sound.BackgroundSound = &menuSound.music;
+  auto& toggle = button(s, "Settings.soundSwitch", &panel, "", {140, 80, 160, 140}, "button icon");
+  bind(toggle, sound, "SiwchSound");
+  withClick(toggle, click);
+  sound.SoundOn = &picture(s, "Soundcontrol.SoundOn", &toggle, "sound-on", {0, 0, 110, 110});
+  sound.SoundOff = &picture(s, "Soundcontrol.SoundOff", &toggle, "sound-off", {0, 0, 110, 110});
+
+  // The bottle skin.
+  localized(s, "Settings.bottleTitle", &panel, "settings.bottle", {-330, -200, 360, 120});
+  auto& bottle = picture(s, "Settings.bottle", &panel, "bottle-classic", {60, -200, 200, 320});
+  auto& skin = s.add<BottleCgange>(bottle);
+  auto& change = localizedButton(s, "Settings.changeBottle", &panel, "settings.change",
+                                 {340, -200, 260, 120}, "button secondary");
+  bind(change, skin, "ChangeBottle");
+  withClick(change, click);
+  return panel;
+}
+
+ScreenObject& panelOpener(Scene& s, std::string name, ScreenObject& parent, std::string_view key,
+                          Box box, ScreenObject& panel, SoundClick& click) {
+  auto& b = localizedButton(s, std::move(name), &parent, key, box, "button secondary");
+  auto& opener = s.add<PanelOpener>(b);
+  opener.target = &panel;
+  bind(b, opener, "Open");
+  withClick(b, click);
+  return b;
+}
+
+}  // namespace pelunix

@@ -1,0 +1,126 @@
+#pragma once
+// The real main menu on an in-memory store, driven the way a player drives it: open a
+// panel, type, press. Restarting keeps the store, as a relaunch of the app does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/modes.h"
+#include "platform/engine.h"
+#include "screens/screens.h"
+
+namespace pelunix::testing {
+
+// A phone that remembers its vibrations and sounds.
+struct MenuPhone : Device {
+  std::vector<int32_t> vibrations;
+  std::vector<std::string> clips;
+  void vibrate(int32_t ms) override { vibrations.push_back(ms); }
+  void playSound(const std::string&, const std::string& clip) override { clips.push_back(clip); }
+};
+
+struct MenuRig {
+  MemoryPreferenceStore store;
+  MenuPhone phone;
+  std::unique_ptr<Engine> engine;
+
+  MenuRig() { restart(); }
+
+  void restart(int screen = screenIndex(ScreenId::MainMenu)) {
+    engine.reset();
+    engine = std::make_unique<Engine>(store, phone, 1);
+    registerScreens(*engine);
+    engine->launch(screen);
+    frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->frame(1.0 / 30);
+  }
+  void advance(double seconds) {
+    const double until = engine->time() + seconds;
+    while (engine->time() < until - 1e-7) engine->frame(1.0 / 30);
+  }
+
+  ScreenObject& obj(const std::string& name) {
+    ScreenObject* o = engine->scene()->find(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+  bool usable(const std::string& name) {
+    ScreenObject& b = obj(name);
+    return b.activeInHierarchy() && b.button && b.button->interactable;
+  }
+  // Presses like a finger: only a shown, usable button.
+  void press(const std::string& name) { press(obj(name)); }
+  void press(ScreenObject& b) {
+    ASSERT_TRUE(b.activeInHierarchy() && b.button && b.button->interactable)
+        << b.name << " cannot be pressed";
+    engine->press(b);
+  }
+  void type(const std::string& name, const std::string& text) { obj(name).input->text = text; }
+  std::string text(const std::string& name) { return obj(name).label->text; }
+  PreferenceStore& prefs() { return store; }
+
+  // The rows of a list as the player sees them, top to bottom.
+  std::vector<ScreenObject*> rows(const std::string& container) {
+    std::vector<ScreenObject*> out;
+    for (const auto& c : obj(container).children())
+      if (!c->destroyed() && c->activeSelf()) out.push_back(c.get());
+    std::stable_sort(out.begin(), out.end(), [](ScreenObject* a, ScreenObject* b) {
+      if (a->position.y != b->position.y) return a->position.y > b->position.y;
+      return a->position.x < b->position.x;
+    });
+    return out;
+  }
+  std::vector<std::string> rowTexts(const std::string& container) {
+    std::vector<std::string> out;
+    for (ScreenObject* r : rows(container)) out.push_back(r->label->text);
+    return out;
+  }
+  // The delete button of the first row showing `text`.
+  void deleteRow(const std::string& container, const std::string& text) {
+    for (ScreenObject* r : rows(container))
+      if (r->label->text == text) return press(*r->findChild("Row.delete"));
+    FAIL() << "no row " << text;
+  }
+};
+
+}  // namespace pelunix::testing
+
+namespace pelunix::testing {
+
+// Every count key equals the number of non-empty slots of its family.
+inline void expectCountsMatchSlots(const PreferenceStore& p) {
+  struct Family {
+    std::string_view highest, prefix, count;
+  };
+  for (const Family f :
+       {Family{"playerb", "j", "playercount"}, Family{"countVreal", "V", "verdacount"},
+        Family{"countRreal", "R", "retocount"}}) {
+    int32_t filled = 0;
+    for (int32_t n = 1; n <= p.getInt(f.highest); ++n)
+      if (!p.getString(std::string(f.prefix) + std::to_string(n)).empty()) ++filled;
+    EXPECT_EQ(p.getInt(f.count), filled) << f.count;
+  }
+}
+
+// Names and prompts as people type them: blanks, emoji, other scripts, markup, long text.
+inline std::vector<std::string> exoticTexts() {
+  return {" ",
+          "   ",
+          "😀🎉",
+          "Ёжик Иванович",
+          "שלום עליכם",
+          "مرحبا",
+          "<b>x</b>",
+          "<script>alert(1)</script>",
+          "Ana \"la\" \\ Pérez",
+          "名字",
+          "line\nbreak",
+          std::string(3000, 'w') + "é"};
+}
+
+}  // namespace pelunix::testing

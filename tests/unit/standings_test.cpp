@@ -1,0 +1,122 @@
+// The final standings: the sorted points mapped back to the seats, one row per player, the
+// first row the only winner.
+#include <gtest/gtest.h>
+
+#include "bottle_end_rig.h"
+
+namespace pelunix {
+namespace {
+
+using testing::EndOfGameRig;
+using testing::TableSetup;
+
+// Ends a game on these points; the extension is spent, so level players are ranked too.
+EndOfGameRig& endOn(EndOfGameRig& r) {
+  r.rounds->replay = 1;
+  r.verdictOfTurn(10);
+  return r;
+}
+
+struct Placed {
+  std::string name;
+  int32_t points;
+  bool winner;
+};
+
+std::vector<Placed> standingsOf(const EndOfGameRig& r) {
+  std::vector<Placed> out;
+  for (int i = 0; i < r.players; ++i) {
+    const winerdata& row = r.row(i);
+    EXPECT_EQ(row.uitext->text, row.playerName);
+    EXPECT_EQ(row.uiPuntos->text, std::to_string(row.puntos));
+    // Exactly one of the two marks on every written row.
+    EXPECT_NE(row.emojiWin->activeSelf(), row.emojiLose->activeSelf()) << "row " << i;
+    out.push_back({row.playerName, row.puntos, row.emojiWin->activeSelf()});
+  }
+  return out;
+}
+
+bool operator==(const Placed& a, const Placed& b) {
+  return a.name == b.name && a.points == b.points && a.winner == b.winner;
+}
+void PrintTo(const Placed& p, std::ostream* os) {
+  *os << p.name << " " << p.points << (p.winner ? " (winner)" : "");
+}
+
+TEST(Standings, RowsRunFromTheHighestPointsDownLevelPlayersInSeatOrderFirstRowWins) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> points;
+    std::vector<Placed> rows;
+  };
+  const Case cases[] = {
+      {"3 5 3", {3, 5, 3}, {{"P1", 5, true}, {"P0", 3, false}, {"P2", 3, false}}},
+      {"all level",
+       {2, 2, 2, 2},
+       {{"P0", 2, true}, {"P1", 2, false}, {"P2", 2, false}, {"P3", 2, false}}},
+      {"7 and -2", {-2, 7}, {{"P1", 7, true}, {"P0", -2, false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EndOfGameRig r({.points = c.points});
+    endOn(r);
+    EXPECT_EQ(standingsOf(r), c.rows);
+    EXPECT_EQ(r.object("finRinstante.winerTitulo").label->text, c.rows[0].name);
+    EXPECT_EQ(r.rounds->creador->incre, static_cast<int32_t>(c.points.size()));
+    // Only the layout of this player count is shown.
+    for (int n = kMinSeats; n <= kMaxSeats; ++n)
+      EXPECT_EQ(r.shown("finRinstante.objP" + std::to_string(n)), n == r.players) << n;
+  }
+}
+
+TEST(Standings, FifteenPlayersFillAllFifteenRows) {
+  std::vector<int32_t> points;
+  for (int i = 0; i < 15; ++i) points.push_back((i * 7) % 5 - 2);  // -2 .. 2, each three times
+  EndOfGameRig r({.points = points});
+  endOn(r);
+  const auto rows = standingsOf(r);
+  ASSERT_EQ(rows.size(), 15u);
+  EXPECT_TRUE(rows[0].winner);
+  for (size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_FALSE(rows[i].winner);
+    EXPECT_GE(rows[i - 1].points, rows[i].points);
+    // Level players keep seat order: P<seat> names sort by seat number.
+    if (rows[i - 1].points == rows[i].points) {
+      EXPECT_LT(std::stoi(rows[i - 1].name.substr(1)), std::stoi(rows[i].name.substr(1)));
+    }
+  }
+  EXPECT_EQ(rows[0].points, 2);
+  EXPECT_EQ(rows[14].points, -2);
+}
+
+TEST(Standings, ALaterEndCheckRewritesNoRow) {
+  EndOfGameRig r({.points = {4, 1}});
+  endOn(r);
+  r.seats[1]->puntos = 9;
+  r.verdictOfTurn(11);
+  EXPECT_EQ(standingsOf(r), (std::vector<Placed>{{"P0", 4, true}, {"P1", 1, false}}));
+}
+
+TEST(Standings, ThePlacingEndsWhenTheSeatsNoLongerMatchTheSortedPoints) {
+  EndOfGameRig r({.points = {3, 5, 3}});
+  finRinstante& builder = *r.rounds->creador;
+  // Values no seat holds, and more copies of a value than seats hold it.
+  builder.puntosOrd = {9, 5, 5, 3, 1};
+  builder.EncontrarParecido();
+  EXPECT_EQ(builder.incre, 5);
+  const auto rows = standingsOf(r);
+  EXPECT_EQ(rows[0], (Placed{"P1", 5, true}));
+  EXPECT_EQ(r.object("finRinstante.winerTitulo").label->text, "P1");
+}
+
+TEST(Standings, RowsShowTheirPointsWhenFirstShown) {
+  EndOfGameRig r({.points = {0, 0}});
+  ScreenObject& row = r.object("finRinstante.players2[0]");
+  row.get<winerdata>()->puntos = 6;
+  r.object("finRondas.panelFinrondasCon").setActive(true);
+  r.object("finRinstante.objP2").setActive(true);
+  EXPECT_EQ(row.get<winerdata>()->uiPuntos->text, "6");
+}
+
+}  // namespace
+}  // namespace pelunix

@@ -1,0 +1,172 @@
+// The view feed: what the web view learns each frame about the current screen.
+#include "platform/view_feed.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+
+namespace pelunix {
+namespace {
+
+class Counter : public Behaviour<Counter> {
+ public:
+  std::string_view typeName() const override { return "Counter"; }
+  std::span<const Handler> handlers() const override {
+    static const Handler table[] = {{"Más", handler<&Counter::More>}};
+    return table;
+  }
+  void More() {}
+};
+
+// A small screen: a root with a title, a button bound to Counter.Más, and a row template
+// with a label inside a list.
+struct Rig {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine{store, device, 1};
+  ViewFeed feed;
+  explicit Rig() {
+    engine.addScreen(0, [](Scene& s) {
+      auto& root = s.create("Root");
+      root.style = "screen";
+      auto& title = s.create("Title", &root);
+      title.label = Label{"Hola \"Ana\" <b>", {}};
+      auto& b = s.create("Counter.Más", &root);
+      b.button = Button{};
+      b.button->handlers.push_back({&s.add<Counter>(root), "Más"});
+      auto& list = s.create("List", &root);
+      auto& row = s.create("Row", &root);
+      row.setActive(false);
+      s.create("Row.label", &row).label = Label{"", {}};
+      (void)list;
+    });
+    engine.addScreen(1, [](Scene& s) { s.create("Other").picture = Picture{"bottle-wine"}; });
+    engine.launch(0);
+  }
+  ScreenObject& get(const char* name) { return *engine.scene()->find(name); }
+  std::string next() { return feed.collect(engine.scene()); }
+};
+
+TEST(ViewFeed, FirstLookIsAFullSnapshotInSceneOrderWithEscapedText) {
+  Rig r;
+  EXPECT_EQ(
+      r.next(),
+      "{\"screen\":0,\"full\":true,\"created\":["
+      "{\"id\":1,\"parent\":0,\"index\":0,\"name\":\"Root\",\"tag\":\"\",\"style\":\"screen\","
+      "\"parts\":[],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+      "\"size\":[100,100]},"
+      "{\"id\":2,\"parent\":1,\"index\":0,\"name\":\"Title\",\"tag\":\"\",\"style\":\"\","
+      "\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+      "\"size\":[100,100],\"text\":\"Hola \\\"Ana\\\" <b>\",\"color\":[1,1,1,1]},"
+      "{\"id\":3,\"parent\":1,\"index\":1,\"name\":\"Counter.Más\",\"tag\":\"\",\"style\":\"\","
+      "\"parts\":[\"button\"],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+      "\"size\":[100,100],\"interactable\":true,\"handlers\":\"Counter.Más\"},"
+      "{\"id\":4,\"parent\":1,\"index\":2,\"name\":\"List\",\"tag\":\"\",\"style\":\"\","
+      "\"parts\":[],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+      "\"size\":[100,100]},"
+      "{\"id\":5,\"parent\":1,\"index\":3,\"name\":\"Row\",\"tag\":\"\",\"style\":\"\","
+      "\"parts\":[],\"active\":false,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+      "\"size\":[100,100]},"
+      "{\"id\":6,\"parent\":5,\"index\":0,\"name\":\"Row.label\",\"tag\":\"\",\"style\":\"\","
+      "\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+      "\"size\":[100,100],\"text\":\"\",\"color\":[1,1,1,1]}]}");
+}
+
+TEST(ViewFeed, QuietFrameSaysNothingAndChangesCarryOnlyWhatChanged) {
+  Rig r;
+  r.next();
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(r.next(), "");
+
+  auto& title = r.get("Title");
+  title.label->text = "Adiós\n";
+  title.rotation = -12.5f;
+  title.position = {10.25f, -3, 0};
+  auto& b = r.get("Counter.Más");
+  b.button->interactable = false;
+  b.button->handlers.push_back(b.button->handlers[0]);
+  r.get("Row").setActive(true);
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"changed\":["
+            "{\"id\":2,\"position\":[10.25,-3],\"rotation\":-12.5,\"text\":\"Adiós\\n\"},"
+            "{\"id\":3,\"interactable\":false,\"handlers\":\"Counter.Más Counter.Más\"},"
+            "{\"id\":5,\"active\":true}]}");
+  EXPECT_EQ(r.next(), "");
+}
+
+TEST(ViewFeed, ReplayingTheSameAnimatorStateIsAChange) {
+  Rig r;
+  auto& root = r.get("Root");
+  root.animator = Animator{};
+  r.feed.restart();
+  r.next();
+  root.animator->play("Open");
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"changed\":[{\"id\":1,\"anim\":{\"state\":\"Open\",\"playing\":true,"
+            "\"plays\":1,\"params\":{}}}]}");
+  root.animator->play("Open");
+  root.animator->setBool("Abierto", true);
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"changed\":[{\"id\":1,\"anim\":{\"state\":\"Open\",\"playing\":true,"
+            "\"plays\":2,\"params\":{\"Abierto\":true}}}]}");
+}
+
+TEST(ViewFeed, CopiedRowsAppearUnderTheirContainerAndDestroyedSubtreesGo) {
+  Rig r;
+  r.next();
+  Scene& s = *r.engine.scene();
+  auto& list = r.get("List");
+  auto& tmpl = r.get("Row");
+  auto& row = s.instantiate(tmpl, list);
+  row.setActive(true);
+  s.instantiate(tmpl, list);
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"created\":["
+            "{\"id\":7,\"parent\":4,\"index\":0,\"name\":\"Row\",\"tag\":\"\",\"style\":\"\","
+            "\"parts\":[],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+            "\"size\":[100,100]},"
+            "{\"id\":8,\"parent\":7,\"index\":0,\"name\":\"Row.label\",\"tag\":\"\",\"style\":\"\","
+            "\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
+            "\"scale\":[1,1],\"size\":[100,100],\"text\":\"\",\"color\":[1,1,1,1]},"
+            "{\"id\":9,\"parent\":4,\"index\":1,\"name\":\"Row\",\"tag\":\"\",\"style\":\"\","
+            "\"parts\":[],\"active\":false,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
+            "\"size\":[100,100]},"
+            "{\"id\":10,\"parent\":9,\"index\":0,\"name\":\"Row.label\",\"tag\":\"\","
+            "\"style\":\"\",\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],"
+            "\"rotation\":0,\"scale\":[1,1],\"size\":[100,100],\"text\":\"\","
+            "\"color\":[1,1,1,1]}]}");
+  // A destroy is seen at once, before the end of the frame removes the objects.
+  s.destroy(row);
+  EXPECT_EQ(r.next(), "{\"screen\":0,\"destroyed\":[7,8]}");
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(r.next(), "");
+}
+
+TEST(ViewFeed, ScreenLoadOrRestartGivesAFreshSnapshot) {
+  Rig r;
+  r.next();
+  r.engine.loadScreen(1);
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(r.next(),
+            "{\"screen\":1,\"full\":true,\"created\":["
+            "{\"id\":1,\"parent\":0,\"index\":0,\"name\":\"Other\",\"tag\":\"\",\"style\":\"\","
+            "\"parts\":[\"picture\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
+            "\"scale\":[1,1],\"size\":[100,100],\"picture\":\"bottle-wine\"}]}");
+  r.feed.restart();
+  EXPECT_NE(r.next().find("\"full\":true"), std::string::npos);
+  EXPECT_EQ(r.feed.collect(nullptr), "{\"screen\":-1,\"full\":true}");
+}
+
+TEST(ViewFeed, SoundsAreReportedOnceInPlayOrder) {
+  Rig r;
+  r.next();
+  r.feed.soundPlayed("Click", "click");
+  r.feed.soundPlayed("Botella Principal 2", "stop");
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"sounds\":[{\"source\":\"Click\",\"clip\":\"click\"},"
+            "{\"source\":\"Botella Principal 2\",\"clip\":\"stop\"}]}");
+  EXPECT_EQ(r.next(), "");
+}
+
+}  // namespace
+}  // namespace pelunix

@@ -1,0 +1,112 @@
+// The browser's preference store over a flat string store (localStorage in the page).
+#include "platform/web/web_preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace pelunix {
+namespace {
+
+// localStorage as a map, with an optional quota on the total length of keys and values.
+class FakeLocalStorage : public StringStore {
+ public:
+  std::map<std::string, std::string> items;
+  size_t quota = SIZE_MAX;
+
+  std::vector<std::pair<std::string, std::string>> all() override {
+    return {items.begin(), items.end()};
+  }
+  bool set(const std::string& key, const std::string& value) override {
+    size_t used = 0;
+    for (const auto& [k, v] : items)
+      if (k != key) used += k.size() + v.size();
+    if (used + key.size() + value.size() > quota) return false;
+    items[key] = value;
+    return true;
+  }
+  void remove(const std::string& key) override { items.erase(key); }
+};
+
+TEST(WebPreferences, ValuesCarryATypeTag) {
+  struct Case {
+    std::string text;
+    std::optional<PrefValue> value;
+  };
+  const Case cases[] = {
+      {"i:42", PrefValue{42}},
+      {"i:-2147483648", PrefValue{INT32_MIN}},
+      {"i:2147483647", PrefValue{INT32_MAX}},
+      {"s:Ana", PrefValue{std::string("Ana")}},
+      {"s:", PrefValue{std::string()}},
+      {"s:i:7 <b>", PrefValue{std::string("i:7 <b>")}},
+      {"i:2147483648", std::nullopt},  // out of range
+      {"i:", std::nullopt},
+      {"i:4x", std::nullopt},
+      {"i: 4", std::nullopt},
+      {"42", std::nullopt},  // untagged
+      {"x:1", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodePref(c.text), c.value) << c.text;
+    if (c.value) {
+      EXPECT_EQ(encodePref(*c.value), c.text);
+    }
+  }
+}
+
+TEST(WebPreferences, OpensWithItsOwnKeysAndSkipsDamagedOnes) {
+  FakeLocalStorage ls;
+  ls.items = {{"pelunix:Rondasf", "i:12"},
+              {"pelunix:j1", "s:Ana"},
+              {"pelunix:j2", "garbage"},
+              {"other-app:Rondasf", "i:99"},
+              {"Rondasf", "i:98"}};
+  WebPreferenceStore store(ls, nullptr);
+  EXPECT_EQ(store.getInt("Rondasf"), 12);
+  EXPECT_EQ(store.getString("j1"), "Ana");
+  EXPECT_FALSE(store.has("j2"));
+  EXPECT_EQ(store.all().size(), 2u);
+  EXPECT_EQ(ls.items.at("pelunix:j2"), "garbage");  // left alone until the game writes j2
+}
+
+TEST(WebPreferences, CommitWritesTaggedValuesAndRemovesAndSurvivesAReopen) {
+  FakeLocalStorage ls;
+  {
+    WebPreferenceStore store(ls, nullptr);
+    store.setInt("Rondasf", 7);
+    store.setString("j1", "<img src=x onerror=alert(1)>");
+    store.setString("j2", "Bea");
+    store.commit();
+    store.remove("j2");
+    store.commit();
+  }
+  EXPECT_EQ(ls.items, (std::map<std::string, std::string>{
+                          {"pelunix:Rondasf", "i:7"},
+                          {"pelunix:j1", "s:<img src=x onerror=alert(1)>"}}));
+  WebPreferenceStore again(ls, nullptr);
+  EXPECT_EQ(again.getInt("Rondasf"), 7);
+  EXPECT_EQ(again.getString("j1"), "<img src=x onerror=alert(1)>");
+}
+
+TEST(WebPreferences, AFullQuotaIsReportedAndKeepsWhatWasStored) {
+  FakeLocalStorage ls;
+  int told = 0;
+  WebPreferenceStore store(ls, [&] { ++told; });
+  store.setString("j1", "Ana");
+  store.commit();
+  ls.quota = 40;
+  store.setString("j1", std::string(100, 'x'));  // does not fit
+  store.setInt("Rondasf", 9);                      // fits
+  store.commit();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(ls.items.at("pelunix:j1"), "s:Ana");
+  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:9");
+  store.setInt("Rondasf", 10);
+  store.commit();
+  EXPECT_EQ(told, 1);  // a frame whose writes fit says nothing
+}
+
+}  // namespace
+}  // namespace pelunix

@@ -1,0 +1,87 @@
+// What the browser tests and the browser figures share: the static server on 127.0.0.1
+// and Debian's Chromium driven by playwright-core in a phone-sized window with touch.
+import { spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const require = createRequire(join(ROOT, 'web', 'package.json'));
+const { chromium } = require('playwright-core');
+
+export const PHONE = { width: 390, height: 844 };
+
+// Starts pelunix-serve on a free port; resolves to { url, stop }.
+export async function serve({ dir = join(ROOT, 'dist') } = {}) {
+  const bin = process.env.PELUNIX_SERVE || join(ROOT, 'build', 'serve', 'pelunix-serve');
+  if (!existsSync(bin)) throw new Error(`${bin} is missing: build tools/serve first (see ./play)`);
+  for (let attempt = 0; attempt < 5; attempt++) {
+    const port = 20000 + Math.floor(Math.random() * 20000);
+    const child = spawn(bin, ['--dir', dir, '--port', String(port)], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const up = await new Promise((ok) => {
+      let text = '';
+      child.stdout.on('data', (d) => {
+        text += d;
+        if (text.includes('Pelunix is at')) ok(true);
+      });
+      child.on('exit', () => ok(false));
+    });
+    if (up) {
+      return {
+        url: `http://127.0.0.1:${port}/`,
+        stop: () => new Promise((done) => {
+          child.on('exit', done);
+          child.kill('SIGTERM');
+        }),
+      };
+    }
+  }
+  throw new Error('pelunix-serve did not start');
+}
+
+export async function launchBrowser() {
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+  });
+}
+
+// A phone: 390 x 844, touch, three device pixels per CSS pixel.
+export async function phone(browser, options = {}) {
+  const context = await browser.newContext({
+    viewport: PHONE,
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+    locale: 'en-US',
+    ...options,
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`pageerror: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('dialog', (d) => { problems.push(`dialog: ${d.message()}`); d.dismiss(); });
+  return { context, page, problems };
+}
+
+// Waits until the game has drawn its first frame.
+export async function ready(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+}
+
+export const byName = (name) => `[data-name="${name.replace(/"/g, '\\"')}"]`;
+export const byHandler = (handler) => `button[data-handler~="${handler}"]`;
+
+// Taps the first shown, enabled button bound to `handler` (or named `name`).
+export async function tap(page, target, { timeout = 15000 } = {}) {
+  const sel = target.includes('.') && !target.includes(' ') && /^[A-Za-zñÑ]+\.[A-Za-zñÑ]+$/.test(target)
+    ? `${byHandler(target)}, button${byName(target)}` : `button${byName(target)}`;
+  const loc = page.locator(sel).locator('visible=true').and(page.locator(':enabled')).first();
+  await loc.waitFor({ state: 'visible', timeout });
+  await loc.tap();
+}
