@@ -2,6 +2,7 @@
 // list panel, the roster and settings panels, the language panel, the exit panel and the
 // standing buttons.
 #include "core/translator.h"
+#include "menu/carousel.h"
 #include "menu/main_menu.h"
 #include "screens/layout.h"
 #include "screens/menu_panels.h"
@@ -54,6 +55,29 @@ void buildMainMenu(Scene& s) {
   auto& link = localizedButton(s, "FuncioButt.OpenUrl", &start, "menu.privacy",
                                {250, -820, 420, 120}, "button secondary");
   bind(link, menu, "OpenUrl");
+
+  // Tips carousel: swipe between pages; it snaps to the nearer one.
+  auto& tips = group(s, "Menu.tips", &start, {0, -590, 980, 260}, "carousel");
+  auto& tipsContent = group(s, "MenuTransition", &tips, {0, 0, 980, 260}, "carousel-content");
+  auto& carousel = s.add<MenuTransition>(tipsContent);
+  carousel.pageWidth = 980;
+  tips.animator = Animator{};
+  carousel.carrucel = &*tips.animator;
+  const char* const kTips[] = {"tip.spin", "tip.choose", "tip.own"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string page = "MenuTransition.page[" + std::to_string(i) + "]";
+    auto& p = group(s, page, &tipsContent, {980.0f * static_cast<float>(i), 0, 940, 240}, "tip");
+    carousel.FondosBack.push_back(&group(s, "MenuTransition.FondosBack[" + std::to_string(i) + "]",
+                                         &p, {0, 0, 940, 240}, "tip-back", i == 0));
+    auto& sparkle = group(s, "MenuTransition.Particulas[" + std::to_string(i) + "]", &p,
+                          {0, 0, 940, 240}, "tip-sparkle", i == 0);
+    sparkle.particles = ParticleEffect{true};
+    carousel.Particulas.push_back(&sparkle);
+    localized(s, page + ".text", &p, kTips[i], {0, 0, 900, 220}, "tip-text");
+  }
+  auto& bar = group(s, "MenuTransition.scrollbar", &tips, {0, -150, 300, 24}, "scrollbar");
+  bar.scrollbar = ScrollBar{0};
+  carousel.scrollbar = &bar;
 
   // Mode selection.
   auto& select = group(s, "FuncioButt.ModSelct", &root, {}, "panel modes", false);
