@@ -62,20 +62,22 @@ BENCHMARK(BM_BottleFrameCountdown15Players);
 
 // A game from the screen's load to its standings: each round spins the bottle frame by frame
 // to its stop, then the countdown, the choice, the verdict and the next spin are driven
-// through their handlers instead of waiting for them.
+// through their handlers instead of waiting for them. Ten rounds, and five more when two
+// players are level after the tenth.
 void BM_HeadlessGame15Players10Rounds(benchmark::State& state) {
   MemoryPreferenceStore store;
   Device device;
   seatFifteen(store, 10);
   uint64_t seed = 1;
-  int64_t frames = 0;
+  int64_t frames = 0, rounds = 0;
   for (auto _ : state) {
     Engine engine(store, device, seed++);
     registerScreens(engine);
     engine.launch(2);
     engine.frame(kFrame);
     ObjGiro& giro = *engine.scene()->find("Botella Principal 2")->get<ObjGiro>();
-    for (int round = 0; round < 10; ++round) {
+    const ScreenObject& standings = *engine.scene()->find("finRondas.panelFinrondasCon");
+    for (int round = 0; !standings.activeSelf() && round < 15; ++round, ++rounds) {
       giro.Reinten();
       while (giro.Ongiro) {
         engine.frame(kFrame);
@@ -93,10 +95,10 @@ void BM_HeadlessGame15Players10Rounds(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(giro.RondasCount);
   }
-  state.counters["games/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["frames/game"] =
-      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  const auto games = static_cast<double>(state.iterations());
+  state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+  state.counters["rounds/game"] = static_cast<double>(rounds) / games;
+  state.counters["frames/game"] = static_cast<double>(frames) / games;
 }
 BENCHMARK(BM_HeadlessGame15Players10Rounds)->Unit(benchmark::kMillisecond);
 

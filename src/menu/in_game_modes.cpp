@@ -17,14 +17,12 @@ std::span<const Handler> FbuttonGame::handlers() const {
       {"ModoMix", handler<&FbuttonGame::ModoMix>},
       {"PanelMesse", handler<&FbuttonGame::PanelMesse>},
       {"DesacPanel", handler<&FbuttonGame::DesacPanel>},
-      {"AbrirModos", handler<&FbuttonGame::AbrirModos>},
   };
   return table;
 }
 
 void FbuttonGame::remap(const ObjectMap& map) {
   remapRef(map, PanelMensaje);
-  remapRef(map, PanelesModo);
 }
 
 // The bottle's spin counts frames, so the game holds the screen at 30 frames per second
@@ -72,10 +70,6 @@ void FbuttonGame::PanelMesse() {
 
 void FbuttonGame::DesacPanel() {
   if (PanelMensaje) PanelMensaje->setActive(false);
-}
-
-void FbuttonGame::AbrirModos() {
-  if (PanelesModo) PanelesModo->setActive(true);
 }
 
 }  // namespace pelunix

@@ -26,12 +26,9 @@ class FbuttonGame : public Behaviour<FbuttonGame> {
   // Shows the message panel and hides it again 4 s later.
   void PanelMesse();
   void DesacPanel();
-  // Opens the panel that holds the mode buttons.
-  void AbrirModos();
 
   Animator* PanelMess = nullptr;
   ScreenObject* PanelMensaje = nullptr;
-  ScreenObject* PanelesModo = nullptr;
 
  private:
   void switchTo(GameMode mode);

@@ -17,6 +17,7 @@
 #include "content/prompt_generator.h"
 #include "content/ui_texts.h"
 #include "menu/in_game_modes.h"
+#include "menu/panel_opener.h"
 #include "menu/splash.h"
 #include "platform/engine.h"
 #include "screens/bottle_parts.h"
@@ -159,12 +160,12 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
 
 // The in-game mode switch: a panel of mode buttons, each starting a new game in its mode.
 void modePanel(Scene& s, ScreenObject& root, FbuttonGame& modes) {
-  auto& open = localizedButton(s, "FbuttonGame.AbrirModos", &root, "bottle.modes",
-                               {190, 870, 240, 90}, "button secondary small");
-  bind(open, modes, "AbrirModos");
-
   auto& panel = group(s, "PanelesModo", &root, {0, 0, 960, 1400}, "panel popup", false);
-  modes.PanelesModo = &panel;
+  auto& open = localizedButton(s, "PanelesModo.open", &root, "bottle.modes", {190, 870, 240, 90},
+                               "button secondary small");
+  auto& opener = s.add<PanelOpener>(open);
+  opener.target = &panel;
+  bind(open, opener, "Open");
   panel.animator = Animator{};
   auto& closer = s.add<animatorPanel>(panel);
   closer.offObject = &panel;

@@ -76,6 +76,18 @@ std::vector<ScreenObject*> collect(Scene& s, bool (*want)(const ScreenObject&)) 
   return out;
 }
 
+bool playsTheTurn(const ScreenObject& b) {
+  for (const auto& h : b.button->handlers)
+    if (h.component && h.component->typeName() == "ObjGiro") return true;
+  return false;
+}
+
+bool leavesForTheMenu(const ScreenObject& b) {
+  for (const auto& h : b.button->handlers)
+    if (h.handler == "SalirButton" || h.handler.rfind("Modo", 0) == 0) return true;
+  return false;
+}
+
 TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
   const char* budgetEnv = std::getenv("PELUNIX_RANDOM_PLAY_SECONDS");
   const double budget = budgetEnv ? std::atof(budgetEnv) : 20.0;
@@ -83,11 +95,23 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
       std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(budget * 1000));
   int screensSeen[4] = {};
   long steps = 0;
+  long endings = 0;  // steps spent looking at an end panel
   for (uint64_t seed = 1; seed <= 6 && std::chrono::steady_clock::now() < deadline; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     MemoryPreferenceStore store;
     QuietDevice device;
     device.language = seed % 2 ? "es" : "ru";
+    if (seed % 2 == 1) {
+      // Short games, as an altered store may hold, so that many games reach their end.
+      store.setInt(keys::kIniCount, 1);
+      store.setInt(keys::kRondasf, 1 + static_cast<int32_t>(seed % 3));
+    }
+    if (seed % 3 != 2) {
+      store.setInt(keys::kConName, 1);
+      for (int n = 1; n <= 3; ++n) store.setString(keys::numbered(keys::kPlayerSlot, n), kTexts[n]);
+      store.setInt(keys::kPlayerb, 3);
+      store.setInt(keys::kPlayercount, 3);
+    }
     Engine engine(store, device, seed);
     registerScreens(engine);
     Random dice(seed * 7919);
@@ -99,10 +123,21 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
         auto buttons = collect(scene, [](const ScreenObject& o) {
           return o.button.has_value() && o.button->interactable;
         });
-        // Quitting ends nothing in a test; keep playing.
-        if (!buttons.empty())
-          engine.press(
-              *buttons[static_cast<size_t>(dice.range(0, static_cast<int32_t>(buttons.size())))]);
+        // In a game, most presses are the turn's own buttons, as a group plays.
+        if (engine.screenIndex() == 2 && dice.range(0, 10) < 7) {
+          std::vector<ScreenObject*> turn;
+          for (ScreenObject* b : buttons)
+            if (playsTheTurn(*b)) turn.push_back(b);
+          if (!turn.empty()) buttons = turn;
+        }
+        // Quitting ends nothing in a test; keep playing. A game is left for the menu only
+        // now and then, so that whole games get played.
+        if (!buttons.empty()) {
+          ScreenObject* b =
+              buttons[static_cast<size_t>(dice.range(0, static_cast<int32_t>(buttons.size())))];
+          if (!(engine.screenIndex() == 2 && leavesForTheMenu(*b) && dice.range(0, 10) != 0))
+            engine.press(*b);
+        }
       } else if (roll < 70) {
         auto inputs = collect(scene, [](const ScreenObject& o) { return o.input.has_value(); });
         if (!inputs.empty())
@@ -129,10 +164,14 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
       ASSERT_GE(screen, 0);
       ASSERT_LT(screen, 4);
       ++screensSeen[screen];
+      if (screen == 2)
+        for (const char* end : {"finRondas.panelFinrondasCon", "finRondas.panelFinrondasSin"})
+          if (ScreenObject* p = engine.scene()->find(end); p && p->activeInHierarchy()) ++endings;
     }
   }
-  std::printf("random play: %ld steps; frames on menu %d, bottle %d, couples %d\n", steps,
-              screensSeen[1], screensSeen[2], screensSeen[3]);
+  std::printf(
+      "random play: %ld steps; on the menu %d, bottle %d (%ld at an end panel), couples %d\n",
+      steps, screensSeen[1], screensSeen[2], endings, screensSeen[3]);
   EXPECT_GT(screensSeen[1], 0);
 }
 
