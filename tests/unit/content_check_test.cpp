@@ -27,6 +27,8 @@ struct Fixture {
       std::string p(path), body;
       const bool ru = p.find("Ruso") != std::string::npos || p.find(".ru.") != std::string::npos;
       const std::string word = ru ? "Ты" : "Ok";
+      if (p.rfind("texts/", 0) == 0)
+        return std::string_view(files.emplace(p, "menu.play=Go\n").first->second);
       const int n = p.rfind("presets/", 0) == 0 ? 2 : 3;
       if (p.rfind("presets/couples/", 0) == 0)
         body = rows(", " + word, n, "");

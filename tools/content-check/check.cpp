@@ -109,10 +109,10 @@ const std::array<std::set<std::string>, 8>& stopWords() {
     // Words the Romance languages share: listing them everywhere drops them below.
     for (size_t l : {0u, 2u, 3u, 4u})
       for (const char* w :
-           {"la", "le",  "de",   "a",  "en",  "un",  "una",  "se",  "si", "o",  "no",
-            "e",  "y",   "te",   "tu", "che", "que", "con",  "per", "mi", "me", "ma",
-            "sa", "com", "as",   "os", "lo",  "il",  "al",   "del", "da", "do", "di",
-            "in", "dos", "para", "es", "est", "non", "mais", "ce", "por", "algo"})
+           {"la", "le",  "de",   "a",  "en",  "un",  "una",  "se",  "si",  "o",   "no",
+            "e",  "y",   "te",   "tu", "che", "que", "con",  "per", "mi",  "me",  "ma",
+            "sa", "com", "as",   "os", "lo",  "il",  "al",   "del", "da",  "do",  "di",
+            "in", "dos", "para", "es", "est", "non", "mais", "ce",  "por", "algo"})
         raw[l].push_back(w);
     // Keep only the words that belong to one language.
     std::map<std::string, int> seen;
@@ -170,6 +170,42 @@ struct Checker {
       if (!fresh) fail(file, n, "duplicate of row " + std::to_string(it->second));
       checkScript(file, n, row, lang);
       checkForm(file, n, row, form);
+    }
+  }
+
+  // The interface words: every key of the English table in every language, with a text.
+  void checkTexts() {
+    auto keysOf = [&](const std::string& file, std::map<std::string, int>& out) {
+      auto bytes = source(file);
+      if (!bytes) {
+        fail(file, 0, "missing");
+        return false;
+      }
+      auto rows = content::splitRows(*bytes);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const size_t eq = rows[i].find('=');
+        if (eq == std::string::npos || eq == 0) {
+          fail(file, n, "not a key=text line");
+          continue;
+        }
+        if (eq + 1 == rows[i].size()) fail(file, n, "no text for " + rows[i].substr(0, eq));
+        if (!out.emplace(rows[i].substr(0, eq), n).second)
+          fail(file, n, "key " + rows[i].substr(0, eq) + " given twice");
+      }
+      return true;
+    };
+    std::map<std::string, int> english;
+    if (!keysOf("texts/en.txt", english)) return;
+    for (Language l : kLanguages) {
+      if (l == Language::English) continue;
+      const std::string file = "texts/" + std::string(languageCode(l)) + ".txt";
+      std::map<std::string, int> theirs;
+      if (!keysOf(file, theirs)) continue;
+      for (const auto& [key, row] : english)
+        if (!theirs.count(key)) fail(file, 0, "no text for " + key);
+      for (const auto& [key, row] : theirs)
+        if (!english.count(key)) fail(file, row, "key " + key + " is not in texts/en.txt");
     }
   }
 
@@ -299,6 +335,7 @@ std::vector<Problem> check(const Source& source, const Limits& limits, Stats* st
         c.checkFile(std::string("presets/couples/") + variant + "." + code + "." + kind + ".txt", l,
                     0, limits.presetRows, Checker::Form::CouplePreset);
   }
+  c.checkTexts();
   for (Language l : kLanguages)
     for (const char* pool :
          {"Divertido", "Atrevido", "Locos", "Suaves", "Picantes", "Caliente", "Sexuales"})
