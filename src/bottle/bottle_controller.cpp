@@ -6,6 +6,7 @@
 #include "bottle/rounds.h"
 #include "bottle/seats.h"
 #include "bottle/turning.h"
+#include "content/mode_badge.h"
 #include "content/prompt_generator.h"
 #include "core/keys.h"
 #include "core/language.h"
@@ -343,6 +344,9 @@ void ObjGiro::RandonPrueva() {
   }
   if (funcioButt) funcioButt->PanelMesse();
   showPrompt(dare);
+  // The truth and dare buttons refresh the Mix icon through their bindings; a choice the
+  // game makes refreshes it here, so the icon always shows the mode of the prompt on show.
+  if (auto* mix = scene().findComponent<MixData>()) mix->ChangeIcoMix();
   RandonParticula();
   PressButtonVoR();
 }

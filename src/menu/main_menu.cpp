@@ -43,7 +43,7 @@ std::span<const Handler> FuncioButt::handlers() const {
 void FuncioButt::remap(const ObjectMap& map) {
   for (ScreenObject** ref : {&ModSelct, &DesacModSelection, &NumeroVoR, &buttonPlaySexu,
                              &buttonPlayCaliente, &buttonPlayExtremopareja, &salirPanel,
-                             &rateButton})
+                             &rateButton, &esperaPanel})
     remapRef(map, *ref);
 }
 
@@ -99,6 +99,7 @@ void FuncioButt::playChain(double wait, GameMode mode) {
     invokeAfter(1.0, [this] { LoadScene(); });
   };
   if (wait > 0) {
+    if (esperaPanel) esperaPanel->setActive(true);
     invokeAfter(wait, storeAndLoad);
   } else {
     storeAndLoad();

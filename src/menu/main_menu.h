@@ -56,6 +56,8 @@ class FuncioButt : public Behaviour<FuncioButt> {
   ScreenObject* buttonPlayExtremopareja = nullptr;
   ScreenObject* salirPanel = nullptr;
   ScreenObject* rateButton = nullptr;
+  // Shown while a play chain waits, so the group sees the game is on its way.
+  ScreenObject* esperaPanel = nullptr;
 
  private:
   // Waits `wait` seconds (none when 0), stores the mode, and loads the game 1 s later.

@@ -4,6 +4,9 @@
 #include "core/translator.h"
 #include "menu/carousel.h"
 #include "menu/main_menu.h"
+#include "menu/panel_opener.h"
+#include "menu/settings.h"
+#include "menu/splash.h"
 #include "screens/layout.h"
 #include "screens/menu_panels.h"
 #include "screens/screens.h"
@@ -141,6 +144,8 @@ void buildMainMenu(Scene& s) {
   localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 640, 1000, 120}, "heading");
   auto& ownPlay = localizedButton(s, "FuncioButt.AñadirJugar", &own_panel, "menu.play",
                                   {0, -640, 640, 150}, "button primary");
+  // Off until the editor has counted both lists: it starts a frame after the panel shows.
+  ownPlay.button->interactable = false;
   bind(ownPlay, menu, "AñadirJugar");
 
   // The music, the custom list editor, the roster and the settings, opened from the start
@@ -152,6 +157,31 @@ void buildMainMenu(Scene& s) {
   auto& settings = buildSettingsPanel(s, root, menu, sound);
   panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster, click);
   panelOpener(s, "Menu.settings", start, "menu.settings", {170, -340, 320, 140}, settings, click);
+
+  // The ways back: from the mode selection to the start group, from the custom list to the
+  // mode entries. Neither stops a play chain already running.
+  auto& leaveModes = localizedButton(s, "ModSelct.close", &select, "common.menu",
+                                     {-420, 820, 220, 110}, "button secondary");
+  auto& modesCloser = s.add<animatorPanel>(leaveModes);
+  modesCloser.offObject = &select;
+  modesCloser.offObjeTime = 0.5f;
+  bind(leaveModes, modesCloser, "BackAnimation");
+  bind(leaveModes, click, "Reproducir");
+  auto& leaveOwn = localizedButton(s, "NumeroVoR.close", &own_panel, "common.close",
+                                   {0, -840, 420, 110}, "button secondary");
+  auto& ownCloser = s.add<animatorPanel>(leaveOwn);
+  ownCloser.offObject = &own_panel;
+  ownCloser.offObjeTime = 0;
+  auto& backToModes = s.add<PanelOpener>(leaveOwn);
+  backToModes.target = &list;
+  bind(leaveOwn, ownCloser, "BackAnimation");
+  bind(leaveOwn, backToModes, "Open");
+  bind(leaveOwn, click, "Reproducir");
+
+  // Shown while a chosen mode gets ready.
+  auto& waiting = group(s, "FuncioButt.esperaPanel", &root, {}, "panel waiting", false);
+  menu.esperaPanel = &waiting;
+  localized(s, "esperaPanel.text", &waiting, "menu.starting", {0, 0, 900, 200}, "heading");
 
   // Language panel, shown on the first menu start only.
   auto& langs = s.add<Idimascrit>(root);

@@ -33,6 +33,8 @@ struct Roster {
   int limit = 10;
   // "playercount"; by default the number of non-empty names.
   std::optional<int32_t> count = std::nullopt;
+  // "Modo"; missing by default.
+  std::optional<int32_t> mode = std::nullopt;
 };
 
 struct BottleTable {
@@ -52,6 +54,7 @@ struct BottleTable {
     store.setInt(keys::kConName, roster.withNames ? 1 : 0);
     store.setInt(keys::kVivrate, roster.vibration);
     store.setInt(keys::kRondasf, roster.limit);
+    if (roster.mode) store.setInt(keys::kModo, *roster.mode);
     registerScreens(engine);
     engine.launch(2);
     frame();  // the start steps
