@@ -108,7 +108,10 @@ ScreenObject& buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, S
   withClick(add, click);
   roster.addButton = &add;
 
-  // Until the first count, the label and Play keep this look.
+  // Until the first count, the label, Add and Play keep this look. With names stored that
+  // count comes 6 s after the panel opens, and an Add usable before it could take a full
+  // roster past 15.
+  add.button->interactable = false;
   auto& total =
       text(s, "playersBottle.totalPlayers", &panel, "-/15", {-260, -600, 360, 110}, "counter");
   roster.totalPlayers = &*total.label;

@@ -63,6 +63,32 @@ TEST(CustomList, WithoutBothListsTheEditorStartsWithPlayOffAndNoRows) {
   }
 }
 
+// The panel shows up in one frame and its editor starts in the next; a finger landing in
+// between must not start a game on a list too short to play.
+TEST(CustomList, PlayIsOffFromTheMomentThePanelShows) {
+  struct Case {
+    const char* what;
+    int truths, dares;
+  };
+  for (const Case c : {Case{"nothing stored", 0, 0}, Case{"one of each", 1, 1},
+                       Case{"two truths, one dare", 2, 1}}) {
+    SCOPED_TRACE(c.what);
+    MenuRig r;
+    for (int n = 1; n <= c.truths; ++n) r.prefs().setString("V" + std::to_string(n), "t");
+    for (int n = 1; n <= c.dares; ++n) r.prefs().setString("R" + std::to_string(n), "d");
+    r.prefs().setInt("countVreal", c.truths);
+    r.prefs().setInt("countRreal", c.dares);
+    r.restart();
+    r.press("FuncioButt.Play");
+    r.advance(2);
+    r.press("FuncioButt.Añadir");
+    while (!r.obj(kArea).activeInHierarchy()) r.frames(1);
+    EXPECT_FALSE(r.usable(kPlay)) << "in the frame the panel shows";
+    r.frames(1);
+    EXPECT_FALSE(r.usable(kPlay)) << "once the editor has started";
+  }
+}
+
 TEST(CustomList, SlotsAreNeverReusedAndTheListKeepsItsOrder) {
   CustomRig r;
   for (const char* t : {"T1", "T2", "T3"}) r.truth(t);

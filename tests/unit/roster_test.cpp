@@ -94,6 +94,23 @@ TEST(Roster, AfterARelaunchRowsComeAtOnceAndTheCountSixSecondsLater) {
   EXPECT_TRUE(r.playOn());
 }
 
+// After a relaunch the count comes 6 s late; until then Add must not let a full roster
+// grow past 15.
+TEST(Roster, AddWaitsForTheLateCountAfterARelaunch) {
+  for (const int stored : {3, 15}) {
+    SCOPED_TRACE(stored);
+    RosterRig r;
+    for (int i = 1; i <= stored; ++i) r.add("P" + std::to_string(i));
+    r.restart();
+    r.openRoster();
+    EXPECT_FALSE(r.addOn()) << "before the count";
+    r.advance(6.1);
+    EXPECT_EQ(r.text("playersBottle.totalPlayers"), std::to_string(stored) + "/15");
+    EXPECT_EQ(r.addOn(), stored < 15);
+    EXPECT_EQ(r.prefs().getInt("playercount"), stored);
+  }
+}
+
 TEST(Roster, RowsRunFromTheTopOfTheListInSlotOrder) {
   RosterRig r;
   for (const char* n : {"A", "B", "C"}) r.add(n);

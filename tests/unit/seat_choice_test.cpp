@@ -173,13 +173,15 @@ TEST(TableLabels, TheLabelAtTheNeckNamesTheTurnOncePerRest) {
     float rotation;
     const char* text;
   };
+  // At 67.5 the neck is halfway between two labels and within reach of both: both report in
+  // the same physics step, and the one processed last (the top right) remains.
   const Case cases[] = {
       {90, "⬆️ The player at the top"},       {101, "⬆️ The player at the top"},
       {79, "⬆️ The player at the top"},       {47, "↗️ The player at the top right"},
       {0, "➡️ The player on the right"},      {-44, "↘️ The player at the bottom right"},
       {-90, "⬇️ The player at the bottom"},   {-150, "↙️ The player at the bottom left"},
       {180, "⬅️ The player on the left"},     {-170, "⬅️ The player on the left"},
-      {130, "↖️ The player at the top left"},
+      {130, "↖️ The player at the top left"}, {67.5f, "↗️ The player at the top right"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rotation);
