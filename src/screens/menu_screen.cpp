@@ -7,6 +7,7 @@
 #include "menu/panel_opener.h"
 #include "menu/settings.h"
 #include "menu/splash.h"
+#include "screens/couples_panels.h"
 #include "screens/layout.h"
 #include "screens/menu_panels.h"
 #include "screens/screens.h"
@@ -154,6 +155,8 @@ void buildMainMenu(Scene& s) {
   SoundClick& click = sound.click;
   buildCustomListEditor(s, own_panel, ownPlay, click);
   auto& roster = buildRosterPanel(s, root, menu, click);
+  // The couples roster opens from the couples entry; its start buttons lead to the game.
+  buildCouplesPanel(s, root, click, {&openCouples, &extreme});
   auto& settings = buildSettingsPanel(s, root, menu, sound);
   panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster, click);
   panelOpener(s, "Menu.settings", start, "menu.settings", {170, -340, 320, 140}, settings, click);

@@ -40,7 +40,10 @@ struct Rig {
       s.create("Row.label", &row).label = Label{"", {}};
       (void)list;
     });
-    engine.addScreen(1, [](Scene& s) { s.create("Other").picture = Picture{"bottle-wine"}; });
+    engine.addScreen(1, [](Scene& s) {
+      s.create("Other").picture = Picture{"bottle-wine"};
+      s.create("Music").sound = SoundSource{"music"};
+    });
     engine.launch(0);
   }
   ScreenObject& get(const char* name) { return *engine.scene()->find(name); }
@@ -151,7 +154,10 @@ TEST(ViewFeed, ScreenLoadOrRestartGivesAFreshSnapshot) {
             "{\"screen\":1,\"full\":true,\"created\":["
             "{\"id\":1,\"parent\":0,\"index\":0,\"name\":\"Other\",\"tag\":\"\",\"style\":\"\","
             "\"parts\":[\"picture\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
-            "\"scale\":[1,1],\"size\":[100,100],\"picture\":\"bottle-wine\"}]}");
+            "\"scale\":[1,1],\"size\":[100,100],\"picture\":\"bottle-wine\"},"
+            "{\"id\":2,\"parent\":0,\"index\":1,\"name\":\"Music\",\"tag\":\"\",\"style\":\"\","
+            "\"parts\":[\"sound\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
+            "\"scale\":[1,1],\"size\":[100,100],\"clip\":\"music\"}]}");
   r.feed.restart();
   EXPECT_NE(r.next().find("\"full\":true"), std::string::npos);
   EXPECT_EQ(r.feed.collect(nullptr), "{\"screen\":-1,\"full\":true}");

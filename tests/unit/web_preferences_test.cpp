@@ -82,9 +82,9 @@ TEST(WebPreferences, CommitWritesTaggedValuesAndRemovesAndSurvivesAReopen) {
     store.remove("j2");
     store.commit();
   }
-  EXPECT_EQ(ls.items, (std::map<std::string, std::string>{
-                          {"pelunix:Rondasf", "i:7"},
-                          {"pelunix:j1", "s:<img src=x onerror=alert(1)>"}}));
+  EXPECT_EQ(ls.items,
+            (std::map<std::string, std::string>{{"pelunix:Rondasf", "i:7"},
+                                                {"pelunix:j1", "s:<img src=x onerror=alert(1)>"}}));
   WebPreferenceStore again(ls, nullptr);
   EXPECT_EQ(again.getInt("Rondasf"), 7);
   EXPECT_EQ(again.getString("j1"), "<img src=x onerror=alert(1)>");
@@ -98,7 +98,7 @@ TEST(WebPreferences, AFullQuotaIsReportedAndKeepsWhatWasStored) {
   store.commit();
   ls.quota = 40;
   store.setString("j1", std::string(100, 'x'));  // does not fit
-  store.setInt("Rondasf", 9);                      // fits
+  store.setInt("Rondasf", 9);                    // fits
   store.commit();
   EXPECT_EQ(told, 1);
   EXPECT_EQ(ls.items.at("pelunix:j1"), "s:Ana");

@@ -1,0 +1,70 @@
+#pragma once
+// The compact couples editor `AñadirHyM`: one text input with a women/men switch that
+// appends names to "M"+n or "H"+n under its own counters "xprefM" and "xprefH", and lists
+// the selected gender's names in two multi-line labels (its normal and its extreme panel).
+// It keeps none of the roster panel's counters, so names entered only here reach the
+// couples game only where the roster's high-water marks cover their slots.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+// Objects the editor finds by name.
+inline constexpr std::string_view kChangeToManButton = "Button Change Hombre";
+inline constexpr std::string_view kChangeToWomanButton = "Button Change Mujer";
+inline constexpr std::string_view kCompactInputBack = "InputField General HyM";
+inline constexpr std::string_view kCompactListBack = "Combo Tex view HyM";
+inline constexpr std::string_view kCompactTextInput = "Text Input";
+// The animation state of the switch's chosen side.
+inline constexpr std::string_view kSwitchChosenState = "Seleccionado";
+
+class AnadirHyM : public Behaviour<AnadirHyM> {
+ public:
+  std::string_view typeName() const override { return "AñadirHyM"; }
+  std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
+  void start() override;  // women selected
+
+  void CambiarAMujer();
+  void CambiarAHombre();
+  void AnadeMoH();         // "AñadeMoH": appends the normal panel's text
+  void AnadeMoHExtremo();  // "AñadeMoHExtremo": appends the extreme panel's text
+  void MosMyHCreados();    // the counts and the selected gender's names
+  void EliminarMyH();      // clears both lists
+  void CheckIni();         // 10 s later, ComproStado
+  void ComproStado();      // the switch's look for the selection, then a refresh
+  void LoadSceneDivertido();
+  void LoadSceneSexuales();
+  void DelayDivertido();
+  void DelaySexuales();
+  void Jugar();
+
+  int32_t xpresfH = 0;
+  int32_t xpresfM = 0;
+  std::string av = "M ";
+  std::string ar = "H ";
+  ScreenObject* inputextHyM = nullptr;
+  ScreenObject* inputextHyMExtremo = nullptr;
+  std::string infiString;
+  bool HyM = true;
+  Label* showTxt = nullptr;
+  Label* showtxtExtreme = nullptr;
+  std::string inputMu;  // picture assets of the switch's two looks
+  std::string inputHom;
+  std::string panelMu;
+  std::string panelHom;
+  Label* totalMujerNormal = nullptr;
+  Label* totalHombreNormal = nullptr;
+  Label* totalMujerExtremoP = nullptr;
+  Label* totalHombreExtremoP = nullptr;
+
+ private:
+  void applyLook();
+  void append(const ScreenObject* from);
+};
+
+}  // namespace pelunix

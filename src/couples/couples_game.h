@@ -1,0 +1,88 @@
+#pragma once
+// The couples game `Game2`: each round rolls the man's label through the men's names for
+// 15 to 20 s and stops on one, then does the same for the women, and offers a truth (a
+// question to the man about the woman) or a dare (a task for the woman with the man) from
+// the couples tables of the stored variant in the device's language. Every time is in
+// seconds of the game clock.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/catalogue.h"
+#include "core/language.h"
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+// Animation states: the waiting roll of a side, and a name's reveal.
+inline constexpr std::string_view kCouplesRollState = "Girando";
+inline constexpr std::string_view kCouplesRevealState = "Revelar";
+
+// The round label, "Round 3" on an English phone; none outside the eight languages.
+std::optional<std::string> couplesRoundLabel(std::optional<Language> lang, int32_t round);
+
+// The prompt as the pair reads it: a truth asks the man about the woman, a dare is a task
+// for the woman with the man.
+std::string couplesTruth(std::string_view man, std::string_view row, std::string_view woman);
+std::string couplesDare(std::string_view woman, std::string_view row, std::string_view man);
+
+class Game2 : public Behaviour<Game2> {
+ public:
+  std::string_view typeName() const override { return "Game2"; }
+  std::span<const Handler> handlers() const override;
+  void start() override;   // reads the roster and the variant
+  void update() override;  // the running roll's next step
+
+  void IniciarH();          // the round start button
+  void GENERARverdad();     // the truth button
+  void GENERARretos();      // the dare button
+  void SalirButton();       // back to the main menu
+  void IniciarHombre();     // the man's roll stops, the woman's starts
+  void GenerarHOMBRES();    // the man's reveal
+  void IniciarMujer();      // the woman's roll stops, the choice shows
+  void GeneradorMUJERES();  // the woman's reveal
+
+  int32_t xpresfH = 0;
+  int32_t xpresfM = 0;
+  Animator* NullMenAni = nullptr;
+  Animator* NullWomanAni = nullptr;
+  Animator* womanNameAni = nullptr;
+  Animator* MenNameAni = nullptr;
+  Label* Hombre = nullptr;
+  Label* Mujer = nullptr;
+  Label* Reto = nullptr;
+  Label* Verdad = nullptr;
+  Label* Ronda = nullptr;
+  int32_t RondaCount = 0;
+  ScreenObject* AniHombreNull = nullptr;
+  ScreenObject* AniMujerNull = nullptr;
+  ScreenObject* Inibutton = nullptr;
+  ScreenObject* VoRPanel = nullptr;
+  int32_t GetModPareja = 0;
+  // The couples tables by name. Empty: the embedded tables serve; a table given here
+  // replaces the embedded one of the same name.
+  std::map<std::string, content::Rows, std::less<>> tablas;
+  double timeToShot = 2;  // game clock of the next roll step
+  double shotBetw = 1;    // seconds between two roll steps
+  bool starH = false;
+  bool starM = false;
+  ScreenObject* outsound = nullptr;  // the tick at each name change
+  std::string sonidoChangeName;
+  ScreenObject* outsound2 = nullptr;  // the sound of each reveal
+  std::string sonidoFinal;
+  int32_t incre = 0;
+  std::vector<std::string> lastH;
+  std::vector<std::string> lastM;
+
+ private:
+  void roll(const std::vector<std::string>& names, Label* into);
+  void draw(content::PromptKind kind);
+  const content::Rows* tableFor(content::PromptKind kind, CouplesMode variant, Language lang) const;
+};
+
+}  // namespace pelunix

@@ -1,0 +1,66 @@
+// The couples game's truths and dares: a row drawn from the table of the stored variant in
+// the device's language, joined with the names of the pair on screen.
+#include "core/modes.h"
+#include "couples/couples_game.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+using content::PromptKind;
+
+std::string couplesTruth(std::string_view man, std::string_view row, std::string_view woman) {
+  std::string out(man);
+  out += ", ¿";
+  out += row;
+  out += ' ';
+  out += woman;
+  out += '?';
+  return out;
+}
+
+std::string couplesDare(std::string_view woman, std::string_view row, std::string_view man) {
+  std::string out(woman);
+  out += ' ';
+  out += row;
+  out += ' ';
+  out += man;
+  return out;
+}
+
+void Game2::GENERARverdad() {
+  draw(PromptKind::Truth);
+}
+
+void Game2::GENERARretos() {
+  log("Modo de juego: " + std::to_string(GetModPareja));
+  draw(PromptKind::Dare);
+}
+
+const content::Rows* Game2::tableFor(PromptKind kind, CouplesMode variant, Language lang) const {
+  const std::string name = content::couplesTableName(kind, variant, lang);
+  if (auto it = tablas.find(name); it != tablas.end()) return &it->second;
+  return content::couplesTable(kind, variant, lang);
+}
+
+void Game2::draw(PromptKind kind) {
+  const bool truth = kind == PromptKind::Truth;
+  Label* into = truth ? Verdad : Reto;
+  const auto lang = currentLanguage(device());
+  // Only the two variants have tables; another stored value writes nothing.
+  const bool known = GetModPareja == static_cast<int32_t>(CouplesMode::Normales) ||
+                     GetModPareja == static_cast<int32_t>(CouplesMode::Atrevidos);
+  const content::Rows* rows =
+      known && lang ? tableFor(kind, static_cast<CouplesMode>(GetModPareja), *lang) : nullptr;
+  if (rows && !rows->empty()) {
+    const int32_t k = random().range(1, static_cast<int32_t>(rows->size()) + 1);
+    if (auto row = content::lastFilledRow(*rows, k); row && into) {
+      const std::string man = Hombre ? Hombre->text : "?";
+      const std::string woman = Mujer ? Mujer->text : "?";
+      into->text = truth ? couplesTruth(man, *row, woman) : couplesDare(woman, *row, man);
+    }
+  }
+  // Either way the next round may start.
+  if (Inibutton && Inibutton->button) Inibutton->button->interactable = true;
+}
+
+}  // namespace pelunix

@@ -1,0 +1,271 @@
+#include "couples/couples_roster.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "content/list_grid.h"
+#include "core/keys.h"
+#include "couples/name_slots.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+
+// One of the two name lists in the store.
+struct NameList {
+  std::string_view highest;  // highest slot the panel ever assigned
+  std::string_view prefix;   // slot family
+  std::string_view count;    // non-empty slots
+};
+constexpr NameList kWomen{keys::kCountMreal, keys::kWomanSlot, keys::kMcount};
+constexpr NameList kMen{keys::kCountHreal, keys::kManSlot, keys::kHcount};
+
+template <class Row>
+std::vector<ScreenObject*> rowsOf(const ScreenObject& container, const ScreenObject* tmpl) {
+  std::vector<ScreenObject*> out;
+  for (const auto& child : container.children())
+    if (child.get() != tmpl && !child->destroyed() && child->get<Row>()) out.push_back(child.get());
+  return out;
+}
+
+// A shown row copied from the template, holding the name and its slot.
+template <class Row>
+void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& container,
+             const std::string& name, const std::string& key, std::string Row::*nameField) {
+  if (!tmpl) return;
+  ScreenObject& row = content::copyRow(scene, *tmpl, container);
+  if (auto* data = row.get<Row>()) {
+    data->*nameField = name;
+    data->slotKey = key;
+    data->AplicarNombre();
+  }
+}
+
+// Recounts one list into its count key and returns the count.
+int32_t recount(PreferenceStore& prefs, const NameList& list) {
+  const auto filled = couples::filledSlots(prefs, list.prefix, prefs.getInt(list.highest));
+  const auto count =
+      static_cast<int32_t>(std::min<size_t>(filled.size(), std::numeric_limits<int32_t>::max()));
+  prefs.setInt(list.count, count);
+  return count;
+}
+
+int32_t linesFor(int64_t items, int32_t columns) {
+  if (items <= 0) return 0;
+  return static_cast<int32_t>(std::min<int64_t>((items + columns - 1) / columns,
+                                                std::numeric_limits<int32_t>::max() / 2 / columns));
+}
+
+AddMyH* rosterOf(Scene& scene) {
+  ScreenObject* container = scene.find(kCouplesListContainer);
+  return container ? container->get<AddMyH>() : nullptr;
+}
+
+}  // namespace
+
+// ---- AddMyH ----
+
+std::span<const Handler> AddMyH::handlers() const {
+  static const Handler table[] = {
+      {"AñadirM", handler<&AddMyH::AnadirM>},
+      {"AñadirH", handler<&AddMyH::AnadirH>},
+      {"MostrarPlayersCreados", handler<&AddMyH::MostrarPlayersCreados>},
+      {"SoloMostrarM", handler<&AddMyH::SoloMostrarM>},
+      {"SoloMostrarH", handler<&AddMyH::SoloMostrarH>},
+      {"Comprobador", handler<&AddMyH::Comprobador>},
+  };
+  return table;
+}
+
+void AddMyH::remap(const ObjectMap& map) {
+  for (ScreenObject** ref :
+       {&inputM, &inputH, &rowTemplateM, &rowTemplateH, &playButton, &playButtonExtremo})
+    remapRef(map, *ref);
+}
+
+void AddMyH::start() {
+  const int32_t women = prefs().getInt(keys::kCountMreal);
+  const int32_t men = prefs().getInt(keys::kCountHreal);
+  if (women >= 1 && men >= 1) {
+    MostrarPlayersCreados();
+  } else {
+    // Nothing is listed until both lists have had a name; the counts keep the layout's text.
+    setPlay(false);
+  }
+}
+
+std::vector<ScreenObject*> AddMyH::womenRows() const {
+  return rowsOf<dataMbutton>(object(), rowTemplateM);
+}
+
+std::vector<ScreenObject*> AddMyH::menRows() const {
+  return rowsOf<dataHbutton>(object(), rowTemplateH);
+}
+
+void AddMyH::MostrarPlayersCreados() {
+  for (ScreenObject* row : womenRows()) scene().destroy(*row);
+  for (ScreenObject* row : menRows()) scene().destroy(*row);
+  for (const auto& slot :
+       couples::filledSlots(prefs(), keys::kWomanSlot, prefs().getInt(keys::kCountMreal))) {
+    getInfo = slot.name;
+    makeRow(scene(), rowTemplateM, object(), slot.name,
+            keys::numbered(keys::kWomanSlot, slot.index), &dataMbutton::mDataStri);
+  }
+  for (const auto& slot :
+       couples::filledSlots(prefs(), keys::kManSlot, prefs().getInt(keys::kCountHreal))) {
+    getInfo = slot.name;
+    makeRow(scene(), rowTemplateH, object(), slot.name, keys::numbered(keys::kManSlot, slot.index),
+            &dataHbutton::hDataStri);
+  }
+  layOut();
+  SoloMostrarM();
+  SoloMostrarH();
+}
+
+void AddMyH::AnadirM() {
+  if (!inputM || !inputM->input) return;
+  const std::string name = inputM->input->text;
+  if (name.empty()) return;
+  const int32_t n = couples::nextSlot(prefs().getInt(keys::kCountMreal));
+  if (n == 0) return;  // every index is taken: nothing can be numbered after it
+  incremtM = n;
+  Mkey = keys::numbered(keys::kWomanSlot, n);
+  prefs().setInt(keys::kCountMreal, n);
+  prefs().setString(Mkey, name);
+  prefs().setInt(keys::kMcount, couples::plusOne(prefs().getInt(keys::kMcount)));
+  for (int32_t i = 0; i < itemCount; ++i)
+    makeRow(scene(), rowTemplateM, object(), name, Mkey, &dataMbutton::mDataStri);
+  layOut();
+  SoloMostrarM();
+  inputM->input->text.clear();
+}
+
+void AddMyH::AnadirH() {
+  if (!inputH || !inputH->input) return;
+  const std::string name = inputH->input->text;
+  if (name.empty()) return;
+  const int32_t n = couples::nextSlot(prefs().getInt(keys::kCountHreal));
+  if (n == 0) return;
+  incremtH = n;
+  HKey = keys::numbered(keys::kManSlot, n);
+  prefs().setInt(keys::kCountHreal, n);
+  prefs().setString(HKey, name);
+  prefs().setInt(keys::kHcount, couples::plusOne(prefs().getInt(keys::kHcount)));
+  for (int32_t i = 0; i < itemCount; ++i)
+    makeRow(scene(), rowTemplateH, object(), name, HKey, &dataHbutton::hDataStri);
+  layOut();
+  SoloMostrarH();
+  inputH->input->text.clear();
+}
+
+void AddMyH::SoloMostrarM() {
+  const int32_t count = recount(prefs(), kWomen);
+  if (totalM) totalM->text = std::to_string(count);
+  Comprobador();
+}
+
+void AddMyH::SoloMostrarH() {
+  const int32_t count = recount(prefs(), kMen);
+  if (totalH) totalH->text = std::to_string(count);
+  Comprobador();
+}
+
+void AddMyH::Comprobador() {
+  if (prefs().getInt(keys::kMcount) < 1 || prefs().getInt(keys::kHcount) < 1) {
+    setPlay(false);
+    log("Off button");
+  } else {
+    setPlay(true);
+    log("On button");
+  }
+}
+
+void AddMyH::setPlay(bool on) {
+  for (ScreenObject* b : {playButton, playButtonExtremo})
+    if (b && b->button) b->button->interactable = on;
+}
+
+void AddMyH::layOut() {
+  // Cells take the women's template's proportions; each list has columnCount columns of
+  // its own, the women's first. The list is as tall as the longer of the two, and never
+  // shorter than the women's high-water mark.
+  const ScreenObject* sizing = rowTemplateM ? rowTemplateM : rowTemplateH;
+  if (!sizing) return;
+  const int32_t perList = std::max(columnCount, 1);
+  const int32_t columns = 2 * perList;
+  const Vec2 cell = content::gridCell(object(), *sizing, columns);
+  const auto women = womenRows();
+  const auto men = menRows();
+  const int32_t lines = std::max({linesFor(prefs().getInt(keys::kCountMreal), perList),
+                                  linesFor(static_cast<int64_t>(women.size()), perList),
+                                  linesFor(static_cast<int64_t>(men.size()), perList)});
+  content::sizeForItems(object(), cell, columns, lines * columns);
+
+  auto place = [&](const std::vector<ScreenObject*>& rows, int32_t firstColumn,
+                   std::string_view prefix, auto slotKeyOf) {
+    int32_t k = 0;
+    for (ScreenObject* row : rows) {
+      const int32_t line = k / perList;
+      const int32_t column = firstColumn + k % perList;
+      content::placeItem(object(), *row, cell, columns, line * columns + column);
+      ++k;
+      // Named by its slot and its row in its own list: "... item at (4,3)".
+      row->name = object().name + " item at (" +
+                  std::to_string(couples::slotIndex(slotKeyOf(*row), prefix)) + "," +
+                  std::to_string(k) + ")";
+    }
+  };
+  place(women, 0, keys::kWomanSlot,
+        [](const ScreenObject& r) -> const std::string& { return r.get<dataMbutton>()->slotKey; });
+  place(men, perList, keys::kManSlot,
+        [](const ScreenObject& r) -> const std::string& { return r.get<dataHbutton>()->slotKey; });
+}
+
+// ---- rows ----
+
+std::span<const Handler> dataMbutton::handlers() const {
+  static const Handler table[] = {
+      {"AplicarNombre", handler<&dataMbutton::AplicarNombre>},
+      {"EliminarM", handler<&dataMbutton::EliminarM>},
+  };
+  return table;
+}
+
+void dataMbutton::AplicarNombre() {
+  if (MUI && MUI->label) MUI->label->text = mDataStri;
+}
+
+void dataMbutton::EliminarM() {
+  if (object().destroyed()) return;  // a second press in the same frame
+  prefs().setInt(keys::kMcount, couples::minusOne(prefs().getInt(keys::kMcount)));
+  prefs().remove(slotKey);
+  AddMyH* roster = rosterOf(scene());
+  if (roster) roster->SoloMostrarM();
+  scene().destroy(object());
+  if (roster) roster->layOut();
+}
+
+std::span<const Handler> dataHbutton::handlers() const {
+  static const Handler table[] = {
+      {"AplicarNombre", handler<&dataHbutton::AplicarNombre>},
+      {"EliminarH", handler<&dataHbutton::EliminarH>},
+  };
+  return table;
+}
+
+void dataHbutton::AplicarNombre() {
+  if (HUI && HUI->label) HUI->label->text = hDataStri;
+}
+
+void dataHbutton::EliminarH() {
+  if (object().destroyed()) return;
+  prefs().setInt(keys::kHcount, couples::minusOne(prefs().getInt(keys::kHcount)));
+  prefs().remove(slotKey);
+  AddMyH* roster = rosterOf(scene());
+  if (roster) roster->SoloMostrarH();
+  scene().destroy(object());
+  if (roster) roster->layOut();
+}
+
+}  // namespace pelunix

@@ -1,0 +1,51 @@
+#include "couples/name_slots.h"
+
+#include <algorithm>
+#include <limits>
+#include <variant>
+
+namespace pelunix::couples {
+
+int32_t slotIndex(std::string_view key, std::string_view prefix) {
+  if (!key.starts_with(prefix)) return 0;
+  const std::string_view digits = key.substr(prefix.size());
+  // Decimal, from 1, no leading zeros, within the int range.
+  if (digits.empty() || digits.size() > 10 || digits.front() == '0') return 0;
+  int64_t n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n > std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(n);
+}
+
+std::vector<NameSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
+                                  int32_t highest) {
+  std::vector<NameSlot> out;
+  const auto& all = prefs.all();
+  for (auto it = all.lower_bound(prefix); it != all.end() && it->first.starts_with(prefix); ++it) {
+    const int32_t n = slotIndex(it->first, prefix);
+    if (n < 1 || n > highest) continue;
+    const auto* name = std::get_if<std::string>(&it->second);
+    if (name && !name->empty()) out.push_back({n, *name});
+  }
+  // The store orders keys as text ("M10" before "M2"); the roster reads by index.
+  std::sort(out.begin(), out.end(),
+            [](const NameSlot& a, const NameSlot& b) { return a.index < b.index; });
+  return out;
+}
+
+int32_t nextSlot(int32_t highest) {
+  if (highest == std::numeric_limits<int32_t>::max()) return 0;
+  return std::max(highest, 0) + 1;
+}
+
+int32_t plusOne(int32_t v) {
+  return v == std::numeric_limits<int32_t>::max() ? v : v + 1;
+}
+
+int32_t minusOne(int32_t v) {
+  return v == std::numeric_limits<int32_t>::min() ? v : v - 1;
+}
+
+}  // namespace pelunix::couples

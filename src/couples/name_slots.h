@@ -1,0 +1,34 @@
+#pragma once
+// The couples roster's name slots: "M1", "M2", ... for the women and "H1", "H2", ... for
+// the men, each family walked up to its high-water mark in index order, holes skipped.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/preferences.h"
+
+namespace pelunix::couples {
+
+struct NameSlot {
+  int32_t index;     // n of "M"+n
+  std::string name;  // never empty
+};
+
+// The non-empty slots prefix+1 .. prefix+highest, in index order. Only stored keys are
+// visited, so a high-water mark damaged to a huge value costs no more than the store holds.
+std::vector<NameSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
+                                  int32_t highest);
+
+// The slot number of a key of the family ("M12" -> 12), or 0 when it is not one.
+int32_t slotIndex(std::string_view key, std::string_view prefix);
+
+// The next index after a high-water mark: a mark below 0 counts as 0, and a mark already
+// at the largest index has no next (0).
+int32_t nextSlot(int32_t highest);
+
+// Counters that a damaged store cannot push past the int range.
+int32_t plusOne(int32_t v);
+int32_t minusOne(int32_t v);
+
+}  // namespace pelunix::couples

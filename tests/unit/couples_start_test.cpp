@@ -1,0 +1,234 @@
+// The ways into the couples game and the compact couples editor: the start check against
+// the compact editor's counts, the variant switch on the couples screen, and the editor's
+// appends, listing, clear and delayed loads.
+#include "couples/couples_start.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/keys.h"
+#include "couples/compact_couples_editor.h"
+#include "couples_rig.h"
+#include "platform/engine.h"
+#include "screens/layout.h"
+
+namespace pelunix::testing {
+namespace {
+
+// One screen built by the test, and stand-ins for the screens it may load.
+struct BareRig {
+  MemoryPreferenceStore store;
+  CouplesPhone phone;
+  Engine engine{store, phone, 3};
+
+  explicit BareRig(std::function<void(Scene&)> build) {
+    for (int i : {1, 2, 3})
+      engine.addScreen(i, [i](Scene& s) { s.create("Screen " + std::to_string(i)); });
+    engine.addScreen(0, std::move(build));
+  }
+  void launch() {
+    engine.launch(0);
+    engine.frame(1.0 / 30);
+  }
+  void advance(double seconds) {
+    const double until = engine.time() + seconds;
+    while (engine.time() < until - 1e-7) engine.frame(1.0 / 30);
+  }
+  template <class T>
+  T& component() {
+    return *engine.scene()->findComponent<T>();
+  }
+  ScreenObject& obj(const std::string& name) { return *engine.scene()->find(name); }
+};
+
+TEST(CouplesStart, TheCheckNeedsTwoNamesInTheCompactEditor) {
+  const struct {
+    int32_t women, men;
+    bool daring;
+    int expectScreen;  // 0: stays
+  } cases[] = {
+      {0, 0, false, 0}, {1, 0, false, 0}, {0, 1, true, 0}, {-5, 6, false, 0},
+      {2, 0, false, 3}, {1, 1, true, 3},  {0, 2, true, 3}, {40, 3, false, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.women) + "/" + std::to_string(c.men) +
+                 (c.daring ? " daring" : " normal"));
+    Animator* refused = nullptr;
+    BareRig r([&](Scene& s) {
+      auto& b = s.create("Start");
+      auto& check = s.add<ComproPlay>(b);
+      check.Extremo = c.daring;
+      b.animator = Animator{};
+      refused = &*b.animator;
+      check.inputFiel = refused;
+    });
+    r.store.setInt("xprefM", c.women);
+    r.store.setInt("xprefH", c.men);
+    r.launch();
+    r.component<ComproPlay>().ComproGame();
+    // Looked at before the frame ends: a start replaces the screen with its objects.
+    EXPECT_EQ(refused->plays, c.expectScreen == 0 ? 1u : 0u);
+    if (c.expectScreen == 0) {
+      EXPECT_EQ(refused->state, kStartRefusedState);
+      EXPECT_FALSE(r.store.has("ModParejas"));
+    } else {
+      EXPECT_EQ(r.store.getInt("ModParejas"), c.daring ? 1 : 0);
+    }
+    r.engine.frame(1.0 / 30);
+    EXPECT_EQ(r.engine.screenIndex(), c.expectScreen);
+  }
+}
+
+TEST(CouplesStart, TheSwitchOffersTheVariantNotBeingPlayed) {
+  const struct {
+    std::optional<int32_t> stored;
+    bool normalShown;
+  } cases[] = {{std::nullopt, false}, {0, false}, {1, true}, {7, true}, {-1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "missing");
+    BareRig r([](Scene& s) {
+      auto& root = s.create("Root");
+      auto& state = s.add<StadPareja>(root);
+      state.NormalPareja = &s.create("Normal", &root);
+      state.AtrevidoPareja = &s.create("Atrevido", &root);
+    });
+    if (c.stored) r.store.setInt("ModParejas", *c.stored);
+    r.launch();
+    EXPECT_EQ(r.obj("Normal").activeSelf(), c.normalShown);
+    EXPECT_EQ(r.obj("Atrevido").activeSelf(), !c.normalShown);
+    EXPECT_EQ(r.component<StadPareja>().ComproStado, c.stored.value_or(0));
+  }
+}
+
+// The compact editor with the objects it finds by name.
+struct CompactRig : BareRig {
+  CompactRig()
+      : BareRig([](Scene& s) {
+          using namespace layout;
+          auto& root = group(s, "Compact", nullptr);
+          auto& e = s.add<AnadirHyM>(root);
+          e.inputextHyM = &input(s, "AñadirHyM.inputextHyM", &root, "", {});
+          e.inputextHyMExtremo = &input(s, "AñadirHyM.inputextHyMExtremo", &root, "", {});
+          e.showTxt = &*text(s, "AñadirHyM.showTxt", &root, "old", {}).label;
+          e.showtxtExtreme = &*text(s, "AñadirHyM.showtxtExtreme", &root, "old", {}).label;
+          e.totalMujerNormal = &*text(s, "tmn", &root, "", {}).label;
+          e.totalHombreNormal = &*text(s, "thn", &root, "", {}).label;
+          e.totalMujerExtremoP = &*text(s, "tme", &root, "", {}).label;
+          e.totalHombreExtremoP = &*text(s, "the", &root, "", {}).label;
+          e.inputMu = "input-women";
+          e.inputHom = "input-men";
+          e.panelMu = "panel-women";
+          e.panelHom = "panel-men";
+          for (const char* n : {"Button Change Hombre", "Button Change Mujer"})
+            group(s, n, &root).animator = Animator{};
+          for (const char* n : {"InputField General HyM", "Combo Tex view HyM"})
+            picture(s, n, &root, "", {});
+          text(s, "Text Input", &root, "typed", {});
+        }) {
+    launch();
+  }
+  AnadirHyM& editor() { return component<AnadirHyM>(); }
+  void append(const std::string& name, bool extreme = false) {
+    obj(extreme ? "AñadirHyM.inputextHyMExtremo" : "AñadirHyM.inputextHyM").input->text = name;
+    if (extreme) {
+      editor().AnadeMoHExtremo();
+    } else {
+      editor().AnadeMoH();
+    }
+  }
+  std::string label(const std::string& name) { return obj(name).label->text; }
+};
+
+TEST(CompactCouplesEditor, AppendsUnderItsOwnCountersAndListsTheSelectedSide) {
+  CompactRig r;
+  r.store.setString("M1", "Roster Ana");  // a roster entry in the same family
+  r.store.setInt("countMreal", 1);
+  r.append("Eva");
+  r.append("", true);                              // an empty text is stored, and counts
+  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "old");  // appending does not refresh
+  r.editor().CambiarAHombre();
+  r.append("Leo", true);
+  EXPECT_EQ(r.store.getString("M1"), "Eva");
+  EXPECT_TRUE(r.store.has("M2"));
+  EXPECT_EQ(r.store.getString("M2"), "");
+  EXPECT_EQ(r.store.getString("H1"), "Leo");
+  EXPECT_EQ(r.store.getInt("xprefM"), 2);
+  EXPECT_EQ(r.store.getInt("xprefH"), 1);
+  EXPECT_EQ(r.store.getInt("countMreal"), 1);  // the roster's counters are not touched
+  EXPECT_FALSE(r.store.has("mcount"));
+  EXPECT_EQ(r.editor().av, "M2");
+  EXPECT_EQ(r.editor().ar, "H1");
+
+  // The switch refreshed before Leo came; a refresh lists him, with the men's look.
+  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "");
+  r.editor().MosMyHCreados();
+  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "\nLeo");
+  EXPECT_EQ(r.label("AñadirHyM.showtxtExtreme"), "\nLeo");
+  EXPECT_EQ(r.label("Text Input"), "");
+  EXPECT_EQ(r.label("tmn"), "2");
+  EXPECT_EQ(r.label("tme"), "2");
+  EXPECT_EQ(r.label("thn"), "1");
+  EXPECT_EQ(r.label("the"), "1");
+  EXPECT_TRUE(r.obj("Button Change Hombre").animator->playing);
+  EXPECT_FALSE(r.obj("Button Change Mujer").animator->playing);
+  EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "input-men");
+  EXPECT_EQ(r.obj("Combo Tex view HyM").picture->asset, "panel-men");
+
+  r.editor().CambiarAMujer();
+  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "\nEva");  // the empty entry is not listed
+  EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "input-women");
+  EXPECT_TRUE(r.obj("Button Change Mujer").animator->playing);
+  EXPECT_FALSE(r.obj("Button Change Hombre").animator->playing);
+}
+
+TEST(CompactCouplesEditor, TheSwitchLookChangesOnlyWithTheSelectionButTheListAlwaysRefreshes) {
+  CompactRig r;
+  r.append("Eva");
+  r.editor().CambiarAMujer();  // already women: no look change
+  EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "");
+  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "\nEva");
+  // CheckIni applies the current look ten seconds later.
+  r.editor().CheckIni();
+  r.advance(9.9);
+  EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "");
+  r.advance(0.2);
+  EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "input-women");
+}
+
+TEST(CompactCouplesEditor, ClearEmptiesBothListsAndStartsAgainAtOne) {
+  CompactRig r;
+  for (const char* n : {"Ana", "Bea", "Cris"}) r.append(n);
+  r.editor().CambiarAHombre();
+  r.append("Leo");
+  r.store.setString("M9", "beyond the counter");
+  r.editor().EliminarMyH();
+  for (const char* k : {"M1", "M2", "M3", "H1"}) EXPECT_EQ(r.store.getString(k), "") << k;
+  EXPECT_EQ(r.store.getString("M9"), "beyond the counter");
+  EXPECT_EQ(r.store.getInt("xprefM"), 0);
+  EXPECT_EQ(r.store.getInt("xprefH"), 0);
+  r.editor().CambiarAMujer();
+  r.append("Dora");
+  EXPECT_EQ(r.store.getString("M1"), "Dora");
+}
+
+TEST(CompactCouplesEditor, TheDelayedLoadsStoreAVariantAndOpenTheBottleGame) {
+  const struct {
+    void (AnadirHyM::*load)();
+    int32_t variant;
+  } cases[] = {{&AnadirHyM::LoadSceneDivertido, 0}, {&AnadirHyM::LoadSceneSexuales, 1}};
+  for (const auto& c : cases) {
+    CompactRig r;
+    r.store.setInt("ModParejas", 5);
+    (r.editor().*c.load)();
+    r.advance(5.9);
+    EXPECT_EQ(r.store.getInt("ModParejas"), 5);
+    r.advance(0.2);
+    EXPECT_EQ(r.store.getInt("ModParejas"), c.variant);
+    r.engine.frame(1.0 / 30);
+    EXPECT_EQ(r.engine.screenIndex(), 2);
+  }
+}
+
+}  // namespace
+}  // namespace pelunix::testing
