@@ -2,6 +2,7 @@
 
 #include "content/list_grid.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -41,12 +42,9 @@ void playersBottle::start() {
 }
 
 void playersBottle::SoloMostrar() {
-  const int32_t last = prefs().getInt(keys::kPlayerb);
-  int32_t count = 0;
-  for (int32_t n = 1; n <= last; ++n) {
-    getname = prefs().getString(keys::numbered(keys::kPlayerSlot, n));
-    if (!getname.empty()) ++count;
-  }
+  const auto names = filledSlots(prefs(), keys::kPlayerSlot, prefs().getInt(keys::kPlayerb));
+  if (!names.empty()) getname = names.back().text;
+  const auto count = static_cast<int32_t>(names.size());
   prefs().setInt(keys::kPlayercount, count);
   if (totalPlayers) totalPlayers->text = std::to_string(count) + "/" + std::to_string(kRosterLimit);
 
@@ -68,12 +66,13 @@ void playersBottle::AnadirPLayersBotella() {
   const std::string name = inputPlayers->input->text;
   if (name.empty()) return;
 
-  const int32_t n = prefs().getInt(keys::kPlayerb) + 1;
+  const int32_t n = nextSlot(prefs().getInt(keys::kPlayerb));
+  if (n == 0) return;  // an altered store at the last slot number: nowhere to add
   incremtplayer = n;
   namesPl = keys::numbered(keys::kPlayerSlot, n);
   prefs().setInt(keys::kPlayerb, n);
   prefs().setString(namesPl, name);
-  prefs().setInt(keys::kPlayercount, prefs().getInt(keys::kPlayercount) + 1);
+  prefs().setInt(keys::kPlayercount, plusOne(prefs().getInt(keys::kPlayercount)));
 
   for (int32_t i = 0; i < itemCount; ++i) addRow(name, namesPl);
   layOut();
@@ -83,12 +82,9 @@ void playersBottle::AnadirPLayersBotella() {
 
 void playersBottle::MostrarPlayersCreados() {
   for (ScreenObject* row : rows()) scene().destroy(*row);
-  const int32_t last = prefs().getInt(keys::kPlayerb);
-  for (int32_t n = 1; n <= last; ++n) {
-    const std::string key = keys::numbered(keys::kPlayerSlot, n);
-    getname = prefs().getString(key);
-    if (getname.empty()) continue;
-    addRow(getname, key);
+  for (const auto& slot : filledSlots(prefs(), keys::kPlayerSlot, prefs().getInt(keys::kPlayerb))) {
+    getname = slot.text;
+    addRow(getname, keys::numbered(keys::kPlayerSlot, slot.index));
   }
   layOut();
   invokeAfter(kRebuildRecountDelay, [this] { SoloMostrar(); });

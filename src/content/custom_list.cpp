@@ -2,6 +2,7 @@
 
 #include "content/list_grid.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -9,12 +10,6 @@ namespace pelunix {
 namespace {
 constexpr std::string_view kListArea = "Content Ui Retos";
 
-// One of the two lists in the store.
-struct PromptList {
-  std::string_view highest;  // highest slot ever assigned
-  std::string_view prefix;   // slot family
-  std::string_view count;    // non-empty slots
-};
 constexpr PromptList kTruths{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
 constexpr PromptList kDares{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
 
@@ -28,12 +23,9 @@ std::vector<ScreenObject*> rowsOf(const ScreenObject& area, const ScreenObject* 
 
 // Recounts one list into its count key and returns the count.
 int32_t recount(PreferenceStore& prefs, const PromptList& list, std::string& scratch) {
-  const int32_t last = prefs.getInt(list.highest);
-  int32_t count = 0;
-  for (int32_t n = 1; n <= last; ++n) {
-    scratch = prefs.getString(keys::numbered(list.prefix, n));
-    if (!scratch.empty()) ++count;
-  }
+  const auto filled = filledSlots(prefs, list.prefix, prefs.getInt(list.highest));
+  if (!filled.empty()) scratch = filled.back().text;
+  const auto count = static_cast<int32_t>(filled.size());
   prefs.setInt(list.count, count);
   return count;
 }
@@ -102,53 +94,52 @@ std::vector<ScreenObject*> AddVoR::dareRows() const {
 void AddVoR::MostrarPlayersCreados() {
   for (ScreenObject* row : truthRows()) scene().destroy(*row);
   for (ScreenObject* row : dareRows()) scene().destroy(*row);
-  const int32_t truths = prefs().getInt(keys::kCountVreal);
-  for (int32_t n = 1; n <= truths; ++n) {
-    const std::string key = keys::numbered(keys::kTruthSlot, n);
-    getVerdades = prefs().getString(key);
-    if (!getVerdades.empty())
-      makeRow(scene(), verdadRowTemplate, object(), getVerdades, key, &AddVdata::vDataStri);
+  for (const auto& slot :
+       filledSlots(prefs(), keys::kTruthSlot, prefs().getInt(keys::kCountVreal))) {
+    getVerdades = slot.text;
+    makeRow(scene(), verdadRowTemplate, object(), getVerdades,
+            keys::numbered(keys::kTruthSlot, slot.index), &AddVdata::vDataStri);
   }
-  const int32_t dares = prefs().getInt(keys::kCountRreal);
-  for (int32_t n = 1; n <= dares; ++n) {
-    const std::string key = keys::numbered(keys::kDareSlot, n);
-    getVerdades = prefs().getString(key);
-    if (!getVerdades.empty())
-      makeRow(scene(), retoRowTemplate, object(), getVerdades, key, &AddRdata::rDataStri);
+  for (const auto& slot :
+       filledSlots(prefs(), keys::kDareSlot, prefs().getInt(keys::kCountRreal))) {
+    getVerdades = slot.text;
+    makeRow(scene(), retoRowTemplate, object(), getVerdades,
+            keys::numbered(keys::kDareSlot, slot.index), &AddRdata::rDataStri);
   }
   layOut();
   SoloMostrarVerdades();
   SoloMostrarRetos();
+}
+
+// One add, for either list: the typed text takes the next slot, also when empty.
+template <class Row>
+bool AddVoR::addEntry(const PromptList& list, ScreenObject* input, int32_t& incremt,
+                      std::string& key, const ScreenObject* rowTemplate,
+                      std::string Row::*textField) {
+  const std::string text = input && input->input ? input->input->text : "";
+  const int32_t n = nextSlot(prefs().getInt(list.highest));
+  if (n == 0) return false;  // an altered store at the last slot number: nowhere to add
+  incremt = n;
+  key = keys::numbered(list.prefix, n);
+  prefs().setInt(list.highest, n);
+  prefs().setString(key, text);
+  prefs().setInt(list.count, plusOne(prefs().getInt(list.count)));
+  for (int32_t i = 0; i < itemCount; ++i)
+    makeRow(scene(), rowTemplate, object(), text, key, textField);
+  layOut();
+  if (input && input->input) input->input->text.clear();
+  return true;
 }
 
 void AddVoR::AnadirVerdad() {
-  const std::string text = inputVerdad && inputVerdad->input ? inputVerdad->input->text : "";
-  const int32_t n = prefs().getInt(keys::kCountVreal) + 1;
-  incremtVerdad = n;
-  verdakey = keys::numbered(keys::kTruthSlot, n);
-  prefs().setInt(keys::kCountVreal, n);
-  prefs().setString(verdakey, text);
-  prefs().setInt(keys::kVerdacount, prefs().getInt(keys::kVerdacount) + 1);
-  for (int32_t i = 0; i < itemCount; ++i)
-    makeRow(scene(), verdadRowTemplate, object(), text, verdakey, &AddVdata::vDataStri);
-  layOut();
-  SoloMostrarVerdades();
-  if (inputVerdad && inputVerdad->input) inputVerdad->input->text.clear();
+  if (addEntry(kTruths, inputVerdad, incremtVerdad, verdakey, verdadRowTemplate,
+               &AddVdata::vDataStri))
+    SoloMostrarVerdades();
 }
 
 void AddVoR::AnadirRetos() {
-  const std::string text = inputReto && inputReto->input ? inputReto->input->text : "";
-  const int32_t n = prefs().getInt(keys::kCountRreal) + 1;
-  incremtReto = n;
-  retoKey = keys::numbered(keys::kDareSlot, n);
-  prefs().setInt(keys::kCountRreal, n);
-  prefs().setString(retoKey, text);
-  prefs().setInt(keys::kRetocount, prefs().getInt(keys::kRetocount) + 1);
-  for (int32_t i = 0; i < itemCount; ++i)
-    makeRow(scene(), retoRowTemplate, object(), text, retoKey, &AddRdata::rDataStri);
-  layOut();
-  SoloMostrarRetos();
-  if (inputReto && inputReto->input) inputReto->input->text.clear();
+  if (addEntry(kDares, inputReto, incremtReto, retoKey, retoRowTemplate, &AddRdata::rDataStri))
+    SoloMostrarRetos();
 }
 
 void AddVoR::SoloMostrarVerdades() {

@@ -13,6 +13,13 @@
 
 namespace pelunix {
 
+// One of the two lists in the store.
+struct PromptList {
+  std::string_view highest;  // highest slot ever assigned
+  std::string_view prefix;   // slot family
+  std::string_view count;    // non-empty slots
+};
+
 // The list editor, on the list area "Content Ui Retos".
 class AddVoR : public Behaviour<AddVoR> {
  public:
@@ -49,6 +56,9 @@ class AddVoR : public Behaviour<AddVoR> {
  private:
   void refreshPlay();
   void layOut();
+  template <class Row>
+  bool addEntry(const PromptList& list, ScreenObject* input, int32_t& incremt, std::string& key,
+                const ScreenObject* rowTemplate, std::string Row::*textField);
 };
 
 // One truth row.

@@ -4,6 +4,7 @@
 #include "content/ui_texts.h"
 #include "core/keys.h"
 #include "core/language.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -46,9 +47,8 @@ void GetData::start() {
 
 void GetData::loadCustom(std::string_view prefix, int32_t highest, std::vector<std::string>& into,
                          std::string_view logWord) {
-  for (int32_t n = 1; n <= highest; ++n) {
-    temploadtxt = prefs().getString(keys::numbered(prefix, n));
-    if (temploadtxt.empty()) continue;
+  for (const auto& slot : filledSlots(prefs(), prefix, highest)) {
+    temploadtxt = slot.text;
     // The list editor keeps the stored count equal to the filled slots; if it is short, the
     // list grows rather than losing a prompt the group wrote.
     if (static_cast<size_t>(incre) < into.size()) {

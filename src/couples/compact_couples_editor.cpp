@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 #include "core/modes.h"
-#include "couples/name_slots.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -92,7 +92,7 @@ void AnadirHyM::append(const ScreenObject* from) {
   // An empty text is stored too, and counts.
   const std::string text = from && from->input ? from->input->text : "";
   const std::string_view counter = HyM ? keys::kXprefM : keys::kXprefH;
-  const int32_t n = couples::nextSlot(prefs().getInt(counter));
+  const int32_t n = nextSlot(prefs().getInt(counter));
   if (n == 0) return;  // no index left after the counter
   const std::string key = keys::numbered(HyM ? keys::kWomanSlot : keys::kManSlot, n);
   prefs().setInt(counter, n);
@@ -126,10 +126,10 @@ void AnadirHyM::MosMyHCreados() {
   setText(totalHombreNormal, std::to_string(xpresfH));
   setText(totalHombreExtremoP, std::to_string(xpresfH));
   std::string listed;
-  for (const auto& slot : couples::filledSlots(prefs(), HyM ? keys::kWomanSlot : keys::kManSlot,
-                                               HyM ? xpresfM : xpresfH)) {
-    infiString = slot.name;
-    listed += "\n" + slot.name;
+  for (const auto& slot :
+       filledSlots(prefs(), HyM ? keys::kWomanSlot : keys::kManSlot, HyM ? xpresfM : xpresfH)) {
+    infiString = slot.text;
+    listed += "\n" + slot.text;
   }
   setText(showTxt, listed);
   setText(showtxtExtreme, listed);
@@ -140,9 +140,9 @@ void AnadirHyM::EliminarMyH() {
   // name are written, so a damaged counter cannot make the clear write without end.
   const int32_t women = prefs().getInt(keys::kXprefM);
   const int32_t men = prefs().getInt(keys::kXprefH);
-  for (const auto& slot : couples::filledSlots(prefs(), keys::kWomanSlot, women))
+  for (const auto& slot : filledSlots(prefs(), keys::kWomanSlot, women))
     prefs().setString(keys::numbered(keys::kWomanSlot, slot.index), "");
-  for (const auto& slot : couples::filledSlots(prefs(), keys::kManSlot, men))
+  for (const auto& slot : filledSlots(prefs(), keys::kManSlot, men))
     prefs().setString(keys::numbered(keys::kManSlot, slot.index), "");
   prefs().setInt(keys::kXprefM, 0);
   prefs().setInt(keys::kXprefH, 0);

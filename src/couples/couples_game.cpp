@@ -4,7 +4,7 @@
 
 #include "core/keys.h"
 #include "core/modes.h"
-#include "couples/name_slots.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -40,8 +40,7 @@ void playSound(ScreenObject* source) {
 std::vector<std::string> namesOf(const PreferenceStore& prefs, std::string_view prefix,
                                  int32_t highest) {
   std::vector<std::string> out;
-  for (auto& slot : couples::filledSlots(prefs, prefix, highest))
-    out.push_back(std::move(slot.name));
+  for (auto& slot : filledSlots(prefs, prefix, highest)) out.push_back(std::move(slot.text));
   return out;
 }
 }  // namespace
@@ -111,7 +110,7 @@ void Game2::IniciarH() {
   show(AniMujerNull, true);
   show(AniHombreNull, true);
   if (RondaCount < std::numeric_limits<int32_t>::max()) ++RondaCount;
-  prefs().setInt(keys::kRounds, couples::plusOne(prefs().getInt(keys::kRounds)));
+  prefs().setInt(keys::kRounds, plusOne(prefs().getInt(keys::kRounds)));
   if (auto label = couplesRoundLabel(currentLanguage(device()), RondaCount); label && Ronda)
     Ronda->text = *label;
   setInteractable(Inibutton, false);

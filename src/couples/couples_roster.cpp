@@ -5,7 +5,7 @@
 
 #include "content/list_grid.h"
 #include "core/keys.h"
-#include "couples/name_slots.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -44,7 +44,7 @@ void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& container,
 
 // Recounts one list into its count key and returns the count.
 int32_t recount(PreferenceStore& prefs, const NameList& list) {
-  const auto filled = couples::filledSlots(prefs, list.prefix, prefs.getInt(list.highest));
+  const auto filled = filledSlots(prefs, list.prefix, prefs.getInt(list.highest));
   const auto count =
       static_cast<int32_t>(std::min<size_t>(filled.size(), std::numeric_limits<int32_t>::max()));
   prefs.setInt(list.count, count);
@@ -107,15 +107,14 @@ void AddMyH::MostrarPlayersCreados() {
   for (ScreenObject* row : womenRows()) scene().destroy(*row);
   for (ScreenObject* row : menRows()) scene().destroy(*row);
   for (const auto& slot :
-       couples::filledSlots(prefs(), keys::kWomanSlot, prefs().getInt(keys::kCountMreal))) {
-    getInfo = slot.name;
-    makeRow(scene(), rowTemplateM, object(), slot.name,
+       filledSlots(prefs(), keys::kWomanSlot, prefs().getInt(keys::kCountMreal))) {
+    getInfo = slot.text;
+    makeRow(scene(), rowTemplateM, object(), slot.text,
             keys::numbered(keys::kWomanSlot, slot.index), &dataMbutton::mDataStri);
   }
-  for (const auto& slot :
-       couples::filledSlots(prefs(), keys::kManSlot, prefs().getInt(keys::kCountHreal))) {
-    getInfo = slot.name;
-    makeRow(scene(), rowTemplateH, object(), slot.name, keys::numbered(keys::kManSlot, slot.index),
+  for (const auto& slot : filledSlots(prefs(), keys::kManSlot, prefs().getInt(keys::kCountHreal))) {
+    getInfo = slot.text;
+    makeRow(scene(), rowTemplateH, object(), slot.text, keys::numbered(keys::kManSlot, slot.index),
             &dataHbutton::hDataStri);
   }
   layOut();
@@ -127,13 +126,13 @@ void AddMyH::AnadirM() {
   if (!inputM || !inputM->input) return;
   const std::string name = inputM->input->text;
   if (name.empty()) return;
-  const int32_t n = couples::nextSlot(prefs().getInt(keys::kCountMreal));
+  const int32_t n = nextSlot(prefs().getInt(keys::kCountMreal));
   if (n == 0) return;  // every index is taken: nothing can be numbered after it
   incremtM = n;
   Mkey = keys::numbered(keys::kWomanSlot, n);
   prefs().setInt(keys::kCountMreal, n);
   prefs().setString(Mkey, name);
-  prefs().setInt(keys::kMcount, couples::plusOne(prefs().getInt(keys::kMcount)));
+  prefs().setInt(keys::kMcount, plusOne(prefs().getInt(keys::kMcount)));
   for (int32_t i = 0; i < itemCount; ++i)
     makeRow(scene(), rowTemplateM, object(), name, Mkey, &dataMbutton::mDataStri);
   layOut();
@@ -145,13 +144,13 @@ void AddMyH::AnadirH() {
   if (!inputH || !inputH->input) return;
   const std::string name = inputH->input->text;
   if (name.empty()) return;
-  const int32_t n = couples::nextSlot(prefs().getInt(keys::kCountHreal));
+  const int32_t n = nextSlot(prefs().getInt(keys::kCountHreal));
   if (n == 0) return;
   incremtH = n;
   HKey = keys::numbered(keys::kManSlot, n);
   prefs().setInt(keys::kCountHreal, n);
   prefs().setString(HKey, name);
-  prefs().setInt(keys::kHcount, couples::plusOne(prefs().getInt(keys::kHcount)));
+  prefs().setInt(keys::kHcount, plusOne(prefs().getInt(keys::kHcount)));
   for (int32_t i = 0; i < itemCount; ++i)
     makeRow(scene(), rowTemplateH, object(), name, HKey, &dataHbutton::hDataStri);
   layOut();
@@ -212,8 +211,8 @@ void AddMyH::layOut() {
       ++k;
       // Named by its slot and its row in its own list: "... item at (4,3)".
       row->name = object().name + " item at (" +
-                  std::to_string(couples::slotIndex(slotKeyOf(*row), prefix)) + "," +
-                  std::to_string(k) + ")";
+                  std::to_string(slotIndex(slotKeyOf(*row), prefix)) + "," + std::to_string(k) +
+                  ")";
     }
   };
   place(women, 0, keys::kWomanSlot,
@@ -238,7 +237,7 @@ void dataMbutton::AplicarNombre() {
 
 void dataMbutton::EliminarM() {
   if (object().destroyed()) return;  // a second press in the same frame
-  prefs().setInt(keys::kMcount, couples::minusOne(prefs().getInt(keys::kMcount)));
+  prefs().setInt(keys::kMcount, minusOne(prefs().getInt(keys::kMcount)));
   prefs().remove(slotKey);
   AddMyH* roster = rosterOf(scene());
   if (roster) roster->SoloMostrarM();
@@ -260,7 +259,7 @@ void dataHbutton::AplicarNombre() {
 
 void dataHbutton::EliminarH() {
   if (object().destroyed()) return;
-  prefs().setInt(keys::kHcount, couples::minusOne(prefs().getInt(keys::kHcount)));
+  prefs().setInt(keys::kHcount, minusOne(prefs().getInt(keys::kHcount)));
   prefs().remove(slotKey);
   AddMyH* roster = rosterOf(scene());
   if (roster) roster->SoloMostrarH();

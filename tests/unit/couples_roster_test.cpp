@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "couples/name_slots.h"
+#include "core/slots.h"
 #include "couples_rig.h"
 
 namespace pelunix::testing {
@@ -299,13 +299,13 @@ TEST(CouplesSlots, TheFamilyIsReadByIndexUpToTheMark) {
   p.setString("Mx", "other");
   p.setInt("ModParejas", 1);
   std::vector<std::string> got;
-  for (const auto& s : couples::filledSlots(p, "M", 10)) got.push_back(s.name);
+  for (const auto& s : filledSlots(p, "M", 10)) got.push_back(s.text);
   EXPECT_EQ(got, (std::vector<std::string>{"Ana", "Bea", "Jo"}));
-  EXPECT_TRUE(couples::filledSlots(p, "M", 0).empty());
-  EXPECT_TRUE(couples::filledSlots(p, "M", -3).empty());
-  EXPECT_EQ(couples::slotIndex("M12", "M"), 12);
-  EXPECT_EQ(couples::slotIndex("M99999999999", "M"), 0);
-  EXPECT_EQ(couples::slotIndex("H12", "M"), 0);
+  EXPECT_TRUE(filledSlots(p, "M", 0).empty());
+  EXPECT_TRUE(filledSlots(p, "M", -3).empty());
+  EXPECT_EQ(slotIndex("M12", "M"), 12);
+  EXPECT_EQ(slotIndex("M99999999999", "M"), 0);
+  EXPECT_EQ(slotIndex("H12", "M"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Add and Play rules, the late count after a relaunch, and names kept exactly as typed.
 #include <gtest/gtest.h>
 
+#include "core/keys.h"
 #include "menu_rig.h"
 
 namespace pelunix::testing {
@@ -158,6 +159,32 @@ TEST(Roster, PlayLeadsToTheModeSelectionAndClosesThePanel) {
   r.advance(2.1);
   EXPECT_FALSE(r.obj("Players Panel").activeSelf());
   EXPECT_TRUE(r.obj("FuncioButt.ModSelct").activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace pelunix::testing
+
+namespace pelunix::testing {
+namespace {
+
+// An altered store whose high-water mark sits at the last int: the scans read only what is
+// stored (no endless loop), and an add finds no slot left and changes nothing.
+TEST(Roster, AMarkAtTheLastSlotNumberNeitherHangsNorOverflows) {
+  MenuRig m;
+  m.prefs().setInt(keys::kPlayerb, INT32_MAX);
+  m.prefs().setString("j1", "Ana");
+  m.prefs().setString(keys::numbered(keys::kPlayerSlot, INT32_MAX), "Zoe");
+  m.prefs().setInt(keys::kPlayercount, 2);
+  m.restart();
+  m.press("Menu.players");
+  m.frames(1);
+  EXPECT_EQ(m.rowTexts(kList), (std::vector<std::string>{"Ana", "Zoe"}));
+  m.advance(6.1);
+  EXPECT_EQ(m.text("playersBottle.totalPlayers"), "2/15");
+  m.type("playersBottle.inputPlayers", "Eva");
+  m.press("playersBottle.addButton");
+  EXPECT_EQ(m.prefs().getInt(keys::kPlayerb), INT32_MAX);
+  EXPECT_EQ(m.prefs().getInt(keys::kPlayercount), 2);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The couples roster's name slots: "M1", "M2", ... for the women and "H1", "H2", ... for
-// the men, each family walked up to its high-water mark in index order, holes skipped.
+// Numbered key families ("j1", "V2", "M3", ...): walked up to their high-water mark in
+// index order, holes skipped, and counted without ever leaving the int range.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,17 +8,17 @@
 
 #include "platform/preferences.h"
 
-namespace pelunix::couples {
+namespace pelunix {
 
-struct NameSlot {
-  int32_t index;     // n of "M"+n
-  std::string name;  // never empty
+struct FilledSlot {
+  int32_t index;     // n of prefix+n
+  std::string text;  // never empty
 };
 
 // The non-empty slots prefix+1 .. prefix+highest, in index order. Only stored keys are
 // visited, so a high-water mark damaged to a huge value costs no more than the store holds.
-std::vector<NameSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
-                                  int32_t highest);
+std::vector<FilledSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
+                                    int32_t highest);
 
 // The slot number of a key of the family ("M12" -> 12), or 0 when it is not one.
 int32_t slotIndex(std::string_view key, std::string_view prefix);
@@ -31,4 +31,4 @@ int32_t nextSlot(int32_t highest);
 int32_t plusOne(int32_t v);
 int32_t minusOne(int32_t v);
 
-}  // namespace pelunix::couples
+}  // namespace pelunix

@@ -1,10 +1,10 @@
-#include "couples/name_slots.h"
+#include "core/slots.h"
 
 #include <algorithm>
 #include <limits>
 #include <variant>
 
-namespace pelunix::couples {
+namespace pelunix {
 
 int32_t slotIndex(std::string_view key, std::string_view prefix) {
   if (!key.starts_with(prefix)) return 0;
@@ -19,19 +19,19 @@ int32_t slotIndex(std::string_view key, std::string_view prefix) {
   return n > std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(n);
 }
 
-std::vector<NameSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
-                                  int32_t highest) {
-  std::vector<NameSlot> out;
+std::vector<FilledSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
+                                    int32_t highest) {
+  std::vector<FilledSlot> out;
   const auto& all = prefs.all();
   for (auto it = all.lower_bound(prefix); it != all.end() && it->first.starts_with(prefix); ++it) {
     const int32_t n = slotIndex(it->first, prefix);
     if (n < 1 || n > highest) continue;
-    const auto* name = std::get_if<std::string>(&it->second);
-    if (name && !name->empty()) out.push_back({n, *name});
+    const auto* text = std::get_if<std::string>(&it->second);
+    if (text && !text->empty()) out.push_back({n, *text});
   }
-  // The store orders keys as text ("M10" before "M2"); the roster reads by index.
+  // The store orders keys as text ("M10" before "M2"); families read by index.
   std::sort(out.begin(), out.end(),
-            [](const NameSlot& a, const NameSlot& b) { return a.index < b.index; });
+            [](const FilledSlot& a, const FilledSlot& b) { return a.index < b.index; });
   return out;
 }
 
@@ -48,4 +48,4 @@ int32_t minusOne(int32_t v) {
   return v == std::numeric_limits<int32_t>::min() ? v : v - 1;
 }
 
-}  // namespace pelunix::couples
+}  // namespace pelunix
