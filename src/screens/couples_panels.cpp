@@ -7,6 +7,7 @@
 #include "menu/settings.h"
 #include "platform/engine.h"
 #include "screens/menu_panels.h"
+#include "screens/panel_parts.h"
 
 namespace pelunix {
 
@@ -17,40 +18,6 @@ constexpr float kListWidth = 1000;
 // Each list takes half the container, so a one-column row keeps its template's size.
 constexpr float kRowWidth = kListWidth / 2;
 constexpr float kRowHeight = 120;
-
-void withClick(ScreenObject& b, SoundClick& click) {
-  layout::bind(b, click, "Reproducir");
-}
-
-// A text input whose placeholder is in the device's language at the time the menu loads.
-ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
-                             Box box) {
-  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
-  return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
-}
-
-// The screen's hidden group of row templates, shared with the menu's other lists.
-ScreenObject& templateShelf(Scene& s, ScreenObject& root) {
-  for (const auto& child : root.children())
-    if (child->name == "Row templates") return *child;
-  return group(s, "Row templates", &root, {0, 0, 0, 0}, "templates", false);
-}
-
-// A name row: the row shows the name, a child button deletes it.
-template <class Row>
-ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& root, std::string style,
-                          ScreenObject* Row::*label, std::string deleteHandler, SoundClick& click) {
-  auto& row = text(s, std::move(name), &templateShelf(s, root), "", {0, 0, kRowWidth, kRowHeight},
-                   std::move(style));
-  auto& data = s.add<Row>(row);
-  data.*label = &row;
-  auto& del =
-      button(s, "Row.delete", &row, "✕", {kRowWidth / 2 - 60, 0, 100, 100}, "button delete");
-  layout::bind(del, data, std::move(deleteHandler));
-  withClick(del, click);
-  row.setActive(false);
-  return row;
-}
 
 // A start button, usable once both lists hold a name.
 ScreenObject& startButton(Scene& s, std::string name, ScreenObject& panel, std::string_view key,
@@ -116,10 +83,12 @@ ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
       &startButton(s, "AddMyH.playButtonExtremo", panel, "couples.playDaring",
                    {260, -680, 480, 140}, "button danger", true, click);
 
-  roster.rowTemplateM = &rowTemplate<dataMbutton>(s, "AddMyH.rowTemplateM", root, "row woman",
-                                                  &dataMbutton::MUI, "EliminarM", click);
-  roster.rowTemplateH = &rowTemplate<dataHbutton>(s, "AddMyH.rowTemplateH", root, "row man",
-                                                  &dataHbutton::HUI, "EliminarH", click);
+  roster.rowTemplateM =
+      &rowTemplate<dataMbutton>(s, "AddMyH.rowTemplateM", root, "row woman", &dataMbutton::MUI,
+                                "EliminarM", click, kRowWidth, kRowHeight);
+  roster.rowTemplateH =
+      &rowTemplate<dataHbutton>(s, "AddMyH.rowTemplateH", root, "row man", &dataHbutton::HUI,
+                                "EliminarH", click, kRowWidth, kRowHeight);
 
   for (ScreenObject* opener : openers) {
     if (!opener) continue;

@@ -8,6 +8,7 @@
 #include "menu/settings.h"
 #include "menu/splash.h"
 #include "platform/engine.h"
+#include "screens/panel_parts.h"
 
 namespace pelunix {
 
@@ -17,42 +18,6 @@ namespace {
 // Row templates are as wide as their list, so a one-column row keeps the template's size.
 constexpr float kListWidth = 1000;
 constexpr float kRowHeight = 130;
-
-void withClick(ScreenObject& b, SoundClick& click) {
-  bind(b, click, "Reproducir");
-}
-
-// A text input whose placeholder is in the device's language at the time the menu loads.
-ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
-                             Box box) {
-  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
-  return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
-}
-
-// The hidden group of the screen that keeps the row templates out of the panels.
-ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen) {
-  ScreenObject* root = &inScreen;
-  while (root->parent()) root = root->parent();
-  for (const auto& child : root->children())
-    if (child->name == "Row templates") return *child;
-  return group(s, "Row templates", root, {0, 0, 0, 0}, "templates", false);
-}
-
-// A row template: the row itself shows the entry's text, a child button deletes it.
-template <class Row>
-ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, std::string style,
-                          ScreenObject* Row::*label, std::string deleteHandler, SoundClick& click) {
-  auto& row = text(s, std::move(name), &templateShelf(s, inScreen), "",
-                   {0, 0, kListWidth, kRowHeight}, std::move(style));
-  auto& data = s.add<Row>(row);
-  data.*label = &row;
-  auto& del =
-      button(s, "Row.delete", &row, "✕", {kListWidth / 2 - 70, 0, 120, 110}, "button delete");
-  layout::bind(del, data, std::move(deleteHandler));
-  withClick(del, click);
-  row.setActive(false);
-  return row;
-}
 
 // A scrolling viewport holding one list container of the given name.
 ScreenObject& listArea(Scene& s, std::string viewport, ScreenObject& parent, std::string name,
@@ -123,8 +88,9 @@ ScreenObject& buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, S
   withClick(play, click);
   roster.playButton = &play;
 
-  roster.rowTemplate = &rowTemplate<itenData>(s, "playersBottle.rowTemplate", panel, "row player",
-                                              &itenData::nameUI, "EliminarJugador", click);
+  roster.rowTemplate =
+      &rowTemplate<itenData>(s, "playersBottle.rowTemplate", panel, "row player", &itenData::nameUI,
+                             "EliminarJugador", click, kListWidth, kRowHeight);
   return panel;
 }
 
@@ -159,9 +125,10 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
 
   editor.verdadRowTemplate =
       &rowTemplate<AddVdata>(s, "AddVoR.verdadRowTemplate", panel, "row truth", &AddVdata::verdaUI,
-                             "EliminarVerdad", click);
-  editor.retoRowTemplate = &rowTemplate<AddRdata>(s, "AddVoR.retoRowTemplate", panel, "row dare",
-                                                  &AddRdata::retoUI, "EliminarReto", click);
+                             "EliminarVerdad", click, kListWidth, kRowHeight);
+  editor.retoRowTemplate =
+      &rowTemplate<AddRdata>(s, "AddVoR.retoRowTemplate", panel, "row dare", &AddRdata::retoUI,
+                             "EliminarReto", click, kListWidth, kRowHeight);
 }
 
 ScreenObject& buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,

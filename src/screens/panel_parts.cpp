@@ -1,0 +1,27 @@
+#include "screens/panel_parts.h"
+
+#include "content/ui_texts.h"
+#include "menu/settings.h"
+#include "platform/engine.h"
+
+namespace pelunix::layout {
+
+void withClick(ScreenObject& b, SoundClick& click) {
+  bind(b, click, "Reproducir");
+}
+
+ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
+                             Box box) {
+  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
+}
+
+ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen) {
+  ScreenObject* root = &inScreen;
+  while (root->parent()) root = root->parent();
+  for (const auto& child : root->children())
+    if (child->name == "Row templates") return *child;
+  return group(s, "Row templates", root, {0, 0, 0, 0}, "templates", false);
+}
+
+}  // namespace pelunix::layout

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces the menu's panels share: clicking buttons, localized inputs, and the hidden shelf
+// of row templates that the lists copy their rows from.
+#include <string>
+#include <string_view>
+
+#include "screens/layout.h"
+
+namespace pelunix {
+
+class SoundClick;
+
+namespace layout {
+
+// The button also plays the menu's click.
+void withClick(ScreenObject& b, SoundClick& click);
+
+// A text input whose placeholder is in the device's language at the time the screen loads.
+ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
+                             Box box);
+
+// The screen's hidden group that keeps the row templates out of the panels.
+ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen);
+
+// A row template on the shelf: the row itself shows the entry's text (its `label` field
+// points at it) and a child button runs the row's delete handler.
+template <class Row>
+ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, std::string style,
+                          ScreenObject* Row::*label, std::string deleteHandler, SoundClick& click,
+                          float width, float height) {
+  auto& row = text(s, std::move(name), &templateShelf(s, inScreen), "", {0, 0, width, height},
+                   std::move(style));
+  auto& data = s.add<Row>(row);
+  data.*label = &row;
+  auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 70, 0, 120, 110}, "button delete");
+  layout::bind(del, data, std::move(deleteHandler));
+  withClick(del, click);
+  row.setActive(false);
+  return row;
+}
+
+}  // namespace layout
+}  // namespace pelunix
