@@ -14,6 +14,7 @@
 #include "couples/couples_game.h"
 #include "menu/settings.h"
 #include "platform/engine.h"
+#include "screen_driver.h"
 #include "screens/couples_panels.h"
 #include "screens/layout.h"
 #include "screens/screens.h"
@@ -36,7 +37,7 @@ struct CouplesPhone : Device {
 
 inline constexpr const char* kCouplesList = "Content Ui Parejas";
 
-struct CouplesRig {
+struct CouplesRig : ScreenDriver<CouplesRig> {
   MemoryPreferenceStore store;
   CouplesPhone phone;
   std::unique_ptr<Engine> engine;
@@ -69,32 +70,8 @@ struct CouplesRig {
   }
   void launchGame() { launch(screenIndex(ScreenId::CouplesGame)); }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame(1.0 / 30);
-  }
-  void advance(double seconds) {
-    const double until = engine->time() + seconds;
-    while (engine->time() < until - 1e-7) engine->frame(1.0 / 30);
-  }
   double now() const { return engine->time(); }
 
-  ScreenObject& obj(const std::string& name) {
-    ScreenObject* o = engine->scene()->find(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  bool usable(const std::string& name) {
-    ScreenObject& b = obj(name);
-    return b.activeInHierarchy() && b.button && b.button->interactable;
-  }
-  void press(const std::string& name) { press(obj(name)); }
-  void press(ScreenObject& b) {
-    ASSERT_TRUE(b.activeInHierarchy() && b.button && b.button->interactable)
-        << b.name << " cannot be pressed";
-    engine->press(b);
-  }
-  void type(const std::string& name, const std::string& text) { obj(name).input->text = text; }
-  std::string text(const std::string& name) { return obj(name).label->text; }
   Game2& game() { return *engine->scene()->findComponent<Game2>(); }
 
   // Stores a list the way the roster panel leaves it: slot n holds entry n-1, "" is a

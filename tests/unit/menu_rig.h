@@ -10,6 +10,7 @@
 
 #include "core/modes.h"
 #include "platform/engine.h"
+#include "screen_driver.h"
 #include "screens/screens.h"
 
 namespace pelunix::testing {
@@ -22,7 +23,7 @@ struct MenuPhone : Device {
   void playSound(const std::string&, const std::string& clip) override { clips.push_back(clip); }
 };
 
-struct MenuRig {
+struct MenuRig : ScreenDriver<MenuRig> {
   MemoryPreferenceStore store;
   MenuPhone phone;
   std::unique_ptr<Engine> engine;
@@ -36,32 +37,6 @@ struct MenuRig {
     engine->launch(screen);
     frames(1);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->frame(1.0 / 30);
-  }
-  void advance(double seconds) {
-    const double until = engine->time() + seconds;
-    while (engine->time() < until - 1e-7) engine->frame(1.0 / 30);
-  }
-
-  ScreenObject& obj(const std::string& name) {
-    ScreenObject* o = engine->scene()->find(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  bool usable(const std::string& name) {
-    ScreenObject& b = obj(name);
-    return b.activeInHierarchy() && b.button && b.button->interactable;
-  }
-  // Presses like a finger: only a shown, usable button.
-  void press(const std::string& name) { press(obj(name)); }
-  void press(ScreenObject& b) {
-    ASSERT_TRUE(b.activeInHierarchy() && b.button && b.button->interactable)
-        << b.name << " cannot be pressed";
-    engine->press(b);
-  }
-  void type(const std::string& name, const std::string& text) { obj(name).input->text = text; }
-  std::string text(const std::string& name) { return obj(name).label->text; }
   PreferenceStore& prefs() { return store; }
 
   // The rows of a list as the player sees them, top to bottom.
@@ -92,19 +67,8 @@ struct MenuRig {
 
 namespace pelunix::testing {
 
-// Every count key equals the number of non-empty slots of its family.
 inline void expectCountsMatchSlots(const PreferenceStore& p) {
-  struct Family {
-    std::string_view highest, prefix, count;
-  };
-  for (const Family f :
-       {Family{"playerb", "j", "playercount"}, Family{"countVreal", "V", "verdacount"},
-        Family{"countRreal", "R", "retocount"}}) {
-    int32_t filled = 0;
-    for (int32_t n = 1; n <= p.getInt(f.highest); ++n)
-      if (!p.getString(std::string(f.prefix) + std::to_string(n)).empty()) ++filled;
-    EXPECT_EQ(p.getInt(f.count), filled) << f.count;
-  }
+  EXPECT_TRUE(countsMatchSlots(p));
 }
 
 // Names and prompts as people type them: blanks, emoji, other scripts, markup, long text.

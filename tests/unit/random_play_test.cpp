@@ -1,6 +1,7 @@
 // Random play from the menu through many games: random presses of the buttons on show,
 // typing, shakes, the back key, pauses and time steps. After every step the store's
-// invariants hold and every pending callback belongs to a component of the current screen.
+// counts match their slots (players, custom truths and dares, the couples roster) and
+// every pending callback belongs to a component of the current screen.
 // Bounded by a step count and a time budget (PELUNIX_RANDOM_PLAY_SECONDS, default 20).
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "screen_driver.h"
 #include "screens/screens.h"
 
 namespace pelunix {
@@ -33,30 +35,6 @@ class QuietDevice : public Device {
   std::string systemLanguage() override { return language; }
   std::string language = "es";
 };
-
-// Counts the non-empty slots prefix1..prefix<mark>.
-int filled(const PreferenceStore& s, std::string_view prefix, int mark) {
-  int n = 0;
-  for (int i = 1; i <= mark; ++i)
-    if (!s.getString(keys::numbered(prefix, i)).empty()) ++n;
-  return n;
-}
-
-::testing::AssertionResult invariantsHold(const PreferenceStore& s) {
-  const int players = filled(s, keys::kPlayerSlot, s.getInt(keys::kPlayerb));
-  if (players != s.getInt(keys::kPlayercount))
-    return ::testing::AssertionFailure()
-           << "playercount " << s.getInt(keys::kPlayercount) << " but " << players << " names";
-  const int truths = filled(s, keys::kTruthSlot, s.getInt(keys::kCountVreal));
-  if (truths != s.getInt(keys::kVerdacount))
-    return ::testing::AssertionFailure()
-           << "verdacount " << s.getInt(keys::kVerdacount) << " but " << truths << " truths";
-  const int dares = filled(s, keys::kDareSlot, s.getInt(keys::kCountRreal));
-  if (dares != s.getInt(keys::kRetocount))
-    return ::testing::AssertionFailure()
-           << "retocount " << s.getInt(keys::kRetocount) << " but " << dares << " dares";
-  return ::testing::AssertionSuccess();
-}
 
 ::testing::AssertionResult callbacksBelongToTheScreen(Engine& e) {
   Scene* scene = e.scene();
@@ -91,13 +69,15 @@ bool leavesForTheMenu(const ScreenObject& b) {
 TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
   const char* budgetEnv = std::getenv("PELUNIX_RANDOM_PLAY_SECONDS");
   const double budget = budgetEnv ? std::atof(budgetEnv) : 20.0;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(budget * 1000));
+  constexpr int kSeeds = 6;
+  // Each seed gets its share of the budget, so every kind of start gets played.
+  const auto share = std::chrono::milliseconds(static_cast<int>(budget * 1000 / kSeeds));
   int screensSeen[4] = {};
   long steps = 0;
   long endings = 0;  // steps spent looking at an end panel
-  for (uint64_t seed = 1; seed <= 6 && std::chrono::steady_clock::now() < deadline; ++seed) {
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto deadline = std::chrono::steady_clock::now() + share;
     MemoryPreferenceStore store;
     QuietDevice device;
     device.language = seed % 2 ? "es" : "ru";
@@ -111,6 +91,15 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
       for (int n = 1; n <= 3; ++n) store.setString(keys::numbered(keys::kPlayerSlot, n), kTexts[n]);
       store.setInt(keys::kPlayerb, 3);
       store.setInt(keys::kPlayercount, 3);
+    }
+    if (seed % 3 == 0) {
+      // A couples roster ready to play.
+      store.setString(keys::numbered(keys::kWomanSlot, 1), "Ana");
+      store.setString(keys::numbered(keys::kManSlot, 1), "Leo");
+      store.setInt(keys::kCountMreal, 1);
+      store.setInt(keys::kCountHreal, 1);
+      store.setInt(keys::kMcount, 1);
+      store.setInt(keys::kHcount, 1);
     }
     Engine engine(store, device, seed);
     registerScreens(engine);
@@ -135,7 +124,7 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
         if (!buttons.empty()) {
           ScreenObject* b =
               buttons[static_cast<size_t>(dice.range(0, static_cast<int32_t>(buttons.size())))];
-          if (!(engine.screenIndex() == 2 && leavesForTheMenu(*b) && dice.range(0, 10) != 0))
+          if (!(engine.screenIndex() >= 2 && leavesForTheMenu(*b) && dice.range(0, 10) != 0))
             engine.press(*b);
         }
       } else if (roll < 70) {
@@ -158,7 +147,7 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
         for (int f = 0; f < frames; ++f) engine.frame(1.0 / 30);
       }
       engine.frame(1.0 / 30);
-      ASSERT_TRUE(invariantsHold(store)) << "after step " << i;
+      ASSERT_TRUE(testing::countsMatchSlots(store)) << "after step " << i;
       ASSERT_TRUE(callbacksBelongToTheScreen(engine)) << "after step " << i;
       const int screen = engine.screenIndex();
       ASSERT_GE(screen, 0);

@@ -97,6 +97,21 @@ TEST(ViewFeed, QuietFrameSaysNothingAndChangesCarryOnlyWhatChanged) {
   EXPECT_EQ(r.next(), "");
 }
 
+TEST(ViewFeed, ChangesUnderAHiddenObjectArriveWhenItShows) {
+  Rig r;
+  r.next();
+  r.get("Row.label").label->text = "Ana";
+  EXPECT_EQ(r.next(), "");  // the row is hidden: nothing to draw yet
+  r.get("Row").setActive(true);
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"changed\":[{\"id\":5,\"active\":true},{\"id\":6,\"text\":\"Ana\"}]}");
+  // A row copied under a hidden container is still announced at once, hidden with it.
+  r.get("List").setActive(false);
+  r.next();
+  r.engine.scene()->instantiate(r.get("Row"), r.get("List"));
+  EXPECT_NE(r.next().find("\"parent\":4"), std::string::npos);
+}
+
 TEST(ViewFeed, ReplayingTheSameAnimatorStateIsAChange) {
   Rig r;
   auto& root = r.get("Root");
