@@ -15,11 +15,21 @@ void quote(std::string& out, std::string_view s) {
   out += '"';
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -95,7 +105,17 @@ void anim(std::string& out, const Animator& a) {
   out += "}}";
 }
 
-void boolean(std::string& out, bool v) { out += v ? "true" : "false"; }
+void boolean(std::string& out, bool v) {
+  out += v ? "true" : "false";
+}
+
+// Whether the bound handlers are still the ones last written, without building the text.
+bool sameHandlers(const std::vector<HandlerRef>& now, const std::vector<HandlerRef>& seen) {
+  if (now.size() != seen.size()) return false;
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i].component != seen[i].component || now[i].handler != seen[i].handler) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -176,6 +196,7 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     s.interactable = o.button->interactable;
     key(out, "interactable");
     boolean(out, s.interactable);
+    s.bound = o.button->handlers;
     s.handlers = handlersOf(o);
     key(out, "handlers");
     quote(out, s.handlers);
@@ -255,8 +276,11 @@ void ViewFeed::compare(const ScreenObject& o, Seen& s, std::string& out) {
   if (o.button) {
     if (o.button->interactable != s.interactable)
       boolean(field("interactable"), s.interactable = o.button->interactable);
-    std::string h = handlersOf(o);
-    if (h != s.handlers) quote(field("handlers"), s.handlers = std::move(h));
+    if (!sameHandlers(o.button->handlers, s.bound)) {
+      s.bound = o.button->handlers;
+      std::string h = handlersOf(o);
+      if (h != s.handlers) quote(field("handlers"), s.handlers = std::move(h));
+    }
   }
   if (o.input) {
     if (o.input->text != s.input) quote(field("input"), s.input = o.input->text);
@@ -289,18 +313,28 @@ void ViewFeed::compare(const ScreenObject& o, Seen& s, std::string& out) {
   out += '}';
 }
 
-void ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, std::string& created,
-                    std::string& changed) {
+void ViewFeed::forget(const ScreenObject& o, std::vector<uint32_t>& gone) {
+  if (seen_.erase(o.id())) gone.push_back(o.id());
+  for (const auto& child : o.children()) forget(*child, gone);
+}
+
+void ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass) {
   auto it = seen_.find(o.id());
   if (it == seen_.end()) {
-    this->created(o, parent, index, created);
+    this->created(o, parent, index, pass.created);
   } else {
-    compare(o, it->second, changed);
+    compare(o, it->second, pass.changed);
   }
+  // Between changes of structure, what happens under a hidden object waits until it shows:
+  // the walk that sees it shown compares its subtree with what the view last saw.
+  if (!pass.structural && !o.activeSelf()) return;
   size_t i = 0;
   for (const auto& child : o.children()) {
-    if (child->destroyed()) continue;
-    walk(*child, o.id(), i++, created, changed);
+    if (child->destroyed()) {
+      if (!pass.structural) forget(*child, pass.gone);
+      continue;
+    }
+    walk(*child, o.id(), i++, pass);
   }
 }
 
@@ -312,29 +346,41 @@ std::string ViewFeed::collect(const Scene* scene) {
   screen_ = screen;
   if (full) seen_.clear();
 
-  std::string created, changed, destroyed;
+  Pass pass;
+  std::string destroyed;
   if (scene) {
-    for (auto& [id, s] : seen_) s.visited = false;
+    // Objects come and go only when the scene's structure changes: then every object is
+    // visited, and those not met any more are gone.
+    pass.structural = full || scene->structureVersion() != version_;
+    version_ = scene->structureVersion();
+    if (pass.structural)
+      for (auto& [id, s] : seen_) s.visited = false;
     size_t i = 0;
     for (const auto& root : scene->roots()) {
-      if (root->destroyed()) continue;
-      walk(*root, 0, i++, created, changed);
-    }
-    std::vector<uint32_t> gone;
-    for (auto it = seen_.begin(); it != seen_.end();) {
-      if (it->second.visited) {
-        ++it;
+      if (root->destroyed()) {
+        if (!pass.structural) forget(*root, pass.gone);
         continue;
       }
-      gone.push_back(it->first);
-      it = seen_.erase(it);
+      walk(*root, 0, i++, pass);
     }
-    std::sort(gone.begin(), gone.end());
-    for (uint32_t id : gone) {
+    if (pass.structural) {
+      for (auto it = seen_.begin(); it != seen_.end();) {
+        if (it->second.visited) {
+          ++it;
+          continue;
+        }
+        pass.gone.push_back(it->first);
+        it = seen_.erase(it);
+      }
+    }
+    std::sort(pass.gone.begin(), pass.gone.end());
+    for (uint32_t id : pass.gone) {
       if (!destroyed.empty()) destroyed += ',';
       number(destroyed, id);
     }
   }
+  std::string& created = pass.created;
+  std::string& changed = pass.changed;
 
   if (!full && created.empty() && changed.empty() && destroyed.empty() && sounds_.empty())
     return {};

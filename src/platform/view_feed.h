@@ -20,12 +20,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/component.h"
+#include "platform/screen_object.h"
 #include "platform/vec.h"
 
 namespace pelunix {
 
 class Scene;
-class ScreenObject;
 
 class ViewFeed {
  public:
@@ -44,6 +45,7 @@ class ViewFeed {
     Color color;
     bool interactable = true;
     std::string handlers;
+    std::vector<HandlerRef> bound;
     std::string input, placeholder;
     std::string picture;
     Vec2 position, scale, size;
@@ -58,14 +60,21 @@ class ViewFeed {
     bool visited = false;
   };
 
+  struct Pass {
+    bool structural = true;  // objects may have come or gone since the last look
+    std::string created, changed;
+    std::vector<uint32_t> gone;
+  };
+
   void created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out);
   void compare(const ScreenObject& o, Seen& s, std::string& out);
-  void walk(const ScreenObject& o, uint32_t parent, size_t index, std::string& created,
-            std::string& changed);
+  void walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass);
+  void forget(const ScreenObject& o, std::vector<uint32_t>& gone);
 
   std::unordered_map<uint32_t, Seen> seen_;
   const Scene* scene_ = nullptr;
   int screen_ = -1;
+  uint64_t version_ = 0;
   bool restart_ = true;
   std::vector<std::pair<std::string, std::string>> sounds_;
 };

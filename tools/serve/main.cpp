@@ -1,0 +1,160 @@
+// pelunix-serve: serves the web app's folder (dist/) over HTTP on this machine, or over
+// HTTPS on the local network so that phones can install it.
+//   pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE] [--ca FILE]
+// --ca serves the certificate that signed --cert at /pelunix-ca.crt, for phones to trust.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> lanAddresses() {
+  std::vector<std::string> out;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return out;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+    char buf[INET_ADDRSTRLEN];
+    auto* in = reinterpret_cast<sockaddr_in*>(a->ifa_addr);
+    if (!inet_ntop(AF_INET, &in->sin_addr, buf, sizeof buf)) continue;
+    std::string ip = buf;
+    if (ip.rfind("127.", 0) != 0) out.push_back(ip);
+  }
+  freeifaddrs(list);
+  return out;
+}
+
+httplib::Server* running = nullptr;
+
+int usage() {
+  std::cerr
+      << "usage: pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dir = "dist", host = "127.0.0.1", cert, key, ca;
+  int port = 8080;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return usage();
+    std::string v = argv[++i];
+    if (a == "--dir")
+      dir = v;
+    else if (a == "--host")
+      host = v;
+    else if (a == "--port")
+      port = std::atoi(v.c_str());
+    else if (a == "--cert")
+      cert = v;
+    else if (a == "--key")
+      key = v;
+    else if (a == "--ca")
+      ca = v;
+    else
+      return usage();
+  }
+  if (port <= 0 || port > 65535 || cert.empty() != key.empty()) return usage();
+  if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / "index.html")) {
+    std::cerr << "pelunix-serve: no index.html in " << dir << " (build the web app first)\n";
+    return 1;
+  }
+
+  std::unique_ptr<httplib::Server> server;
+  if (!cert.empty()) {
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+    server = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+    if (!server->is_valid()) {
+      std::cerr << "pelunix-serve: cannot use the certificate " << cert << "\n";
+      return 1;
+    }
+#else
+    std::cerr << "pelunix-serve: built without OpenSSL, HTTPS is not available\n";
+    return 1;
+#endif
+  } else {
+    server = std::make_unique<httplib::Server>();
+  }
+
+  // Types the library does not know by itself, and the one that must be exact for
+  // WebAssembly streaming compilation.
+  server->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+  server->set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
+  server->set_file_extension_and_mimetype_mapping("mjs", "text/javascript");
+  server->set_file_extension_and_mimetype_mapping("js", "text/javascript");
+  server->set_file_extension_and_mimetype_mapping("svg", "image/svg+xml");
+  server->set_file_extension_and_mimetype_mapping("txt", "text/plain; charset=utf-8");
+  server->set_file_extension_and_mimetype_mapping("html", "text/html; charset=utf-8");
+  // The service worker and the page are checked on every visit; the worker's cache holds
+  // the versioned files.
+  server->set_file_request_handler([](const httplib::Request& req, httplib::Response& res) {
+    const bool fresh = req.path == "/" || req.path == "/sw.js" || req.path == "/index.html" ||
+                       req.path == "/manifest.webmanifest";
+    res.set_header("Cache-Control", fresh ? "no-cache" : "public, max-age=3600");
+    res.set_header("X-Content-Type-Options", "nosniff");
+  });
+  // The module goes out gzipped when dist/ holds a compressed copy and the browser takes
+  // it; the library compresses only text by itself.
+  const std::filesystem::path wasm = std::filesystem::path(dir) / "pelunix.wasm";
+  server->set_pre_routing_handler([wasm](const httplib::Request& req, httplib::Response& res) {
+    using Result = httplib::Server::HandlerResponse;
+    if (req.method != "GET" || req.path != "/pelunix.wasm") return Result::Unhandled;
+    const std::filesystem::path gz = wasm.string() + ".gz";
+    if (req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos ||
+        !std::filesystem::is_regular_file(gz))
+      return Result::Unhandled;
+    std::ifstream in(gz, std::ios::binary);
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    res.set_header("Content-Encoding", "gzip");
+    res.set_header("Vary", "Accept-Encoding");
+    res.set_header("Cache-Control", "public, max-age=3600");
+    res.set_content(body, "application/wasm");
+    return Result::Handled;
+  });
+  if (!ca.empty()) {
+    server->Get("/pelunix-ca.crt", [ca](const httplib::Request&, httplib::Response& res) {
+      std::ifstream in(ca, std::ios::binary);
+      std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      res.set_header("Content-Disposition", "attachment; filename=pelunix-ca.crt");
+      res.set_content(pem, "application/x-x509-ca-cert");
+    });
+  }
+  if (!server->set_mount_point("/", dir)) {
+    std::cerr << "pelunix-serve: cannot serve " << dir << "\n";
+    return 1;
+  }
+  server->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.status == 404) res.set_content("Not found\n", "text/plain");
+  });
+
+  const std::string scheme = cert.empty() ? "http" : "https";
+  if (!server->bind_to_port(host.c_str(), port)) {
+    std::cerr << "pelunix-serve: cannot listen on " << host << ":" << port << "\n";
+    return 1;
+  }
+  if (host == "0.0.0.0") {
+    for (const auto& ip : lanAddresses())
+      std::cout << "Pelunix is at " << scheme << "://" << ip << ":" << port << "/\n";
+  } else {
+    std::cout << "Pelunix is at " << scheme << "://" << host << ":" << port << "/\n";
+  }
+  std::cout.flush();
+  running = server.get();
+  std::signal(SIGINT, [](int) { running->stop(); });
+  std::signal(SIGTERM, [](int) { running->stop(); });
+  server->listen_after_bind();
+  return 0;
+}

@@ -1,0 +1,27 @@
+# Sourced by ./play and tools/setup/web-tests.sh: installs what the web app needs (Debian,
+# as root) and builds it: the WebAssembly module and dist/ (preset "wasm"), and the static
+# server (build/serve/pelunix-serve).
+source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+
+# pelunix_web_deps [chromium]: the packages for the build, and the browser when asked.
+pelunix_web_deps() {
+  local extra=(emscripten libcpp-httplib-dev libssl-dev openssl pkg-config "$@")
+  command -v node >/dev/null || extra+=(nodejs)
+  command -v npm >/dev/null || extra+=(npm)
+  pelunix_install_deps "${extra[@]}"
+  # The capture library bundled into dist/ and the browser tests' driver, pinned by the
+  # lock file. playwright-core never downloads a browser: the tests use Debian's Chromium.
+  if [ ! -d web/node_modules/modern-screenshot ] || [ ! -d web/node_modules/playwright-core ] ||
+     [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+pelunix_web_build() {
+  # Debian's Emscripten finds its JavaScript helpers (acorn) through NODE_PATH.
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+  cmake --preset wasm >/dev/null
+  cmake --build --preset wasm -j "$(nproc)"
+  cmake -S tools/serve -B build/serve -G Ninja >/dev/null
+  cmake --build build/serve
+}

@@ -1,0 +1,74 @@
+// Assembles the static site: the page and its files from web/, the compiled module, the
+// bundled capture library, the icons, and the service worker with the versioned list of
+// every file it precaches.
+//   node make-dist.mjs --web web --module build/wasm/web --out dist
+import { createHash } from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, join, relative } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) =>
+  (v.startsWith('--') ? [...a, [v.slice(2), all[i + 1]]] : a), []));
+const { web, module: moduleDir, out } = args;
+if (!web || !moduleDir || !out) {
+  console.error('usage: node make-dist.mjs --web DIR --module DIR --out DIR');
+  process.exit(2);
+}
+const here = dirname(fileURLToPath(import.meta.url));
+
+function copyTree(from, to) {
+  mkdirSync(to, { recursive: true });
+  for (const name of readdirSync(from)) {
+    const src = join(from, name);
+    if (statSync(src).isDirectory()) copyTree(src, join(to, name));
+    else copyFileSync(src, join(to, name));
+  }
+}
+
+// Icons take a second or two to draw: keep them while their drawing has not changed.
+const iconsKeep = join(moduleDir, 'icons');
+const iconScript = join(here, 'make-icons.mjs');
+if (!existsSync(join(iconsKeep, 'icon-maskable-512.png')) ||
+    statSync(iconScript).mtimeMs > statSync(join(iconsKeep, 'icon-maskable-512.png')).mtimeMs) {
+  execFileSync(process.execPath, [iconScript, iconsKeep], { stdio: 'inherit' });
+}
+
+const capture = join(web, 'node_modules', 'modern-screenshot', 'dist', 'index.mjs');
+if (!existsSync(capture)) {
+  console.error(`make-dist: ${capture} is missing; run "npm ci" in ${web}`);
+  process.exit(1);
+}
+
+rmSync(out, { recursive: true, force: true });
+mkdirSync(out, { recursive: true });
+for (const f of ['index.html', 'manifest.webmanifest']) copyFileSync(join(web, f), join(out, f));
+for (const d of ['js', 'css', 'assets']) copyTree(join(web, d), join(out, d));
+copyTree(iconsKeep, join(out, 'icons'));
+mkdirSync(join(out, 'vendor'), { recursive: true });
+copyFileSync(capture, join(out, 'vendor', 'modern-screenshot.mjs'));
+copyFileSync(join(web, 'node_modules', 'modern-screenshot', 'LICENSE'), join(out, 'vendor', 'modern-screenshot.LICENSE.txt'));
+for (const f of ['pelunix.js', 'pelunix.wasm']) copyFileSync(join(moduleDir, f), join(out, f));
+
+// Every file, in a stable order; the version is a digest of them all.
+const files = [];
+(function list(dir) {
+  for (const name of readdirSync(dir).sort()) {
+    const p = join(dir, name);
+    if (statSync(p).isDirectory()) list(p);
+    else files.push(relative(out, p).split('\\').join('/'));
+  }
+})(out);
+const hash = createHash('sha256');
+for (const f of files) hash.update(f).update(readFileSync(join(out, f)));
+const version = hash.digest('hex').slice(0, 12);
+const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html')];
+// A compressed copy of the module for servers that send it gzipped (pelunix-serve does).
+writeFileSync(join(out, 'pelunix.wasm.gz'), gzipSync(readFileSync(join(out, 'pelunix.wasm')), { level: 9 }));
+const sw = readFileSync(join(web, 'sw.js'), 'utf8')
+  .replace('__PELUNIX_VERSION__', version)
+  .replace('__PELUNIX_FILES__', JSON.stringify(precache, null, 2));
+writeFileSync(join(out, 'sw.js'), sw);
+writeFileSync(join(out, 'version.txt'), `${version}\n`);
+console.log(`dist: ${files.length + 2} files, version ${version}`);

@@ -1,0 +1,261 @@
+// Device services on Web APIs. Where the browser lacks a service its calls do nothing.
+const STORE_PREFIX = 'pelunix:';
+
+const MESSAGES = {
+  en: {
+    full: 'Storage is full: your last change could not be saved.',
+    copied: 'Copied: paste it anywhere to share.',
+    saved: 'Picture saved to your downloads.',
+    bye: 'See you next round!',
+    again: 'Play again',
+  },
+  es: {
+    full: 'El almacenamiento está lleno: tu último cambio no se pudo guardar.',
+    copied: 'Copiado: pégalo donde quieras para compartirlo.',
+    saved: 'Imagen guardada en tus descargas.',
+    bye: '¡Hasta la próxima ronda!',
+    again: 'Jugar otra vez',
+  },
+};
+
+export function systemLanguage() {
+  return (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+}
+
+function words() {
+  return MESSAGES[systemLanguage().slice(0, 2)] || MESSAGES.en;
+}
+
+const basename = (path) => path.split('/').pop();
+
+export class WebDevice {
+  constructor({ toastEl, stage, onFrameRate, onQuit }) {
+    this.toastEl = toastEl;
+    this.stage = stage;
+    this.onFrameRate = onFrameRate;
+    this.onQuit = onQuit;
+    this.toastTimer = 0;
+    this.wakeLock = null;
+    this.wantAwake = false;
+    this.captures = new Map();  // file name -> Promise<Blob|null>
+    this.events = [];           // the last calls, for the tests
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible' && this.wantAwake) this.keepAwake();
+    });
+  }
+
+  note(kind, detail) {
+    this.events.push({ kind, ...detail });
+    if (this.events.length > 100) this.events.shift();
+  }
+
+  // ---- The preference store: localStorage under "pelunix:" ----
+  storeItems() {
+    const out = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) {
+        const k = localStorage.key(i);
+        if (k && k.startsWith(STORE_PREFIX)) out.push([k, localStorage.getItem(k) ?? '']);
+      }
+    } catch (e) {
+      // Storage refused (private mode, blocked): the game starts with a fresh store.
+    }
+    return out;
+  }
+  storeSet(key, value) {
+    try {
+      localStorage.setItem(key, value);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+  storeRemove(key) {
+    try { localStorage.removeItem(key); } catch (e) { /* nothing stored to lose */ }
+  }
+  storeFull() { this.toast(words().full, 3.5, 'top'); }
+
+  // ---- Vibrator ----
+  vibrate(ms) {
+    this.note('vibrate', { ms });
+    if (navigator.vibrate) navigator.vibrate(ms);
+  }
+  vibratePattern(pattern, repeat) {
+    this.note('vibrate', { pattern, repeat });
+    // The pattern alternates waits and vibrations; the browser's alternates vibrations
+    // and pauses, so a leading wait becomes a zero-length vibration first.
+    if (navigator.vibrate) navigator.vibrate([0, ...pattern]);
+  }
+
+  // ---- Gyroscope: DeviceOrientation angles, handed to the engine by main.js ----
+  gyroscope(on) { this.gyroOn = on; }
+
+  // ---- Local notifications: Notification Triggers where the browser has them ----
+  async registration() {
+    if (!('serviceWorker' in navigator)) return null;
+    try { return await navigator.serviceWorker.ready; } catch (e) { return null; }
+  }
+  cancelNotifications() {
+    this.note('notifyCancelAll', {});
+    if (!('Notification' in window) || !('showTrigger' in Notification.prototype)) return;
+    this.registration().then(async (reg) => {
+      if (!reg) return;
+      const list = await reg.getNotifications({ includeTriggered: true });
+      list.forEach((n) => n.close());
+    }).catch(() => {});
+  }
+  notify(title, text, delay, icon) {
+    this.note('notify', { title, text, delay, icon });
+    if (!('Notification' in window) || !('showTrigger' in Notification.prototype) ||
+        typeof TimestampTrigger === 'undefined') return;
+    const show = async () => {
+      if (Notification.permission === 'default') await Notification.requestPermission();
+      if (Notification.permission !== 'granted') return;
+      const reg = await this.registration();
+      if (!reg) return;
+      await reg.showNotification(title, {
+        body: text,
+        icon: 'icons/icon-192.png',
+        tag: `pelunix-${Date.now()}`,
+        showTrigger: new TimestampTrigger(Date.now() + delay * 1000),
+      });
+    };
+    show().catch(() => {});
+  }
+
+  // ---- Capture and sharing ----
+  capture(file, width, height) {
+    const name = basename(file);
+    this.note('capture', { file: name, width, height });
+    const job = (async () => {
+      const { domToBlob } = await import('../vendor/modern-screenshot.mjs');
+      const rect = this.stage.getBoundingClientRect();
+      const blob = await domToBlob(document.body, {
+        width: Math.round(window.innerWidth),
+        height: Math.round(window.innerHeight),
+        scale: width && rect.width ? Math.min(3, width / window.innerWidth) : 1,
+        type: 'image/png',
+        filter: (n) => !(n instanceof Element && n.id === 'toast'),
+      });
+      await this.keepFile(name, blob);
+      return blob;
+    })().catch((e) => {
+      this.log(`capture failed: ${e && e.message}`);
+      return null;
+    });
+    this.captures.set(name, job);
+    return true;
+  }
+  // Keeps a file in the origin's private file system, where the browser has one.
+  async keepFile(name, blob) {
+    if (!navigator.storage || !navigator.storage.getDirectory) return;
+    const dir = await navigator.storage.getDirectory();
+    const handle = await dir.getFileHandle(name, { create: true });
+    const w = await handle.createWritable();
+    await w.write(blob);
+    await w.close();
+  }
+  async readFile(name) {
+    if (this.captures.has(name)) {
+      const blob = await this.captures.get(name);
+      if (blob) return blob;
+    }
+    try {
+      const dir = await navigator.storage.getDirectory();
+      return await (await dir.getFileHandle(name)).getFile();
+    } catch (e) {
+      return null;
+    }
+  }
+  share(file, subject, text) {
+    const name = basename(file);
+    this.note('share', { file: name, subject, text });
+    (async () => {
+      const blob = await this.readFile(name);
+      const f = blob ? new File([blob], name, { type: 'image/png' }) : null;
+      if (f && navigator.canShare && navigator.canShare({ files: [f] })) {
+        await navigator.share({ files: [f], title: subject, text });
+        return;
+      }
+      if (f) {
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(f);
+        a.download = name;
+        a.click();
+        setTimeout(() => URL.revokeObjectURL(a.href), 5000);
+      }
+      const copied = await this.copy(text);
+      this.toast(copied ? words().copied : words().saved, 3, 'top');
+    })().catch((e) => this.log(`share: ${e && e.message}`));
+  }
+  shareText(headline, subject, text) {
+    this.note('shareText', { headline, subject, text });
+    (async () => {
+      if (navigator.share) {
+        try {
+          await navigator.share({ title: subject || headline, text });
+          return;
+        } catch (e) {
+          if (e && e.name === 'AbortError') return;
+        }
+      }
+      if (await this.copy(text)) this.toast(words().copied, 3, 'top');
+    })();
+  }
+  async copy(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // ---- Network ----
+  reachability() {
+    if (!navigator.onLine) return 0;
+    const c = navigator.connection;
+    return c && c.type === 'cellular' ? 2 : 1;
+  }
+  post(url, contentType, body) {
+    this.note('post', { url, contentType, body });
+    // A form endpoint on another site answers without CORS headers: the post is sent,
+    // its answer stays unread.
+    fetch(url, { method: 'POST', mode: 'no-cors', headers: { 'Content-Type': contentType }, body })
+      .catch((e) => this.log(`post: ${e && e.message}`));
+  }
+
+  openUrl(url) {
+    this.note('open', { url });
+    if (!/^https?:\/\//i.test(url)) return;
+    window.open(url, '_blank', 'noopener,noreferrer');
+  }
+
+  // ---- Toast ----
+  toast(text, seconds, position) {
+    this.note('toast', { text, seconds, position });
+    const el = this.toastEl;
+    el.textContent = text;
+    el.dataset.position = position === 'bottom' ? 'bottom' : 'top';
+    el.classList.add('show');
+    clearTimeout(this.toastTimer);
+    this.toastTimer = setTimeout(() => el.classList.remove('show'), Math.max(1, seconds) * 1000);
+  }
+
+  // ---- Display and app ----
+  keepAwake() {
+    this.wantAwake = true;
+    if (!navigator.wakeLock || document.visibilityState !== 'visible') return;
+    if (this.wakeLock && !this.wakeLock.released) return;
+    navigator.wakeLock.request('screen').then((l) => { this.wakeLock = l; }).catch(() => {});
+  }
+  quit() {
+    this.note('quit', {});
+    this.onQuit(words());
+  }
+  frameRate(fps) { this.onFrameRate(fps); }
+  log(text) {
+    this.note('log', { text });
+    if (new URLSearchParams(location.search).has('debug')) console.debug('[pelunix]', text);
+  }
+}

@@ -1,0 +1,227 @@
+// Boots the game in the page: loads the module, hands it the stored preferences and the
+// device, and steps the engine on requestAnimationFrame at its target rate. Test-only URL
+// parameters: ?speed=N steps N engine frames per frame's worth of real time (the game runs
+// N times faster; window.pelunix.speed changes it later), ?seed=N fixes the random seed,
+// ?screen=N starts on screen N, ?nosw skips the service worker, ?debug logs the game's
+// diagnostic lines to the console.
+import { Sounds } from './audio.js';
+import { WebDevice, systemLanguage } from './device.js';
+import { View } from './view.js';
+
+const params = new URLSearchParams(location.search);
+let speed = Math.max(1, Math.min(200, Number(params.get('speed')) || 1));
+const $ = (id) => document.getElementById(id);
+const stage = $('stage');
+const live = $('live');
+
+const sounds = new Sounds();
+let engine = null;
+let targetFps = 30;
+const stats = { frameMs: [], steps: 0, firstFrameAt: 0 };
+
+function announce(text, name) {
+  if (/^GetData\./.test(name)) sounds.play('reveal');
+  live.textContent = '';
+  requestAnimationFrame(() => { live.textContent = text; });
+}
+
+function burst(node) {
+  if (matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+  const glyph = node.text && node.text.trim();
+  const n = glyph ? 14 : 40;
+  for (let i = 0; i < n; i++) {
+    const p = document.createElement('span');
+    p.className = glyph ? 'particle emoji' : 'particle confetti';
+    if (glyph) p.textContent = glyph;
+    p.style.setProperty('--x', `${(Math.random() * 2 - 1) * 480}px`);
+    p.style.setProperty('--y', `${-200 - Math.random() * 700}px`);
+    p.style.setProperty('--r', `${(Math.random() * 2 - 1) * 540}deg`);
+    p.style.setProperty('--d', `${0.9 + Math.random() * 1.1}s`);
+    p.style.setProperty('--h', `${Math.floor(Math.random() * 360)}`);
+    p.style.left = `${20 + Math.random() * 60}%`;
+    node.el.append(p);
+    setTimeout(() => p.remove(), 2300);
+  }
+}
+
+const device = new WebDevice({
+  toastEl: $('toast'),
+  stage,
+  onFrameRate: (fps) => { targetFps = fps > 0 ? fps : 30; },
+  onQuit: (words) => {
+    const f = $('farewell');
+    f.querySelector('p').textContent = words.bye;
+    const again = f.querySelector('button');
+    again.textContent = words.again;
+    f.hidden = false;
+    sounds.music(false);
+    again.focus();
+  },
+});
+$('farewell').querySelector('button').addEventListener('click', () => location.reload());
+
+const view = new View(stage, {
+  click: (id) => {
+    if (!engine) return;
+    engine.click(id);
+    pump();
+  },
+  text: (id, value) => engine && engine.text(id, value),
+  announce,
+  sounds,
+  particlesBurst: burst,
+});
+
+// Fits the 1080 x 1920 portrait stage into the window: scaled by width on a phone, by
+// height where the window is wider than 9:16; centred.
+function fit() {
+  const k = Math.min(innerWidth / 1080, innerHeight / 1920);
+  const x = (innerWidth - 1080 * k) / 2;
+  const y = (innerHeight - 1920 * k) / 2;
+  stage.style.transform = `translate(${x}px, ${y}px) scale(${k})`;
+  document.documentElement.style.setProperty('--k', k);
+}
+addEventListener('resize', fit);
+fit();
+
+function pump() {
+  const text = engine.feed();
+  if (text) view.apply(JSON.parse(text));
+}
+
+// ---- Input ----
+let accel = [0, 0, -1];
+let motionAsked = false;
+function askMotion() {
+  if (motionAsked) return;
+  motionAsked = true;
+  const DME = window.DeviceMotionEvent;
+  if (DME && typeof DME.requestPermission === 'function') DME.requestPermission().catch(() => {});
+}
+addEventListener('devicemotion', (e) => {
+  const a = e.accelerationIncludingGravity;
+  if (!a || a.x === null) return;
+  // In g, with the engine's sign: lying face up reads (0, 0, -1).
+  accel = [-a.x / 9.81, -a.y / 9.81, -a.z / 9.81];
+});
+addEventListener('deviceorientation', (e) => {
+  if (engine && device.gyroOn && e.alpha !== null) engine.gyro(e.beta || 0, e.gamma || 0, e.alpha || 0);
+});
+addEventListener('pointerdown', () => {
+  sounds.unlock();
+  askMotion();
+  if (engine) engine.pointer(1);
+}, true);
+addEventListener('keydown', (e) => {
+  sounds.unlock();
+  if (e.key === 'Escape' && engine) {
+    e.preventDefault();
+    engine.back();
+  }
+});
+for (const type of ['pointerup', 'pointercancel']) addEventListener(type, () => engine && engine.pointer(0), true);
+
+// The back key: one history entry of our own that the back gesture pops.
+history.replaceState({ pelunix: 'base' }, '');
+history.pushState({ pelunix: 'guard' }, '');
+addEventListener('popstate', () => {
+  if (engine) engine.back();
+  history.pushState({ pelunix: 'guard' }, '');
+});
+
+let paused = false;
+function setPaused(on) {
+  if (!engine || paused === on) return;
+  paused = on;
+  engine.pause(on ? 1 : 0);
+  sounds.suspend(on);
+  last = null;
+}
+document.addEventListener('visibilitychange', () => setPaused(document.visibilityState === 'hidden'));
+addEventListener('pagehide', () => setPaused(true));
+addEventListener('pageshow', () => setPaused(document.visibilityState === 'hidden'));
+
+// ---- The frame loop ----
+let last = null;
+let acc = 0;
+function tick(now) {
+  requestAnimationFrame(tick);
+  if (paused) return;
+  if (last === null) last = now;
+  acc += Math.min(0.25, (now - last) / 1000) * speed;
+  last = now;
+  const step = 1 / targetFps;
+  const max = 4 * speed;
+  let n = 0;
+  const t0 = performance.now();
+  while (acc >= step && n < max) {
+    engine.accel(accel[0], accel[1], accel[2]);
+    engine.frame(step);
+    acc -= step;
+    n++;
+  }
+  if (n === max) acc = Math.min(acc, step);
+  if (n) {
+    pump();
+    stats.steps += n;
+    stats.frameMs.push(performance.now() - t0);
+    if (stats.frameMs.length > 600) stats.frameMs.shift();
+  }
+  view.drawBottle(acc / step);
+}
+
+async function boot() {
+  if ('serviceWorker' in navigator && !params.has('nosw')) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  const { default: createPelunix } = await import('../pelunix.js');
+  const m = await createPelunix({ device });
+  const api = {
+    storeItem: m.cwrap('pelunix_store_item', null, ['string', 'string']),
+    language: m.cwrap('pelunix_language', null, ['string']),
+    start: m.cwrap('pelunix_start', null, ['number', 'number']),
+    frame: m.cwrap('pelunix_frame', null, ['number']),
+    feed: m.cwrap('pelunix_feed', 'string', []),
+    click: m.cwrap('pelunix_click', 'number', ['number']),
+    text: m.cwrap('pelunix_text', null, ['number', 'string']),
+    pointer: m.cwrap('pelunix_pointer', null, ['number']),
+    accel: m.cwrap('pelunix_accel', null, ['number', 'number', 'number']),
+    gyro: m.cwrap('pelunix_gyro', null, ['number', 'number', 'number']),
+    back: m.cwrap('pelunix_back', null, []),
+    pause: m.cwrap('pelunix_pause', null, ['number']),
+    targetFps: m.cwrap('pelunix_target_fps', 'number', []),
+  };
+  for (const [k, v] of device.storeItems()) api.storeItem(k, v);
+  // The game speaks the device's language when it knows it, English otherwise.
+  const tellLanguage = () => {
+    const tag = systemLanguage();
+    api.language(tag);
+    const code = tag.slice(0, 2).toLowerCase();
+    document.documentElement.lang = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'].includes(code) ? code : 'en';
+  };
+  tellLanguage();
+  addEventListener('languagechange', tellLanguage);
+  const seed = params.has('seed') ? Number(params.get('seed'))
+    : crypto.getRandomValues(new Uint32Array(1))[0];
+  api.start(seed, Number(params.get('screen')) || 0);
+  engine = api;
+  targetFps = api.targetFps();
+  pump();
+  stats.firstFrameAt = performance.now();
+  $('boot').classList.add('gone');
+  setTimeout(() => $('boot').remove(), 600);
+  document.documentElement.dataset.ready = 'true';
+  requestAnimationFrame(tick);
+}
+
+// For tests and figures; `speed` can be changed while the game runs.
+window.pelunix = {
+  view, device, sounds, stats,
+  get engine() { return engine; },
+  get speed() { return speed; },
+  set speed(v) { speed = Math.max(1, Math.min(200, Number(v) || 1)); },
+};
+boot().catch((e) => {
+  console.error(e);
+  $('boot').querySelector('p').textContent = 'Pelunix could not start in this browser.';
+});

@@ -1,0 +1,382 @@
+// The view: mirrors the engine's screen objects as DOM elements keyed by object id. It
+// knows parts and style hints, never game rules: every screen shows through the same
+// mechanism. Text reaches the DOM through textContent only.
+
+const STAGE_W = 1080;
+const STAGE_H = 1920;
+export const BOTTLE_NAME = 'Botella Principal 2';
+
+// Texts the live region reads out, by object name.
+const ANNOUNCED = {
+  'ObjGiro.playerName': (t) => t,
+  'ObjGiro.RegreCount': (t) => (/^[1-3]$/.test(t.trim()) ? t : ''),
+  'GetData.Verdad': (t) => t,
+  'GetData.Reto': (t) => t,
+};
+
+// Accessible names of buttons that show no text of their own, by bound handler.
+const BUTTON_NAMES = {
+  'Soundcontrol.SiwchSound': 'Music on or off',
+  'BottleCgange.ChangeBottle': 'Change the bottle',
+  'itenData.EliminarJugador': 'Remove player',
+};
+
+// Picture assets to their files in assets/ ("bottle" is the classic skin).
+const PICTURES = {
+  bottle: 'bottle-classic', 'bottle-classic': 'bottle-classic', 'bottle-wine': 'bottle-wine',
+  'bottle-cola': 'bottle-cola', 'bottle-shadow': 'bottle-shadow', 'table-sunburst': 'table-sunburst',
+  'table-glow': 'table-glow', mix: 'mix', 'sound-on': 'sound-on', 'sound-off': 'sound-off',
+};
+
+function shortestTurn(from, to) {
+  let d = (to - from) % 360;
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
+
+export class View {
+  constructor(stage, { click, text, announce, sounds, particlesBurst }) {
+    this.stage = stage;
+    this.nodes = new Map();
+    this.roots = [];
+    this.send = { click, text };
+    this.announce = announce;
+    this.sounds = sounds;
+    this.burst = particlesBurst;
+    this.screen = -1;
+    this.bottle = null;
+    this.musicNodes = new Set();
+    this.modals = new Set();
+    this.topModal = null;
+    this.inert = [];
+    this.keyboard = false;
+    this.onScreen = null;
+    addEventListener('keydown', (e) => { if (e.key === 'Tab') this.keyboard = true; }, true);
+    addEventListener('pointerdown', () => { this.keyboard = false; }, true);
+    stage.addEventListener('click', (e) => {
+      const el = e.target.closest('button.o');
+      if (!el || el.disabled) return;
+      this.send.click(Number(el.dataset.id));
+    });
+    stage.addEventListener('input', (e) => {
+      const el = e.target;
+      if (el.matches('.o-input')) this.send.text(Number(el.dataset.id), el.value);
+    });
+    stage.addEventListener('keydown', (e) => {
+      // Enter in a one-line input presses the first button next to it (Add, Save...).
+      if (e.key !== 'Enter' || !e.target.matches('input.o-input')) return;
+      const node = this.nodes.get(Number(e.target.dataset.id));
+      const parent = node && node.parent;
+      const siblings = parent ? parent.kids : this.roots;
+      const next = siblings.find((n) => n.el.tagName === 'BUTTON' && !n.el.disabled && this.shown(n));
+      if (next) {
+        e.preventDefault();
+        this.send.click(next.id);
+      }
+    });
+  }
+
+  // Applies one feed object from the engine.
+  apply(feed) {
+    if (feed.full) this.reset(feed.screen);
+    for (const c of feed.created || []) this.create(c);
+    for (const id of feed.destroyed || []) this.destroy(id);
+    for (const c of feed.changed || []) this.change(c);
+    if (feed.sounds) for (const s of feed.sounds) this.sounds.play(s.clip, s.source);
+    this.updateMusic();
+    this.updateModal();
+  }
+
+  // A shown popup or full-screen panel holds the keyboard: everything beside it is inert,
+  // and a keyboard player's focus moves into it.
+  updateModal() {
+    let top = null;
+    for (const n of this.modals) {
+      if (!this.shown(n)) continue;
+      if (!top || top.el.compareDocumentPosition(n.el) & Node.DOCUMENT_POSITION_FOLLOWING) top = n;
+    }
+    if (top === this.topModal) return;
+    this.topModal = top;
+    for (const el of this.inert) el.inert = false;
+    this.inert = [];
+    for (let n = top; n; n = n.parent) {
+      const siblings = n.parent ? n.parent.kids : this.roots;
+      for (const sib of siblings) {
+        if (sib === n) continue;
+        sib.el.inert = true;
+        this.inert.push(sib.el);
+      }
+    }
+    if (top && this.keyboard) {
+      const first = [...top.el.querySelectorAll('button, input, textarea')].find((el) => el.checkVisibility() && !el.disabled);
+      if (first) first.focus({ preventScroll: true });
+    }
+  }
+
+  reset(screen) {
+    this.stage.replaceChildren();
+    this.nodes.clear();
+    this.roots = [];
+    this.musicNodes.clear();
+    this.modals.clear();
+    this.topModal = null;
+    this.inert = [];
+    this.bottle = null;
+    this.screen = screen;
+    this.stage.dataset.screen = screen;
+    if (this.onScreen) this.onScreen(screen);
+  }
+
+  create(c) {
+    const parts = new Set(c.parts);
+    let el;
+    if (parts.has('input')) {
+      el = document.createElement(c.multiline ? 'textarea' : 'input');
+      if (!c.multiline) el.type = 'text';
+      el.className = 'o o-input';
+      el.autocomplete = 'off';
+      el.spellcheck = false;
+      el.maxLength = 200;
+    } else if (parts.has('button')) {
+      el = document.createElement('button');
+      el.type = 'button';
+      el.className = 'o o-button';
+    } else {
+      el = document.createElement('div');
+      el.className = 'o';
+    }
+    for (const w of c.style.split(/\s+/)) if (w) el.classList.add(`s-${w}`);
+    el.dataset.id = c.id;
+    el.dataset.name = c.name;
+    if (c.tag) el.dataset.tag = c.tag;
+    const node = {
+      id: c.id, el, name: c.name, style: c.style, parts, kids: [],
+      parent: c.parent ? this.nodes.get(c.parent) : null,
+      active: true, size: [100, 100], position: [0, 0], rotation: 0, scale: [1, 1],
+      text: '', anim: null, clip: c.clip || '',
+    };
+    if (parts.has('label') && !parts.has('input')) {
+      node.textEl = document.createElement('span');
+      node.textEl.className = 't';
+      el.append(node.textEl);
+    }
+    if (parts.has('picture')) {
+      node.img = document.createElement('img');
+      node.img.alt = '';
+      node.img.draggable = false;
+      node.img.decoding = 'async';
+      el.append(node.img);
+    }
+    if (parts.has('sound') && node.clip === 'music') this.musicNodes.add(node);
+    if (/\bpanel\b/.test(c.style) && /\b(popup|players|settings|modes|custom|end)\b/.test(c.style)) this.modals.add(node);
+    if (c.name === BOTTLE_NAME) {
+      this.bottle = { node, from: c.rotation, to: c.rotation };
+      el.classList.add('bottle');
+    }
+    this.nodes.set(c.id, node);
+    const siblings = node.parent ? node.parent.kids : this.roots;
+    const index = Math.min(c.index, siblings.length);
+    const after = siblings[index];
+    siblings.splice(index, 0, node);
+    (node.parent ? node.parent.el : this.stage).insertBefore(el, after ? after.el : null);
+    this.change(c, true);
+  }
+
+  destroy(id) {
+    const node = this.nodes.get(id);
+    if (!node) return;
+    const forget = (n) => {
+      this.nodes.delete(n.id);
+      this.musicNodes.delete(n);
+      this.modals.delete(n);
+      if (this.topModal === n) this.topModal = undefined;
+      if (this.bottle && this.bottle.node === n) this.bottle = null;
+      n.kids.forEach(forget);
+    };
+    forget(node);
+    const siblings = node.parent ? node.parent.kids : this.roots;
+    const i = siblings.indexOf(node);
+    if (i >= 0) siblings.splice(i, 1);
+    node.el.remove();
+  }
+
+  change(c, creating = false) {
+    const node = this.nodes.get(c.id);
+    if (!node) return;
+    const el = node.el;
+    let place = creating;
+    if ('active' in c) {
+      const wasShown = !creating && node.active;
+      node.active = c.active;
+      el.hidden = !c.active;
+      if (c.active && !wasShown && !creating) this.entered(node);
+    }
+    if ('size' in c) {
+      node.size = c.size;
+      place = true;
+      if (!creating) for (const k of node.kids) this.place(k);
+    }
+    if ('position' in c) { node.position = c.position; place = true; }
+    if ('scale' in c) { node.scale = c.scale; place = true; }
+    if ('rotation' in c) {
+      node.rotation = c.rotation;
+      if (this.bottle && this.bottle.node === node && !creating) {
+        // Drawn one engine frame behind: from the previous frame's angle to this one's.
+        this.bottle.from = this.bottle.to;
+        this.bottle.to = c.rotation;
+      } else {
+        place = true;
+      }
+    }
+    if ('text' in c) {
+      node.text = c.text;
+      node.textEl.textContent = c.text;
+      el.classList.toggle('empty', c.text === '');
+      const say = ANNOUNCED[node.name];
+      if (say && !creating && this.shown(node)) {
+        const t = say(c.text);
+        if (t) this.announce(t, node.name);
+      }
+    }
+    if ('color' in c) {
+      const [r, g, b, a] = c.color;
+      const white = r === 1 && g === 1 && b === 1 && a === 1;
+      el.style.color = white ? '' : `rgba(${r * 255},${g * 255},${b * 255},${a})`;
+    }
+    if ('interactable' in c) {
+      el.disabled = !c.interactable;
+    }
+    if ('handlers' in c) {
+      el.dataset.handler = c.handlers;
+    }
+    if ('input' in c && el.value !== c.input) el.value = c.input;
+    if ('placeholder' in c) {
+      el.placeholder = c.placeholder;
+      el.setAttribute('aria-label', c.placeholder || node.name);
+    }
+    if ('picture' in c) {
+      const asset = c.picture;
+      el.dataset.picture = asset;
+      if (PICTURES[asset]) {
+        node.img.src = `assets/${PICTURES[asset]}.svg`;
+        node.img.hidden = false;
+      } else {
+        node.img.removeAttribute('src');
+        node.img.hidden = true;
+      }
+    }
+    if ('anim' in c) this.animate(node, c.anim);
+    if ('particles' in c) {
+      el.classList.toggle('playing', c.particles);
+      if (c.particles && !creating) this.burst(node);
+    }
+    if ('scroll' in c) el.style.setProperty('--scroll', c.scroll);
+    if ('clip' in c) {
+      node.clip = c.clip;
+      if (c.clip === 'music') this.musicNodes.add(node); else this.musicNodes.delete(node);
+    }
+    if (node.parts.has('button') && ('text' in c || 'handlers' in c || creating)) this.nameButton(node);
+    if (place) this.place(node);
+    if (node.parts.has('button') && node.textEl && ('text' in c || 'size' in c)) this.fitText(node);
+  }
+
+  // Logical space to the stage: centre origin, y up, degrees counter-clockwise.
+  place(node) {
+    const [pw, ph] = node.parent ? node.parent.size : [STAGE_W, STAGE_H];
+    const s = node.el.style;
+    s.left = `${pw / 2 + node.position[0]}px`;
+    s.top = `${ph / 2 - node.position[1]}px`;
+    s.width = `${node.size[0]}px`;
+    s.height = `${node.size[1]}px`;
+    this.turn(node);
+  }
+
+  turn(node) {
+    const rot = this.bottle && this.bottle.node === node ? (this.bottle.shown ?? node.rotation) : node.rotation;
+    node.el.style.transform = `translate(-50%,-50%) rotate(${-rot}deg) scale(${node.scale[0]},${node.scale[1]})`;
+  }
+
+  // A caption that does not fit its button on one line gets a smaller font.
+  fitText(node) {
+    const el = node.el;
+    el.style.fontSize = '';
+    if (!node.text || !el.isConnected) return;
+    const cs = getComputedStyle(el);
+    const size = parseFloat(cs.fontSize) || 52;
+    const room = node.size[0] - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) - 12;
+    if (!this.ruler) this.ruler = document.createElement('canvas').getContext('2d');
+    this.ruler.font = `${cs.fontWeight} ${size}px ${cs.fontFamily}`;
+    const need = this.ruler.measureText(node.text).width * 1.04;
+    if (need > room && room > 0) el.style.fontSize = `${Math.max(26, (size * room) / need).toFixed(1)}px`;
+  }
+
+  // The bottle between two engine frames: `alpha` 0 shows the previous frame, 1 the last.
+  drawBottle(alpha) {
+    const b = this.bottle;
+    if (!b) return;
+    const a = Math.max(0, Math.min(1, alpha));
+    const shown = b.from + shortestTurn(b.from, b.to) * a;
+    if (shown === b.shown) return;
+    b.shown = shown;
+    this.turn(b.node);
+  }
+
+  animate(node, anim) {
+    const el = node.el;
+    const before = node.anim;
+    node.anim = anim;
+    el.dataset.anim = anim.state;
+    el.classList.toggle('anim-playing', anim.playing);
+    el.dataset.params = Object.entries(anim.params).filter(([, v]) => v)
+      .map(([k]) => k.replace(/\s+/g, '_')).join(' ');
+    if (before && anim.plays !== before.plays && anim.playing) {
+      // Replaying a state restarts its animation.
+      el.classList.remove('anim-playing');
+      void el.offsetWidth;
+      el.classList.add('anim-playing');
+    }
+  }
+
+  entered(node) {
+    const el = node.el;
+    if (!/\b(panel|banner|popup|start)\b/.test(node.style)) return;
+    el.classList.remove('entering');
+    void el.offsetWidth;
+    el.classList.add('entering');
+  }
+
+  nameButton(node) {
+    const el = node.el;
+    if (node.text && node.text.trim()) {
+      el.removeAttribute('aria-label');
+      return;
+    }
+    const handler = (el.dataset.handler || '').split(' ')[0];
+    let name = BUTTON_NAMES[handler] || '';
+    if (!name) {
+      // A button laid over a title (a mode entry) takes the title's words.
+      const siblings = node.parent ? node.parent.kids : [];
+      const titled = siblings.find((n) => n !== node && n.text && n.text.trim());
+      name = titled ? titled.text : '';
+    }
+    if (!name) name = (handler.split('.')[1] || node.name).replace(/([a-z])([A-Z])/g, '$1 $2');
+    el.setAttribute('aria-label', name);
+  }
+
+  shown(node) {
+    for (let n = node; n; n = n.parent) if (!n.active) return false;
+    return true;
+  }
+
+  updateMusic() {
+    let on = false;
+    for (const n of this.musicNodes) if (this.shown(n)) on = true;
+    this.sounds.music(on);
+  }
+
+  find(name) {
+    for (const n of this.nodes.values()) if (n.name === name) return n;
+    return null;
+  }
+}

@@ -1,0 +1,136 @@
+// The game in the page: the engine with the browser's store and device, stepped by the
+// view's frame loop. The view reads the screen's changes through pelunix_feed() and sends
+// the player's input back by object id.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/view_feed.h"
+#include "platform/web/web_preferences.h"
+#include "screens/screens.h"
+#include "web_device.h"
+
+extern "C" {
+int pelunix_js_store_set(const char* key, const char* value);
+void pelunix_js_store_remove(const char* key);
+void pelunix_js_store_full();
+}
+
+namespace pelunix {
+namespace {
+
+// localStorage: read by the page before the launch, written through the device module.
+class LocalStorage final : public StringStore {
+ public:
+  std::vector<std::pair<std::string, std::string>> loaded;
+  std::vector<std::pair<std::string, std::string>> all() override { return std::move(loaded); }
+  bool set(const std::string& key, const std::string& value) override {
+    return pelunix_js_store_set(key.c_str(), value.c_str()) != 0;
+  }
+  void remove(const std::string& key) override { pelunix_js_store_remove(key.c_str()); }
+};
+
+struct App {
+  explicit App(uint64_t seed)
+      : store(storage, [] { pelunix_js_store_full(); }), device(feed), engine(store, device, seed) {
+    registerScreens(engine);
+  }
+  ViewFeed feed;
+  WebPreferenceStore store;
+  WebDevice device;
+  Engine engine;
+  std::string lastFeed;
+  static LocalStorage storage;
+};
+LocalStorage App::storage;
+
+std::unique_ptr<App> app;
+std::string pendingLanguage = "en";
+
+ScreenObject* objectById(uint32_t id) {
+  if (!app || !app->engine.scene()) return nullptr;
+  return app->engine.scene()->findIf([id](const ScreenObject& o) { return o.id() == id; });
+}
+
+}  // namespace
+}  // namespace pelunix
+
+using namespace pelunix;
+
+extern "C" {
+
+// One stored item, before pelunix_start.
+EMSCRIPTEN_KEEPALIVE void pelunix_store_item(const char* key, const char* value) {
+  App::storage.loaded.emplace_back(key, value);
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
+  pendingLanguage = tag;
+  if (app) app->device.language = tag;
+}
+
+// Launches the app on `screen` (0: the splash).
+EMSCRIPTEN_KEEPALIVE void pelunix_start(double seed, int screen) {
+  app.reset();
+  app = std::make_unique<App>(static_cast<uint64_t>(seed));
+  app->device.language = pendingLanguage;
+  app->engine.launch(app->engine.hasScreen(screen) ? screen : 0);
+}
+
+// One engine frame of `seconds` of real time.
+EMSCRIPTEN_KEEPALIVE void pelunix_frame(double seconds) {
+  if (app) app->engine.frame(seconds);
+}
+
+// The screen's changes since the view last looked, as JSON ("" for none).
+EMSCRIPTEN_KEEPALIVE const char* pelunix_feed() {
+  if (!app) return "";
+  app->lastFeed = app->feed.collect(app->engine.scene());
+  return app->lastFeed.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int pelunix_target_fps() {
+  return app ? app->engine.targetFrameRate() : Engine::kDefaultFrameRate;
+}
+
+// A click on a button; it counts only while the button is shown and interactable.
+EMSCRIPTEN_KEEPALIVE int pelunix_click(int id) {
+  ScreenObject* o = objectById(static_cast<uint32_t>(id));
+  if (!o || !o->button || !o->activeInHierarchy() || !o->button->interactable) return 0;
+  app->engine.press(*o);
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_text(int id, const char* text) {
+  ScreenObject* o = objectById(static_cast<uint32_t>(id));
+  if (o && o->input) o->input->text = text;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_pointer(int down) {
+  if (app) app->engine.input().pointerDown = down != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_accel(double x, double y, double z) {
+  if (app)
+    app->engine.input().acceleration = {static_cast<float>(x), static_cast<float>(y),
+                                        static_cast<float>(z)};
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_gyro(double x, double y, double z) {
+  if (app)
+    app->device.attitude = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_back() {
+  if (app) app->engine.input().backPressed = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void pelunix_pause(int paused) {
+  if (app) app->engine.pause(paused != 0);
+}
+
+}  // extern "C"

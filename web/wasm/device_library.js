@@ -1,0 +1,46 @@
+// The wasm side of the device services: each function hands its call, with its strings
+// decoded, to the page's device module (Module.device, web/js/device.js).
+mergeInto(LibraryManager.library, {
+  pelunix_js_vibrate: function (ms) { Module.device.vibrate(ms); },
+  pelunix_js_vibrate_pattern: function (ptr, count, repeat) {
+    var p = [];
+    for (var i = 0; i < count; i++) p.push(HEAPF64[(ptr >> 3) + i]);
+    Module.device.vibratePattern(p, repeat);
+  },
+  pelunix_js_gyroscope: function (on) { Module.device.gyroscope(!!on); },
+  pelunix_js_cancel_notifications: function () { Module.device.cancelNotifications(); },
+  pelunix_js_notify: function (title, text, delay, icon) {
+    Module.device.notify(UTF8ToString(title), UTF8ToString(text), delay, UTF8ToString(icon));
+  },
+  pelunix_js_share: function (file, subject, text) {
+    Module.device.share(UTF8ToString(file), UTF8ToString(subject), UTF8ToString(text));
+  },
+  pelunix_js_share_text: function (headline, subject, text) {
+    Module.device.shareText(UTF8ToString(headline), UTF8ToString(subject), UTF8ToString(text));
+  },
+  pelunix_js_capture: function (file, width, height) {
+    return Module.device.capture(UTF8ToString(file), width, height) ? 1 : 0;
+  },
+  pelunix_js_reachability: function () { return Module.device.reachability(); },
+  pelunix_js_post: function (url, type, body) {
+    Module.device.post(UTF8ToString(url), UTF8ToString(type), UTF8ToString(body));
+  },
+  pelunix_js_open: function (url) { Module.device.openUrl(UTF8ToString(url)); },
+  pelunix_js_toast: function (text, seconds, position) {
+    Module.device.toast(UTF8ToString(text), seconds, UTF8ToString(position));
+  },
+  pelunix_js_keep_awake: function () { Module.device.keepAwake(); },
+  pelunix_js_quit: function () { Module.device.quit(); },
+  pelunix_js_frame_rate: function (fps) { Module.device.frameRate(fps); },
+  pelunix_js_now: function (out) {
+    var d = new Date();
+    var f = [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes(), d.getDay()];
+    for (var i = 0; i < 6; i++) HEAP32[(out >> 2) + i] = f[i];
+  },
+  pelunix_js_log: function (text) { Module.device.log(UTF8ToString(text)); },
+  pelunix_js_store_set: function (key, value) {
+    return Module.device.storeSet(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
+  },
+  pelunix_js_store_remove: function (key) { Module.device.storeRemove(UTF8ToString(key)); },
+  pelunix_js_store_full: function () { Module.device.storeFull(); },
+});
