@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/component.h"
+#include "platform/json_text.h"
 #include "platform/scene.h"
 
 namespace pelunix {
@@ -12,51 +13,10 @@ namespace pelunix {
 namespace {
 
 void quote(std::string& out, std::string_view s) {
-  out += '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
+  json::appendQuoted(out, s);
 }
-
 void number(std::string& out, double v) {
-  if (!std::isfinite(v)) {
-    out += "0";
-    return;
-  }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
-  std::string_view s = buf;
-  if (s.find('.') != std::string_view::npos) {
-    while (s.back() == '0') s.remove_suffix(1);
-    if (s.back() == '.') s.remove_suffix(1);
-  }
-  if (s == "-0") s = "0";
-  out += s;
+  json::appendNumber(out, v);
 }
 
 // Writes ,"key": before a value; the caller's object already holds "id".

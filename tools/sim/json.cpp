@@ -1,46 +1,19 @@
 #include "json.h"
 
-#include <cmath>
-#include <cstdio>
+#include "platform/json_text.h"
 
 namespace pelunix::sim {
 
 std::string quote(std::string_view s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  json::appendQuoted(out, s);
+  return out;
 }
 
 std::string number(double v) {
-  if (!std::isfinite(v)) return "null";
-  double r = std::round(v * 1000.0) / 1000.0;
-  if (r == 0) r = 0;  // no "-0"
-  if (std::fabs(r - std::round(r)) < 1e-9 && std::fabs(r) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-    return buf;
-  }
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.3f", r);
-  std::string s = buf;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  return s;
+  std::string out;
+  json::appendNumber(out, v);
+  return out;
 }
 
 Obj& Obj::raw(std::string_view k, std::string_view json) {
