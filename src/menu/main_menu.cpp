@@ -3,6 +3,7 @@
 #include "config/links.h"
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "services/store_page.h"
 
 namespace pelunix {
 
@@ -134,10 +135,7 @@ void FuncioButt::SalirJuego() { device().quit(); }
 void FuncioButt::OnConNOmbre() { prefs().setInt(keys::kConName, 1); }
 void FuncioButt::OfSInNombre() { prefs().setInt(keys::kConName, 0); }
 
-void FuncioButt::Calificar() {
-  device().openUrl(std::string(config::kStorePage));
-  prefs().setInt(keys::kCalifi, 1);
-}
+void FuncioButt::Calificar() { openStorePageToRate(device(), prefs()); }
 
 void FuncioButt::LoadScene() { engine().loadScreen(screenIndex(ScreenId::BottleGame)); }
 

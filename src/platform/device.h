@@ -35,7 +35,9 @@ class Device {
   }
   virtual void cancelVibration() {}
   // Gyroscope
+  virtual bool hasGyroscope() { return false; }
   virtual void enableGyroscope(bool on) { (void)on; }
+  virtual bool gyroscopeOn() { return false; }
   virtual Vec3 gyroAttitude() { return {}; }
   // Local notifications
   virtual void cancelAllNotifications() {}
@@ -52,6 +54,12 @@ class Device {
   virtual bool capture(const std::string& file, int width, int height) {
     (void)file, (void)width, (void)height;
     return false;
+  }
+  // The same for the area (x, y, width, height) in screen pixels, from the bottom left. A
+  // device that cannot cut an area saves the picture through capture() with its size.
+  virtual bool captureArea(const std::string& file, int x, int y, int width, int height) {
+    (void)x, (void)y;
+    return capture(file, width, height);
   }
   virtual std::string dataFolder() { return ""; }
   // Network

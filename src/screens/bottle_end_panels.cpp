@@ -10,6 +10,8 @@
 #include "menu/back_to_menu.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
+#include "screens/reward_parts.h"
+#include "screens/service_parts.h"
 
 namespace pelunix {
 
@@ -84,6 +86,7 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root) {
   localized(s, "panelFinrondasCon.title", &con, "end.winner", {0, 820, 900, 110}, "heading");
   builder.winerTitulo =
       &*text(s, "finRinstante.winerTitulo", &con, "", {0, 680, 960, 150}, "title winner").label;
+  buildWinnerReward(s, con);
   for (int n = kMinSeats; n <= kMaxSeats; ++n) standingsLayout(s, builder, con, n);
   endControls(s, con, "panelFinrondasCon", rounds, exit);
 
@@ -93,6 +96,7 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root) {
   localized(s, "panelFinrondasSin.title", &sin, "end.over", {0, 300, 900, 180}, "title");
   localized(s, "panelFinrondasSin.thanks", &sin, "end.thanks", {0, 100, 900, 110}, "subtitle");
   endControls(s, sin, "panelFinrondasSin", rounds, exit);
+  buildEndShareButtons(s, con, sin, *builder.winerTitulo);
 
   return rounds;
 }

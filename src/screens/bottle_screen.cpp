@@ -22,7 +22,9 @@
 #include "platform/engine.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
+#include "screens/rules_parts.h"
 #include "screens/screens.h"
+#include "screens/service_parts.h"
 
 namespace pelunix {
 
@@ -200,6 +202,7 @@ void modePanel(Scene& s, ScreenObject& root, FbuttonGame& modes) {
 
 void buildBottleGame(Scene& s) {
   auto& root = group(s, "BottleGame", nullptr, {}, "screen bottle");
+  addReminders(s, root);
 
   auto& modesObject = group(s, "ObjGiro.funcioButt", &root, {0, 0, 0, 0}, "control");
   auto& modes = s.add<FbuttonGame>(modesObject);
@@ -343,6 +346,8 @@ void buildBottleGame(Scene& s) {
   modes.PanelMess = &*note.animator;
 
   modePanel(s, root, modes);
+  // The rules of the naming mode, over the table on the first games.
+  buildRulesPanels(s, root);
 
   // The end of the game comes last, over everything else. The round controller reads the
   // round limit when the screen loads, before the bottle writes its first round label.

@@ -5,6 +5,7 @@
 #include "couples/couples_start.h"
 #include "screens/layout.h"
 #include "screens/screens.h"
+#include "screens/service_parts.h"
 
 namespace pelunix {
 
@@ -41,6 +42,7 @@ Side side(Scene& s, ScreenObject& root, const std::string& waitingName, float x,
 
 void buildCouplesGame(Scene& s) {
   auto& root = group(s, "CouplesGame", nullptr, {}, "screen couples");
+  addReminders(s, root);
   auto& game = s.add<Game2>(root);
   game.sonidoChangeName = "name-tick";
   game.sonidoFinal = "reveal";

@@ -9,8 +9,11 @@
 #include "menu/splash.h"
 #include "screens/couples_panels.h"
 #include "screens/layout.h"
+#include "screens/menu_extras.h"
 #include "screens/menu_panels.h"
+#include "screens/reward_parts.h"
 #include "screens/screens.h"
+#include "screens/service_parts.h"
 
 namespace pelunix {
 
@@ -49,6 +52,7 @@ void buildMainMenu(Scene& s) {
   menu.BtIni = &*start.animator;
   text(s, "Menu.title", &start, "Pelunix", {0, 420, 900, 240}, "title");
   localized(s, "Menu.tagline", &start, "menu.tagline", {0, 240, 900, 100}, "subtitle");
+  buildRoundRewards(s, start);
   auto& play = localizedButton(s, "FuncioButt.Play", &start, "menu.play", {0, -120, 640, 170},
                                "button primary big");
   bind(play, menu, "Play");
@@ -88,9 +92,11 @@ void buildMainMenu(Scene& s) {
   menu.ModSelct = &select;
   select.animator = Animator{};
   menu.ModosAni = &*select.animator;
+  buildModeTabs(s, select);
   localized(s, "ModSelct.title", &select, "menu.choose", {0, 820, 1000, 120}, "heading");
   auto& list = group(s, "FuncioButt.DesacModSelection", &select, {0, 0, 1080, 1500}, "modes");
   menu.DesacModSelection = &list;
+  buildModeHints(s, list);
 
   auto& normal = group(s, "Modo Normal", &list, {0, 640, 980, 150}, "mode normal");
   normal.animator = Animator{};
@@ -160,6 +166,7 @@ void buildMainMenu(Scene& s) {
   auto& settings = buildSettingsPanel(s, root, menu, sound);
   panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster, click);
   panelOpener(s, "Menu.settings", start, "menu.settings", {170, -340, 320, 140}, settings, click);
+  buildMenuServices(s, root, start, click);
 
   // The ways back: from the mode selection to the start group, from the custom list to the
   // mode entries. Neither stops a play chain already running.
@@ -205,6 +212,10 @@ void buildMainMenu(Scene& s) {
   auto& quit = localizedButton(s, "FuncioButt.SalirJuego", &exitPanel, "exit.confirm",
                                {0, 0, 600, 130}, "button danger");
   bind(quit, menu, "SalirJuego");
+
+  // Over the start group: the share hint of the first start and the Zorbatine panel.
+  buildShareHint(s, root);
+  buildPromotionPanel(s, root, play);
 }
 
 }  // namespace pelunix

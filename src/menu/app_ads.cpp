@@ -1,0 +1,65 @@
+#include "menu/app_ads.h"
+
+#include <string>
+
+#include "config/links.h"
+#include "core/keys.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+void show(ScreenObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+}  // namespace
+
+std::span<const Handler> AppAds::handlers() const {
+  static const Handler table[] = {
+      {"Descargar", handler<&AppAds::Descargar>},
+      {"DesactivarPanelDescarga", handler<&AppAds::DesactivarPanelDescarga>},
+      {"SonidoDelay", handler<&AppAds::SonidoDelay>},
+  };
+  return table;
+}
+
+void AppAds::remap(const ObjectMap& map) {
+  for (ScreenObject** ref : {&PanelGameDowload, &Particulas, &selectorModo, &Fondodescar, &Sonido})
+    remapRef(map, *ref);
+}
+
+void AppAds::start() {
+  RondasConta = prefs().getInt(keys::kRounds);
+  Descargado = prefs().getInt(keys::kDescarga);
+  if (Descargado != 0 || RondasConta < kRoundsBeforePanel) {
+    show(PanelGameDowload, false);
+    return;
+  }
+  show(PanelGameDowload, true);
+  show(Fondodescar, true);
+  show(Particulas, true);
+  show(selectorModo, false);
+  invokeAfter(kShownFor, [this] { DesactivarPanelDescarga(); });
+  invokeAfter(kSoundAfter, [this] { SonidoDelay(); });
+}
+
+void AppAds::SonidoDelay() {
+  if (!Sonido) return;
+  // The chime plays as its element shows.
+  Sonido->setActive(true);
+  Sonido->playSound();
+}
+
+void AppAds::DesactivarPanelDescarga() {
+  show(PanelGameDowload, false);
+  show(Particulas, false);
+  show(Fondodescar, false);
+  show(selectorModo, true);
+}
+
+void AppAds::Descargar() {
+  prefs().setInt(keys::kDescarga, 1);
+  device().openUrl(std::string(config::kOtherGameStorePage));
+}
+
+}  // namespace pelunix

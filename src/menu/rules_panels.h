@@ -1,0 +1,19 @@
+#pragma once
+// The rules panels of the bottle game: the one for the current naming mode shows on the
+// first two starts in that mode; after that the rules step aside for good.
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+class tutoDat : public Behaviour<tutoDat> {
+ public:
+  std::string_view typeName() const override { return "tutoDat"; }
+  void remap(const ObjectMap& map) override;
+  void start() override;
+
+  ScreenObject* reglaC = nullptr;  // play with names
+  ScreenObject* reglaS = nullptr;  // play without names
+};
+
+}  // namespace pelunix

@@ -1,0 +1,140 @@
+#include "screens/service_parts.h"
+
+#include <string>
+
+#include "config/links.h"
+#include "content/ui_texts.h"
+#include "platform/engine.h"
+#include "screens/menu_panels.h"
+#include "screens/panel_parts.h"
+#include "services/feedback_report.h"
+#include "services/open_url.h"
+#include "services/rating_prompt.h"
+#include "services/reminders.h"
+#include "services/screen_share.h"
+#include "services/star_pick.h"
+#include "services/text_share.h"
+
+namespace pelunix {
+
+using namespace layout;
+
+namespace {
+std::string inDeviceLanguage(Scene& s, std::string_view key) {
+  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  return std::string(content::uiText(key, l));
+}
+
+// Hidden until Inicount offers it; the rate and not-now buttons close it.
+void buildRatingPanel(Scene& s, ScreenObject& root) {
+  auto& rating = s.add<Inicount>(root);
+  auto& panel = group(s, "Inicount.PanelCalifi", &root, {0, 0, 900, 1000}, "panel popup", false);
+  rating.PanelCalifi = &panel;
+  localized(s, "PanelCalifi.title", &panel, "rate.title", {0, 400, 800, 120}, "heading");
+  localized(s, "PanelCalifi.body", &panel, "rate.body", {0, 280, 800, 110}, "subtitle");
+
+  auto& look = picture(s, "DinamiRate.imagen", &panel, "rate-0", {0, 160, 600, 100});
+  auto& faces = s.add<DinamiRate>(look);
+  faces.changeImages = {"rate-1", "rate-2", "rate-3", "rate-4", "rate-5"};
+
+  auto& stars = s.add<TouchRate>(panel);
+  ScreenObject** covers[] = {&stars.Star1, &stars.Star2, &stars.Star3, &stars.Star4, &stars.Star5};
+  const char* const kTouch[] = {"UnaStrella", "DosStrella", "TresStrellas", "CuatroStrellas",
+                                "CincoStrellas"};
+  const char* const kFaces[] = {"UnaStrella", "DosEstrellas", "TresEstrellas", "CuatroEstrellas",
+                                "CincoEstrellas"};
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i + 1);
+    auto& star = button(s, "PanelCalifi.star" + n, &panel, "★",
+                        {-300 + 150 * static_cast<float>(i), 0, 130, 130}, "button star");
+    bind(star, stars, kTouch[i]);
+    bind(star, faces, kFaces[i]);
+    // Over the star while it is not picked.
+    *covers[i] = &picture(s, "TouchRate.Star" + n, &star, "star-empty", {0, 0, 130, 130});
+  }
+
+  auto& rate = localizedButton(s, "Inicount.Calificar", &panel, "rate.now", {0, -200, 600, 130},
+                               "button primary");
+  bind(rate, rating, "Calificar");
+  auto& later = localizedButton(s, "Inicount.AhoraNo", &panel, "rate.later", {0, -360, 600, 120},
+                                "button secondary");
+  bind(later, rating, "AhoraNo");
+}
+
+ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
+  auto& panel = closablePanel(s, "Feedback Panel", &root, {0, 0, 1000, 1500}, "panel popup");
+  auto& report = s.add<Reporte>(panel);
+  localized(s, "Feedback Panel.title", &panel, "feedback.title", {0, 620, 900, 120}, "heading");
+  report.correo =
+      &localizedInput(s, "Reporte.correo", &panel, "feedback.email", {0, 460, 900, 120});
+  auto& description =
+      localizedInput(s, "Reporte.descirpcion", &panel, "feedback.description", {0, 140, 900, 440});
+  description.input->multiline = true;
+  report.descirpcion = &description;
+  auto& send = localizedButton(s, "Reporte.Enviar", &panel, "feedback.send", {0, -200, 600, 130},
+                               "button primary");
+  bind(send, report, "Enviar");
+  auto& privacy = localizedButton(s, "Feedback Panel.privacy", &panel, "feedback.privacy",
+                                  {0, -380, 700, 110}, "button link");
+  s.add<openUrl>(privacy).url = std::string(config::kWebDocument);
+  bind(privacy, *privacy.get<openUrl>(), "OpenUrl");
+
+  auto& offline =
+      closablePanel(s, "Reporte.PanelInternet", &panel, {0, 0, 860, 600}, "panel popup");
+  report.PanelInternet = &offline;
+  localized(s, "PanelInternet.text", &offline, "feedback.offline", {0, 80, 780, 240}, "heading");
+  auto& sent = closablePanel(s, "Reporte.enviadoPanel", &panel, {0, 0, 860, 600}, "panel popup");
+  report.enviadoPanel = &sent;
+  localized(s, "enviadoPanel.text", &sent, "feedback.sent", {0, 80, 780, 240}, "heading");
+  return panel;
+}
+}  // namespace
+
+void addReminders(Scene& s, ScreenObject& root) {
+  s.add<NofiManager>(root);
+}
+
+void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundClick& click) {
+  addReminders(s, root);
+  buildRatingPanel(s, root);
+
+  auto& feedback = buildFeedbackPanel(s, root);
+  auto& openFeedback = panelOpener(s, "Menu.feedback", start, "menu.feedback", {420, 870, 220, 100},
+                                   feedback, click);
+  // Opening the form tells at once whether it can be sent.
+  bind(openFeedback, *feedback.get<Reporte>(), "CheckPanel");
+
+  auto& share = localizedButton(s, "Menu.share", &start, "menu.share", {-420, 870, 220, 100},
+                                "button secondary");
+  auto& invite = s.add<Share>(share);
+  invite.title = std::string(kGameName);
+  invite.content = inDeviceLanguage(s, "share.invite") + " " + std::string(config::kStorePage);
+  bind(share, invite, "OnMouseDowd");
+  withClick(share, click);
+}
+
+void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& withoutNames,
+                          Label& winner) {
+  // The framed area: the winner and the standings, without the buttons.
+  auto& frame = group(s, "SocialShared.rectT", &withNames, {0, 125, 1040, 1520}, "frame");
+  auto& picture = localizedButton(s, "panelFinrondasCon.sharePicture", &withNames,
+                                  "end.sharePicture", {-250, -680, 440, 90}, "button secondary");
+  auto& framed = s.add<SocialShared>(picture);
+  framed.rectT = &frame;
+  bind(picture, framed, "takeScreenShotAndShare");
+
+  auto& text = localizedButton(s, "panelFinrondasCon.shareText", &withNames, "end.shareText",
+                               {250, -680, 440, 90}, "button secondary");
+  auto& name = s.add<txtShare>(text);
+  name.title = std::string(kGameName);
+  name.content = &winner;
+  name.linkGame = std::string(config::kStorePage);
+  bind(text, name, "OnMouseDowd");
+
+  auto& screen = localizedButton(s, "panelFinrondasSin.share", &withoutNames, "end.sharePicture",
+                                 {0, -300, 600, 130}, "button secondary");
+  auto& whole = s.add<ShareScreen>(screen);
+  bind(screen, whole, "takeScreenShotAndShare");
+}
+
+}  // namespace pelunix
