@@ -61,7 +61,7 @@ void buildModeTabs(Scene& s, ScreenObject& modeSelection) {
 }
 
 void buildShareHint(Scene& s, ScreenObject& root) {
-  auto& holder = group(s, "shareTutodIni", &root, {0, 0, 0, 0}, "control");
+  auto& holder = group(s, "shareTutodIni", &root, {0, 0, 0, 0}, "group");
   auto& hint = s.add<shareTutodIni>(holder);
   auto& gone = s.add<AutoDestro>(holder);
   auto& panel = group(s, "shareTutodIni.backgrounTutoShared", &holder, {0, 0, 900, 640},

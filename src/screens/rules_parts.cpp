@@ -27,7 +27,7 @@ ScreenObject& rulesPanel(Scene& s, ScreenObject& holder, const std::string& name
 }  // namespace
 
 void buildRulesPanels(Scene& s, ScreenObject& root) {
-  auto& holder = group(s, "tutoDat", &root, {0, 0, 0, 0}, "control");
+  auto& holder = group(s, "tutoDat", &root, {0, 0, 0, 0}, "group");
   auto& rules = s.add<tutoDat>(holder);
   rules.reglaC = &rulesPanel(s, holder, "tutoDat.reglaC", "rules.con");
   rules.reglaS = &rulesPanel(s, holder, "tutoDat.reglaS", "rules.sin");

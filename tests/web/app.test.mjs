@@ -25,11 +25,32 @@ async function isShown(page, name) {
   return (await page.locator(byName(name)).locator('visible=true').count()) > 0;
 }
 
-// From a fresh store: the splash hands over to the menu, whose language panel shows once.
-async function openMenu(page, url = server.url + FAST) {
+// Taps the button `name` if it shows within `timeout` ms: the game's one-off hints come
+// on their own timers (the share hint 8 s after the first menu start, the rules panel's
+// close button 3 s into a game's first starts).
+async function dismissIfShown(page, name, timeout = 4000) {
+  try {
+    await shown(page, name).waitFor({ timeout });
+  } catch {
+    return false;
+  }
+  await tap(page, name);
+  return true;
+}
+
+async function dismissRules(page) {
+  for (const close of ['tutoDat.reglaS.close', 'tutoDat.reglaC.close']) {
+    if (await isShown(page, close.replace(/\.close$/, ''))) await dismissIfShown(page, close);
+  }
+}
+
+// From a fresh store: the splash hands over to the menu, whose language panel shows once,
+// and on the first start the share hint.
+async function openMenu(page, url = server.url + FAST, { firstVisit = true } = {}) {
   await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
+  if (firstVisit) await dismissIfShown(page, 'AutoDestro.Destruir');
   if (await isShown(page, 'Idimascrit.PanelIdioma')) {
     await tap(page, 'Idimascrit.Ingles');
     if (await isShown(page, 'Idimascrit.PanelIdioma')) await tap(page, 'Idimascrit.PanelIdioma.close');
@@ -75,6 +96,8 @@ async function startGame(page) {
   await tap(page, 'FuncioButt.Play');
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
+  await page.waitForTimeout(200);
+  await dismissRules(page);
 }
 
 // Spins, picks truth (dare when truth is closed), judges it done and goes on, until
@@ -199,7 +222,9 @@ describe('the store in the browser', () => {
     const row = page.locator('[data-name="Content PlayersBotella"] > .s-row').first();
     assert.equal((await row.textContent()).replace('✕', '').trim(), evil);
     const stray = await page.evaluate(() => ({
-      images: [...document.querySelectorAll('#stage img')].filter((i) => !/\/assets\//.test(i.src)).length,
+      // Pictures come only from the game's own assets; markup never makes an image.
+      images: [...document.querySelectorAll('#stage img')]
+        .filter((i) => i.hasAttribute('src') && !/\/assets\//.test(i.src)).length,
       alerted: !!window.__alerted,
     }));
     assert.deepEqual(stray, { images: 0, alerted: false });
@@ -259,6 +284,12 @@ describe('keyboard and back key', () => {
     await page.goto(server.url + FAST);
     await ready(page);
     await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: 20000 });
+    // The first start's share hint comes over everything; the keyboard closes it.
+    await shown(page, 'AutoDestro.Destruir').waitFor({ timeout: 4000 });
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement?.dataset.name), 'AutoDestro.Destruir');
+    await page.keyboard.press('Enter');
+    await page.locator(byName('shareTutodIni.backgrounTutoShared')).waitFor({ state: 'detached' });
     // Tab goes into the language popup, and the menu behind it cannot be reached.
     await page.keyboard.press('Tab');
     const focused = () => page.evaluate(() => document.activeElement?.dataset.name ?? null);

@@ -89,6 +89,8 @@ export class WebDevice {
 
   // ---- Gyroscope: DeviceOrientation angles, handed to the engine by main.js ----
   gyroscope(on) { this.gyroOn = on; }
+  hasGyroscope() { return typeof window.DeviceOrientationEvent !== 'undefined'; }
+  gyroscopeOn() { return !!this.gyroOn && this.hasGyroscope(); }
 
   // ---- Local notifications: Notification Triggers where the browser has them ----
   async registration() {
@@ -124,19 +126,39 @@ export class WebDevice {
   }
 
   // ---- Capture and sharing ----
-  capture(file, width, height) {
+  // The whole screen, or the area {x, y, width, height} of the game's 1080 x 1920 screen,
+  // counted from its bottom left.
+  capture(file, width, height, area = null) {
     const name = basename(file);
     this.note('capture', { file: name, width, height });
     const job = (async () => {
-      const { domToBlob } = await import('../vendor/modern-screenshot.mjs');
+      const { domToBlob, domToCanvas } = await import('../vendor/modern-screenshot.mjs');
       const rect = this.stage.getBoundingClientRect();
-      const blob = await domToBlob(document.body, {
+      const options = {
         width: Math.round(window.innerWidth),
         height: Math.round(window.innerHeight),
         scale: width && rect.width ? Math.min(3, width / window.innerWidth) : 1,
         type: 'image/png',
         filter: (n) => !(n instanceof Element && n.id === 'toast'),
-      });
+      };
+      let blob;
+      if (area && rect.width) {
+        // Cut the framed part out of a picture of the whole page.
+        const unit = rect.width / 1080;
+        options.scale = Math.min(3, Math.max(1, 1 / unit));
+        const page = await domToCanvas(document.body, options);
+        const k = options.scale * unit;
+        const left = (rect.left / unit + area.x) * k;
+        const top = (rect.top / unit + (1920 - area.y - area.height)) * k;
+        const cut = document.createElement('canvas');
+        cut.width = Math.max(1, Math.round(area.width * k));
+        cut.height = Math.max(1, Math.round(area.height * k));
+        cut.getContext('2d').drawImage(page, left, top, cut.width, cut.height, 0, 0, cut.width, cut.height);
+        blob = await new Promise((done) => cut.toBlob(done, 'image/png'));
+      } else {
+        blob = await domToBlob(document.body, options);
+      }
+      if (!blob) throw new Error('no picture');
       await this.keepFile(name, blob);
       return blob;
     })().catch((e) => {

@@ -18,9 +18,12 @@ mergeInto(LibraryManager.library, {
   pelunix_js_share_text: function (headline, subject, text) {
     Module.device.shareText(UTF8ToString(headline), UTF8ToString(subject), UTF8ToString(text));
   },
-  pelunix_js_capture: function (file, width, height) {
-    return Module.device.capture(UTF8ToString(file), width, height) ? 1 : 0;
+  pelunix_js_capture: function (file, x, y, width, height, framed) {
+    const area = framed ? { x, y, width, height } : null;
+    return Module.device.capture(UTF8ToString(file), width, height, area) ? 1 : 0;
   },
+  pelunix_js_has_gyroscope: function () { return Module.device.hasGyroscope() ? 1 : 0; },
+  pelunix_js_gyroscope_on: function () { return Module.device.gyroscopeOn() ? 1 : 0; },
   pelunix_js_reachability: function () { return Module.device.reachability(); },
   pelunix_js_post: function (url, type, body) {
     Module.device.post(UTF8ToString(url), UTF8ToString(type), UTF8ToString(body));

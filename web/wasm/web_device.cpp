@@ -13,7 +13,9 @@ void pelunix_js_cancel_notifications();
 void pelunix_js_notify(const char* title, const char* text, double delay, const char* icon);
 void pelunix_js_share(const char* file, const char* subject, const char* text);
 void pelunix_js_share_text(const char* headline, const char* subject, const char* text);
-int pelunix_js_capture(const char* file, int width, int height);
+int pelunix_js_capture(const char* file, int x, int y, int width, int height, int framed);
+int pelunix_js_has_gyroscope();
+int pelunix_js_gyroscope_on();
 int pelunix_js_reachability();
 void pelunix_js_post(const char* url, const char* contentType, const char* body);
 void pelunix_js_open(const char* url);
@@ -59,8 +61,15 @@ void WebDevice::shareText(const std::string& headline, const std::string& subjec
 }
 
 bool WebDevice::capture(const std::string& file, int width, int height) {
-  return pelunix_js_capture(file.c_str(), width, height) != 0;
+  return pelunix_js_capture(file.c_str(), 0, 0, width, height, 0) != 0;
 }
+
+bool WebDevice::captureArea(const std::string& file, int x, int y, int width, int height) {
+  return pelunix_js_capture(file.c_str(), x, y, width, height, 1) != 0;
+}
+
+bool WebDevice::hasGyroscope() { return pelunix_js_has_gyroscope() != 0; }
+bool WebDevice::gyroscopeOn() { return pelunix_js_gyroscope_on() != 0; }
 
 Reachability WebDevice::reachability() {
   switch (pelunix_js_reachability()) {

@@ -26,6 +26,9 @@ class WebDevice final : public Device {
   void shareText(const std::string& headline, const std::string& subject,
                  const std::string& text) override;
   bool capture(const std::string& file, int width, int height) override;
+  bool captureArea(const std::string& file, int x, int y, int width, int height) override;
+  bool hasGyroscope() override;
+  bool gyroscopeOn() override;
   std::string dataFolder() override { return "/opfs"; }
   Reachability reachability() override;
   void post(const std::string& url, const std::string& contentType,

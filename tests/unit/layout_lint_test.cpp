@@ -1,0 +1,57 @@
+// Every screen's layout: nothing a player must see or press sits inside an element the view
+// never draws (controls, sounds, templates and the like), and every button is bound.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/modes.h"
+#include "platform/engine.h"
+#include "screens/screens.h"
+
+namespace pelunix {
+namespace {
+
+// Styles whose elements the view keeps out of sight.
+const std::regex kUndrawn(R"(\b(hidden|sound|music|control|templates|reach|pointer)\b)");
+
+void walk(const ScreenObject& o, const ScreenObject* undrawnAncestor,
+          std::vector<std::string>& out) {
+  if (undrawnAncestor && (o.button || o.label || o.input || o.picture))
+    out.push_back(o.name + " inside " + undrawnAncestor->name);
+  const ScreenObject* next = undrawnAncestor;
+  // Row templates are copied out before they are shown: their insides are fine.
+  if (!next && std::regex_search(o.style, kUndrawn) &&
+      o.style.find("templates") == std::string::npos)
+    next = &o;
+  if (o.style.find("templates") != std::string::npos) return;
+  for (const auto& c : o.children()) walk(*c, next, out);
+}
+
+TEST(Layouts, NothingToSeeSitsInsideAnUndrawnElementAndEveryButtonIsBound) {
+  for (const char* lang : {"en", "es", "ru"}) {
+    struct Phone : Device {
+      std::string lang;
+      std::string systemLanguage() override { return lang; }
+    } phone;
+    phone.lang = lang;
+    MemoryPreferenceStore store;
+    Engine engine(store, phone, 1);
+    registerScreens(engine);
+    for (int screen = 0; screen <= 3; ++screen) {
+      SCOPED_TRACE(std::string(lang) + " screen " + std::to_string(screen));
+      engine.launch(screen);
+      engine.frame(1.0 / 30);
+      std::vector<std::string> hidden, unbound;
+      for (const auto& root : engine.scene()->roots()) walk(*root, nullptr, hidden);
+      engine.scene()->forEach([&](ScreenObject& o) {
+        if (o.button && o.button->handlers.empty() && o.style.find("hidden") == std::string::npos)
+          unbound.push_back(o.name);
+      });
+      EXPECT_EQ(hidden, std::vector<std::string>{});
+      EXPECT_EQ(unbound, std::vector<std::string>{});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelunix
