@@ -78,6 +78,7 @@ async function spin(browser, url, throttle) {
   await page.addInitScript(() => {
     const names = ['Ana', 'Bea', 'Carla', 'Dani', 'Eva', 'Fran'];
     localStorage.setItem('pelunix:conName', 'i:1');
+    localStorage.setItem('pelunix:ReglaCon', 'i:2');  // the rules popup has had its two showings
     localStorage.setItem('pelunix:playercount', `i:${names.length}`);
     localStorage.setItem('pelunix:playerb', `i:${names.length}`);
     names.forEach((n, i) => localStorage.setItem(`pelunix:j${i + 1}`, `s:${n}`));

@@ -26,7 +26,12 @@ const PICTURES = {
   bottle: 'bottle-classic', 'bottle-classic': 'bottle-classic', 'bottle-wine': 'bottle-wine',
   'bottle-cola': 'bottle-cola', 'bottle-shadow': 'bottle-shadow', 'table-sunburst': 'table-sunburst',
   'table-glow': 'table-glow', mix: 'mix', 'sound-on': 'sound-on', 'sound-off': 'sound-off',
+  zorbatine: 'zorbatine', 'mark-win': 'mark-win', 'mark-lose': 'mark-lose',
 };
+// Picture families whose every member is a file of the same name.
+for (const n of ['gift-0', 'gift-1', 'gift-2']) PICTURES[n] = n;
+for (const m of ['inicio', 'divertido', 'atrevido', 'caliente', 'sexuales', 'parejas']) PICTURES[`modes-${m}`] = `modes-${m}`;
+for (const m of ['atrevido', 'divertido', 'suaves', 'picantes', 'locos', 'caliente', 'sexuales']) PICTURES[`mix-${m}`] = `mix-${m}`;
 
 function shortestTurn(from, to) {
   let d = (to - from) % 360;
