@@ -65,6 +65,18 @@ void anim(std::string& out, const Animator& a) {
   out += "}}";
 }
 
+void color(std::string& out, const Color& c) {
+  out += '[';
+  number(out, c.r);
+  out += ',';
+  number(out, c.g);
+  out += ',';
+  number(out, c.b);
+  out += ',';
+  number(out, c.a);
+  out += ']';
+}
+
 void boolean(std::string& out, bool v) {
   out += v ? "true" : "false";
 }
@@ -142,15 +154,7 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     quote(out, s.text);
     s.color = o.label->color;
     key(out, "color");
-    out += '[';
-    number(out, s.color.r);
-    out += ',';
-    number(out, s.color.g);
-    out += ',';
-    number(out, s.color.b);
-    out += ',';
-    number(out, s.color.a);
-    out += ']';
+    color(out, s.color);
   }
   if (o.button) {
     s.interactable = o.button->interactable;
@@ -221,16 +225,7 @@ void ViewFeed::compare(const ScreenObject& o, Seen& s, std::string& out) {
     if (o.label->text != s.text) quote(field("text"), s.text = o.label->text);
     if (o.label->color != s.color) {
       s.color = o.label->color;
-      std::string& e = field("color");
-      e += '[';
-      number(e, s.color.r);
-      e += ',';
-      number(e, s.color.g);
-      e += ',';
-      number(e, s.color.b);
-      e += ',';
-      number(e, s.color.a);
-      e += ']';
+      color(field("color"), s.color);
     }
   }
   if (o.button) {
