@@ -34,7 +34,7 @@ Side side(Scene& s, ScreenObject& root, const std::string& waitingName, float x,
   area.animator = Animator{};
   localized(s, waitingName + ".title", &area, titleKey, {0, 230, 460, 90}, "heading");
   auto& placeholder = text(s, figureName, &area, std::move(figure), {0, 50, 220, 220}, "emoji");
-  auto& name = text(s, labelName, &area, "?", {0, -170, 480, 150}, "title name");
+  auto& name = text(s, labelName, &area, "?", {0, -170, 480, 150}, "title couples-name");
   name.animator = Animator{};
   return {&*area.animator, &*name.animator, &*name.label, &placeholder};
 }
@@ -70,16 +70,19 @@ void buildCouplesGame(Scene& s) {
   game.Inibutton = &start;
 
   // The choice, shown once the woman is picked; the prompt stays until the next round.
-  auto& choice = group(s, "Game2.VoRPanel", &root, {0, -540, 1000, 440}, "panel prompt", false);
+  auto& choice = group(s, "Game2.VoRPanel", &root, {0, -520, 1000, 520}, "panel prompt", false);
   game.VoRPanel = &choice;
-  auto& truth = localizedButton(s, "VoRPanel.truth", &choice, "bottle.truth", {-250, 150, 440, 120},
+  auto& truth = localizedButton(s, "VoRPanel.truth", &choice, "bottle.truth", {-250, 190, 440, 120},
                                 "button primary");
   layout::bind(truth, game, "GENERARverdad");
-  auto& dare = localizedButton(s, "VoRPanel.dare", &choice, "bottle.dare", {250, 150, 440, 120},
+  auto& dare = localizedButton(s, "VoRPanel.dare", &choice, "bottle.dare", {250, 190, 440, 120},
                                "button danger");
   layout::bind(dare, game, "GENERARretos");
-  game.Verdad = &*text(s, "Game2.Verdad", &choice, "", {0, 10, 940, 130}, "prompt truth").label;
-  game.Reto = &*text(s, "Game2.Reto", &choice, "", {0, -140, 940, 130}, "prompt dare").label;
+  game.Verdad =
+      &*text(s, "Game2.Verdad", &choice, "", {0, 35, 940, 170}, "prompt truth couples-prompt")
+            .label;
+  game.Reto =
+      &*text(s, "Game2.Reto", &choice, "", {0, -155, 940, 170}, "prompt dare couples-prompt").label;
 
   game.outsound = &soundObject(s, "Game2.outsound", root);
   game.outsound2 = &soundObject(s, "Game2.outsound2", root);
