@@ -64,7 +64,7 @@ void buildCouplesGame(Scene& s) {
   game.AniMujerNull = woman.placeholder;
 
   localized(s, "CouplesGame.hint", &root, "couples.hint", {0, -40, 900, 110}, "hint");
-  auto& start = localizedButton(s, "Game2.Inibutton", &root, "couples.start", {0, -200, 640, 150},
+  auto& start = localizedButton(s, "Game2.Inibutton", &root, "couples.start", {0, -185, 640, 150},
                                 "button primary big");
   layout::bind(start, game, "IniciarH");
   game.Inibutton = &start;
