@@ -19,6 +19,22 @@ namespace {
 constexpr float kListWidth = 1000;
 constexpr float kRowHeight = 130;
 
+// A text input with its Add button beside it, on one line of a panel at height y.
+struct AddRow {
+  ScreenObject& input;
+  ScreenObject& add;
+};
+AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_view placeholder,
+              std::string buttonName, std::string_view caption, float y, float h, Component& target,
+              std::string handler, SoundClick& click) {
+  auto& field = localizedInput(s, std::move(inputName), &panel, placeholder, {-130, y, 760, h});
+  auto& add = localizedButton(s, std::move(buttonName), &panel, caption, {390, y, 240, h},
+                              "button primary");
+  bind(add, target, std::move(handler));
+  withClick(add, click);
+  return {field, add};
+}
+
 // A scrolling viewport holding one list container of the given name.
 ScreenObject& listArea(Scene& s, std::string viewport, ScreenObject& parent, std::string name,
                        Box box) {
@@ -64,13 +80,11 @@ ScreenObject& buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, S
       listArea(s, "Players Panel.list", panel, "Content PlayersBotella", {0, 60, kListWidth, 1040});
   auto& roster = s.add<playersBottle>(list);
 
-  auto& name = localizedInput(s, "playersBottle.inputPlayers", &panel, "players.placeholder",
-                              {-130, 680, 760, 130});
-  roster.inputPlayers = &name;
-  auto& add = localizedButton(s, "playersBottle.addButton", &panel, "players.add",
-                              {390, 680, 240, 130}, "button primary");
-  bind(add, roster, "AñadirPLayersBotella");
-  withClick(add, click);
+  const AddRow row = addRow(s, panel, "playersBottle.inputPlayers", "players.placeholder",
+                            "playersBottle.addButton", "players.add", 680, 130, roster,
+                            "AñadirPLayersBotella", click);
+  roster.inputPlayers = &row.input;
+  auto& add = row.add;
   roster.addButton = &add;
 
   // Until the first count, the label, Add and Play keep this look. With names stored that
@@ -100,21 +114,14 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
   auto& editor = s.add<AddVoR>(list);
   editor.playButton = &playButton;
 
-  auto& truth = localizedInput(s, "AddVoR.inputVerdad", &panel, "custom.truthPlaceholder",
-                               {-130, 520, 760, 120});
-  editor.inputVerdad = &truth;
-  auto& addTruth = localizedButton(s, "NumeroVoR.addTruth", &panel, "custom.addTruth",
-                                   {390, 520, 240, 120}, "button primary");
-  bind(addTruth, editor, "AñadirVerdad");
-  withClick(addTruth, click);
-
-  auto& dare = localizedInput(s, "AddVoR.inputReto", &panel, "custom.darePlaceholder",
-                              {-130, 380, 760, 120});
-  editor.inputReto = &dare;
-  auto& addDare = localizedButton(s, "NumeroVoR.addDare", &panel, "custom.addDare",
-                                  {390, 380, 240, 120}, "button primary");
-  bind(addDare, editor, "AñadirRetos");
-  withClick(addDare, click);
+  editor.inputVerdad =
+      &addRow(s, panel, "AddVoR.inputVerdad", "custom.truthPlaceholder", "NumeroVoR.addTruth",
+              "custom.addTruth", 520, 120, editor, "AñadirVerdad", click)
+           .input;
+  editor.inputReto =
+      &addRow(s, panel, "AddVoR.inputReto", "custom.darePlaceholder", "NumeroVoR.addDare",
+              "custom.addDare", 380, 120, editor, "AñadirRetos", click)
+           .input;
 
   localized(s, "NumeroVoR.truths", &panel, "custom.truths", {-330, 260, 300, 90});
   editor.totalVerdades =

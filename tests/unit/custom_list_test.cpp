@@ -38,6 +38,19 @@ struct CustomRig : MenuRig {
   }
 };
 
+// A relaunch with `truths` and `dares` stored, then the player's way to the editor, up to
+// the press that opens it.
+void storeListsAndAskForTheEditor(MenuRig& r, int truths, int dares) {
+  for (int n = 1; n <= truths; ++n) r.prefs().setString("V" + std::to_string(n), "t");
+  for (int n = 1; n <= dares; ++n) r.prefs().setString("R" + std::to_string(n), "d");
+  r.prefs().setInt("countVreal", truths);
+  r.prefs().setInt("countRreal", dares);
+  r.restart();
+  r.press("FuncioButt.Play");
+  r.advance(2);
+  r.press("FuncioButt.Añadir");
+}
+
 TEST(CustomList, WithoutBothListsTheEditorStartsWithPlayOffAndNoRows) {
   struct Case {
     const char* what;
@@ -47,14 +60,7 @@ TEST(CustomList, WithoutBothListsTheEditorStartsWithPlayOffAndNoRows) {
        {Case{"nothing stored", 0, 0}, Case{"truths only", 3, 0}, Case{"dares only", 0, 2}}) {
     SCOPED_TRACE(c.what);
     MenuRig r;
-    for (int n = 1; n <= c.truths; ++n) r.prefs().setString("V" + std::to_string(n), "t");
-    for (int n = 1; n <= c.dares; ++n) r.prefs().setString("R" + std::to_string(n), "d");
-    r.prefs().setInt("countVreal", c.truths);
-    r.prefs().setInt("countRreal", c.dares);
-    r.restart();
-    r.press("FuncioButt.Play");
-    r.advance(2);
-    r.press("FuncioButt.Añadir");
+    storeListsAndAskForTheEditor(r, c.truths, c.dares);
     r.advance(2.1);
     EXPECT_TRUE(r.obj(kArea).activeInHierarchy());
     EXPECT_TRUE(r.rows(kArea).empty());
@@ -74,14 +80,7 @@ TEST(CustomList, PlayIsOffFromTheMomentThePanelShows) {
                        Case{"two truths, one dare", 2, 1}}) {
     SCOPED_TRACE(c.what);
     MenuRig r;
-    for (int n = 1; n <= c.truths; ++n) r.prefs().setString("V" + std::to_string(n), "t");
-    for (int n = 1; n <= c.dares; ++n) r.prefs().setString("R" + std::to_string(n), "d");
-    r.prefs().setInt("countVreal", c.truths);
-    r.prefs().setInt("countRreal", c.dares);
-    r.restart();
-    r.press("FuncioButt.Play");
-    r.advance(2);
-    r.press("FuncioButt.Añadir");
+    storeListsAndAskForTheEditor(r, c.truths, c.dares);
     while (!r.obj(kArea).activeInHierarchy()) r.frames(1);
     EXPECT_FALSE(r.usable(kPlay)) << "in the frame the panel shows";
     r.frames(1);
