@@ -3,6 +3,8 @@
 # script mode so that native and WebAssembly builds embed the same bytes.
 function(pelunix_embed_content target dir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*.txt")
+  # checks/ holds what the content check reads (touch and consent words), not game content.
+  list(FILTER files EXCLUDE REGEX "^checks/")
   list(SORT files)
   set(out "${CMAKE_BINARY_DIR}/generated/embedded_content.cpp")
   set(deps "")

@@ -1,5 +1,7 @@
 # cmake -DDIR=<data folder> -DOUT=<generated .cpp> -P embed_content_script.cmake
 file(GLOB_RECURSE files RELATIVE "${DIR}" "${DIR}/*.txt")
+# checks/ holds what the content check reads (touch and consent words), not game content.
+list(FILTER files EXCLUDE REGEX "^checks/")
 list(SORT files)
 set(body "")
 set(table "")

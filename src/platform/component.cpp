@@ -26,13 +26,27 @@ bool Component::invoke(std::string_view name) {
   return false;
 }
 
-Scene& Component::scene() const { return *object_->scene(); }
-PreferenceStore& Component::prefs() const { return engine_->prefs(); }
-Device& Component::device() const { return engine_->device(); }
-Random& Component::random() const { return engine_->random(); }
-float Component::deltaTime() const { return engine_->deltaTime(); }
-double Component::time() const { return engine_->time(); }
-void Component::log(const std::string& text) const { engine_->device().log(text); }
+Scene& Component::scene() const {
+  return *object_->scene();
+}
+PreferenceStore& Component::prefs() const {
+  return engine_->prefs();
+}
+Device& Component::device() const {
+  return engine_->device();
+}
+Random& Component::random() const {
+  return engine_->random();
+}
+float Component::deltaTime() const {
+  return engine_->deltaTime();
+}
+double Component::time() const {
+  return engine_->time();
+}
+void Component::log(const std::string& text) const {
+  engine_->device().log(text);
+}
 
 void Component::invokeAfter(double delay, std::function<void()> fn) {
   engine_->scheduler().add(this, engine_->time() + delay, 0, std::move(fn));
@@ -43,6 +57,8 @@ void Component::invokeRepeating(double first, double period, std::function<void(
                            std::move(fn));
 }
 
-void Component::cancelAll() { engine_->scheduler().cancelAll(this); }
+void Component::cancelAll() {
+  engine_->scheduler().cancelAll(this);
+}
 
 }  // namespace pelunix

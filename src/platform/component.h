@@ -75,8 +75,8 @@ class Component {
   PreferenceStore& prefs() const;
   Device& device() const;
   Random& random() const;
-  float deltaTime() const;   // this frame's game-clock seconds
-  double time() const;       // the game clock
+  float deltaTime() const;  // this frame's game-clock seconds
+  double time() const;      // the game clock
   void log(const std::string& text) const;
 
   // Scheduled callbacks, in game-clock seconds from now.

@@ -12,7 +12,9 @@ Engine::~Engine() {
   prefs_.commit();
 }
 
-void Engine::addScreen(int index, ScreenBuilder builder) { screens_[index] = std::move(builder); }
+void Engine::addScreen(int index, ScreenBuilder builder) {
+  screens_[index] = std::move(builder);
+}
 
 void Engine::setTargetFrameRate(int fps) {
   if (fps <= 0 || fps == targetFps_) return;

@@ -22,8 +22,8 @@ class Engine {
  public:
   using ScreenBuilder = std::function<void(Scene&)>;
 
-  static constexpr double kTimeScale = 2.0;        // the game clock runs at twice real time
-  static constexpr double kFixedStep = 0.02;       // physics step, game-clock seconds
+  static constexpr double kTimeScale = 2.0;   // the game clock runs at twice real time
+  static constexpr double kFixedStep = 0.02;  // physics step, game-clock seconds
   static constexpr int kDefaultFrameRate = 30;
 
   Engine(PreferenceStore& prefs, Device& device, uint64_t seed);

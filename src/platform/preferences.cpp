@@ -42,8 +42,8 @@ void PreferenceStore::remove(std::string_view key) {
 
 void PreferenceStore::record(std::string_view key, std::optional<PrefValue> value) {
   // Keep one entry per key: the last write wins, in the order of first touch.
-  auto it = std::find_if(pending_.begin(), pending_.end(),
-                         [&](const Change& c) { return c.key == key; });
+  auto it =
+      std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.key == key; });
   if (it != pending_.end()) {
     it->value = std::move(value);
   } else {

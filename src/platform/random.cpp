@@ -2,7 +2,9 @@
 
 namespace pelunix {
 
-Random::Random(uint64_t seed, uint64_t stream) : inc_((stream << 1u) | 1u) { reseed(seed); }
+Random::Random(uint64_t seed, uint64_t stream) : inc_((stream << 1u) | 1u) {
+  reseed(seed);
+}
 
 void Random::reseed(uint64_t seed) {
   state_ = 0;

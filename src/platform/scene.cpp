@@ -98,7 +98,9 @@ ScreenObject* Scene::findIf(const std::function<bool(const ScreenObject&)>& test
   return findIn(roots_, test);
 }
 
-void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const { walk(roots_, fn); }
+void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const {
+  walk(roots_, fn);
+}
 
 std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject* parent,
                                           ObjectMap& map,
@@ -145,6 +147,10 @@ ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent)
   ref.find([&](const ScreenObject& so) {
     auto& x = const_cast<ScreenObject&>(so);
     for (auto& c : x.components_) c->remap(map);
+    if (x.input && x.input->submit) {
+      auto it = map.find(x.input->submit);
+      if (it != map.end()) x.input->submit = it->second;
+    }
     if (x.button)
       for (auto& h : x.button->handlers) {
         auto it = cmap.find(h.component);

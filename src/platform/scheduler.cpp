@@ -15,8 +15,7 @@ void Scheduler::add(Component* owner, double due, double period, std::function<v
 void Scheduler::cancelAll(const Component* owner) {
   for (auto& e : entries_)
     if (e.owner == owner) e.dead = true;
-  if (!running_)
-    std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+  if (!running_) std::erase_if(entries_, [](const Entry& e) { return e.dead; });
 }
 
 size_t Scheduler::pending() const {

@@ -34,10 +34,14 @@ struct Button {
   std::vector<HandlerRef> handlers;
 };
 
+class ScreenObject;
+
 struct TextInput {
   std::string text;
   std::string placeholder;
   bool multiline = false;
+  // The button that Enter (Go on a phone keyboard) presses: the one that adds what was typed.
+  ScreenObject* submit = nullptr;
 };
 
 struct Picture {
@@ -69,6 +73,9 @@ struct ParticleEffect {
 
 struct ScrollBar {
   float value = 0;
+  // How far, in logical units, what the bar scrolls travels from value 0 to 1: a swipe of
+  // that length moves the bar over its whole range (0: the view does not scroll it).
+  float span = 0;
 };
 
 class ScreenObject {

@@ -91,6 +91,11 @@ bool sameHandlers(const std::vector<HandlerRef>& now, const std::vector<HandlerR
 
 }  // namespace
 
+void ViewFeed::typed(uint32_t id, std::string text) {
+  auto it = seen_.find(id);
+  if (it != seen_.end()) it->second.input = std::move(text);
+}
+
 void ViewFeed::soundPlayed(std::string source, std::string clip) {
   sounds_.emplace_back(std::move(source), std::move(clip));
 }
@@ -174,6 +179,10 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     quote(out, s.placeholder);
     key(out, "multiline");
     boolean(out, o.input->multiline);
+    if (o.input->submit) {
+      key(out, "submit");
+      number(out, o.input->submit->id());
+    }
   }
   if (o.picture) {
     s.picture = o.picture->asset;
@@ -197,6 +206,10 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     s.particles = o.particles->playing;
     key(out, "particles");
     boolean(out, s.particles);
+  }
+  if (o.scrollbar && o.scrollbar->span > 0) {
+    key(out, "span");
+    number(out, o.scrollbar->span);
   }
   if (o.scrollbar) {
     s.scroll = o.scrollbar->value;

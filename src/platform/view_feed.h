@@ -37,6 +37,10 @@ class ViewFeed {
   void restart() { restart_ = true; }
   // A sound played this frame, reported with the next collect().
   void soundPlayed(std::string source, std::string clip);
+  // The player typed `text` into input `id`: the view shows it already. When the game then
+  // changes the text (an Add clears the field), the change reaches the view, even back to
+  // the text the view showed before the typing.
+  void typed(uint32_t id, std::string text);
 
  private:
   struct Seen {

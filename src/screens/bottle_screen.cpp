@@ -144,7 +144,7 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
 
   auto& verdicts = group(s, "Veredicto " + kind, &panel, {0, -420, 1000, 160}, "row");
   auto& done = localizedButton(s, "Cumplido " + kind, &verdicts, "bottle.done", {-250, 0, 440, 140},
-                               "button primary");
+                               "button ok");
   bind(done, giro, p.doneHandler);
   bind(done, panels, "Juzgado");
   auto& notDone = localizedButton(s, "No cumplido " + kind, &verdicts, "bottle.notDone",

@@ -65,6 +65,7 @@ ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
                                 "button primary");
     layout::bind(add, roster, side.addHandler);
     withClick(add, click);
+    field.input->submit = &add;
     localized(s, side.heading, &panel, side.headingKey, {side.x - 80, 400, 300, 90});
     // Until the first count the label keeps this text.
     auto& total = text(s, side.total, &panel, "-", {side.x + 150, 400, 120, 90}, "counter");

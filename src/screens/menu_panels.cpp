@@ -32,7 +32,27 @@ AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_
                               "button primary");
   bind(add, target, std::move(handler));
   withClick(add, click);
+  field.input->submit = &add;
   return {field, add};
+}
+
+// The with-names / without-names pair, bound to the menu's own switch handlers; a check
+// marks the chosen side.
+NamesToggle namesToggle(Scene& s, ScreenObject& panel, const std::string& prefix, FuncioButt& menu,
+                        SoundClick& click, Box with, Box without) {
+  auto& names = s.add<NombresSwitch>(panel);
+  auto& on = localizedButton(s, prefix + ".withNames", &panel, "settings.withNames", with,
+                             "button toggle");
+  bind(on, menu, "OnConNOmbre");
+  names.conNombre =
+      &text(s, "NombresSwitch.conNombre", &on, "✓", {with.w / 2 - 25, 40, 50, 50}, "check");
+  auto& off = localizedButton(s, prefix + ".withoutNames", &panel, "settings.withoutNames", without,
+                              "button toggle");
+  bind(off, menu, "OfSInNombre");
+  names.sinNombre =
+      &text(s, "NombresSwitch.sinNombre", &off, "✓", {without.w / 2 - 25, 40, 50, 50}, "check");
+  for (ScreenObject* b : {&on, &off}) withClick(*b, click);
+  return {on, off, {&names}};
 }
 
 // A scrolling viewport holding one list container of the given name.
@@ -42,6 +62,13 @@ ScreenObject& listArea(Scene& s, std::string viewport, ScreenObject& parent, std
   return group(s, std::move(name), &view, {0, 0, kListWidth, 0}, "list");
 }
 }  // namespace
+
+void followEachOther(std::initializer_list<NamesToggle*> toggles) {
+  for (NamesToggle* from : toggles)
+    for (ScreenObject* b : {&from->with, &from->without})
+      for (NamesToggle* to : toggles)
+        for (NombresSwitch* state : to->states) bind(*b, *state, "Mostrar");
+}
 
 ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Box box,
                             std::string style) {
@@ -72,12 +99,12 @@ MenuSound buildMenuSound(Scene& s, ScreenObject& root) {
   return {music, click};
 }
 
-ScreenObject& buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, SoundClick& click) {
+RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, SoundClick& click) {
   auto& panel = closablePanel(s, "Players Panel", &root, {0, 0, 1080, 1920}, "panel players");
   localized(s, "Players Panel.title", &panel, "players.title", {0, 820, 1000, 120}, "heading");
 
   auto& list =
-      listArea(s, "Players Panel.list", panel, "Content PlayersBotella", {0, 60, kListWidth, 1040});
+      listArea(s, "Players Panel.list", panel, "Content PlayersBotella", {0, 130, kListWidth, 860});
   auto& roster = s.add<playersBottle>(list);
 
   const AddRow row = addRow(s, panel, "playersBottle.inputPlayers", "players.placeholder",
@@ -105,7 +132,16 @@ ScreenObject& buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, S
   roster.rowTemplate =
       &rowTemplate<itenData>(s, "playersBottle.rowTemplate", panel, "row player", &itenData::nameUI,
                              "EliminarJugador", click, kListWidth, kRowHeight);
-  return panel;
+
+  // Names typed here count only in a game with names, the first run's default being without:
+  // the switch sits here too, with a line that says so while names are off.
+  NamesToggle names = namesToggle(s, panel, "Players Panel", menu, click, {-250, -370, 480, 110},
+                                  {250, -370, 480, 110});
+  auto& hint = s.add<NombresSwitch>(panel);
+  hint.sinNombre = &localized(s, "Players Panel.namesOff", &panel, "players.namesOff",
+                              {0, -480, 1000, 90}, "hint");
+  names.states.push_back(&hint);
+  return {panel, names};
 }
 
 void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
@@ -138,7 +174,7 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
                              "EliminarReto", click, kListWidth, kRowHeight);
 }
 
-ScreenObject& buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
+SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                  const MenuSound& menuSound) {
   SoundClick& click = menuSound.click;
   auto& panel = closablePanel(s, "Settings Panel", &root, {0, 0, 1080, 1920}, "panel settings");
@@ -174,19 +210,8 @@ ScreenObject& buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
 
   // Play with or without names; a check marks the chosen side.
   localized(s, "Settings.names", &panel, "settings.names", {-330, 260, 360, 120});
-  auto& names = s.add<NombresSwitch>(root);
-  auto& with = localizedButton(s, "Settings.withNames", &panel, "settings.withNames",
-                               {90, 260, 300, 120}, "button toggle");
-  bind(with, menu, "OnConNOmbre");
-  names.conNombre = &text(s, "NombresSwitch.conNombre", &with, "✓", {120, 40, 50, 50}, "check");
-  auto& without = localizedButton(s, "Settings.withoutNames", &panel, "settings.withoutNames",
-                                  {400, 260, 300, 120}, "button toggle");
-  bind(without, menu, "OfSInNombre");
-  names.sinNombre = &text(s, "NombresSwitch.sinNombre", &without, "✓", {120, 40, 50, 50}, "check");
-  for (ScreenObject* b : {&with, &without}) {
-    bind(*b, names, "Mostrar");
-    withClick(*b, click);
-  }
+  NamesToggle names =
+      namesToggle(s, panel, "Settings", menu, click, {60, 260, 290, 120}, {370, 260, 290, 120});
 
   // The music switch.
   localized(s, "Settings.sound", &panel, "settings.sound", {-330, 80, 360, 120});
@@ -206,7 +231,7 @@ ScreenObject& buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                  {340, -200, 260, 120}, "button secondary");
   bind(change, skin, "ChangeBottle");
   withClick(change, click);
-  return panel;
+  return {panel, names};
 }
 
 ScreenObject& panelOpener(Scene& s, std::string name, ScreenObject& parent, std::string_view key,

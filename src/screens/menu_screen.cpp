@@ -84,7 +84,7 @@ void buildMainMenu(Scene& s) {
     localized(s, page + ".text", &p, kTips[i], {0, 0, 900, 220}, "tip-text");
   }
   auto& bar = group(s, "MenuTransition.scrollbar", &tips, {0, -150, 300, 24}, "scrollbar");
-  bar.scrollbar = ScrollBar{0};
+  bar.scrollbar = ScrollBar{0, carousel.pageWidth * 2};
   carousel.scrollbar = &bar;
 
   // Mode selection.
@@ -160,12 +160,15 @@ void buildMainMenu(Scene& s) {
   const MenuSound sound = buildMenuSound(s, root);
   SoundClick& click = sound.click;
   buildCustomListEditor(s, own_panel, ownPlay, click);
-  auto& roster = buildRosterPanel(s, root, menu, click);
+  SettingsPanel settings = buildSettingsPanel(s, root, menu, sound);
+  RosterPanel roster = buildRosterPanel(s, root, menu, click);
   // The couples roster opens from the couples entry; its start buttons lead to the game.
   buildCouplesPanel(s, root, click, {&openCouples, &extreme});
-  auto& settings = buildSettingsPanel(s, root, menu, sound);
-  panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster, click);
-  panelOpener(s, "Menu.settings", start, "menu.settings", {170, -340, 320, 140}, settings, click);
+  followEachOther({&roster.names, &settings.names});
+  panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster.panel,
+              click);
+  panelOpener(s, "Menu.settings", start, "menu.settings", {170, -340, 320, 140}, settings.panel,
+              click);
   buildMenuServices(s, root, start, click);
 
   // The ways back: from the mode selection to the start group, from the custom list to the

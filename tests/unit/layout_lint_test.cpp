@@ -2,11 +2,14 @@
 // never draws (controls, sounds, templates and the like), and every button is bound.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
+#include <set>
 
 #include "core/modes.h"
 #include "platform/engine.h"
 #include "screens/screens.h"
+#include "services/star_pick.h"
 
 namespace pelunix {
 namespace {
@@ -51,6 +54,32 @@ TEST(Layouts, NothingToSeeSitsInsideAnUndrawnElementAndEveryButtonIsBound) {
       EXPECT_EQ(unbound, std::vector<std::string>{});
     }
   }
+}
+
+// The view draws a picture named "x" from web/assets/x.svg ("bottle" is the classic skin):
+// every picture a layout names, and every one a component switches to, must be there.
+TEST(Layouts, EveryPictureALayoutNamesHasItsFile) {
+  MemoryPreferenceStore store;
+  Device phone;
+  Engine engine(store, phone, 1);
+  registerScreens(engine);
+  std::set<std::string> missing;
+  auto need = [&](const std::string& asset) {
+    const std::string file = asset == "bottle" ? "bottle-classic" : asset;
+    if (!std::filesystem::exists(std::filesystem::path(PELUNIX_SOURCE_DIR) / "web" / "assets" /
+                                 (file + ".svg")))
+      missing.insert(asset);
+  };
+  for (int screen = 0; screen <= 3; ++screen) {
+    engine.launch(screen);
+    engine.frame(1.0 / 30);
+    engine.scene()->forEach([&](ScreenObject& o) {
+      if (o.picture && !o.picture->asset.empty()) need(o.picture->asset);
+      if (auto* faces = o.get<DinamiRate>())
+        for (const auto& asset : faces->changeImages) need(asset);
+    });
+  }
+  EXPECT_EQ(missing, std::set<std::string>{});
 }
 
 }  // namespace

@@ -191,3 +191,29 @@ TEST(ViewFeed, SoundsAreReportedOnceInPlayOrder) {
 
 }  // namespace
 }  // namespace pelunix
+
+namespace pelunix {
+namespace {
+
+// What the player types is in the view already; the game clearing the field after an Add
+// must still reach it (a field left showing "Ana" makes the next name "AnaBea").
+TEST(ViewFeed, ATypedFieldThatTheGameClearsIsCleared) {
+  Rig r;
+  auto& root = r.get("Root");
+  auto& field = r.engine.scene()->create("Field", &root);
+  field.input = TextInput{};
+  auto& add = r.get("Counter.Más");
+  field.input->submit = &add;
+  const std::string first = r.next();
+  EXPECT_NE(first.find("\"submit\":" + std::to_string(add.id())), std::string::npos) << first;
+
+  field.input->text = "Ana";        // the view's edit reaches the game...
+  r.feed.typed(field.id(), "Ana");  // ...and the view shows it already
+  EXPECT_EQ(r.next(), "");
+  field.input->text = "";  // Add clears the field
+  EXPECT_EQ(r.next(), "{\"screen\":0,\"changed\":[{\"id\":" + std::to_string(field.id()) +
+                          ",\"input\":\"\"}]}");
+}
+
+}  // namespace
+}  // namespace pelunix

@@ -5,9 +5,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
+import {
+  FAST, addPlayers, closePanel, dismissIfShown, isShown, openMenu, playToEnd, rosterRows, settle,
+  shown, startGame, unnamedControls,
+} from './flows.mjs';
 import { byName, launchBrowser, phone, ready, serve, tap } from './harness.mjs';
 
-const FAST = '?speed=20&seed=7';
 let server;
 let browser;
 
@@ -20,143 +23,10 @@ after(async () => {
   await server?.stop();
 });
 
-const shown = (page, name) => page.locator(byName(name)).locator('visible=true').first();
-async function isShown(page, name) {
-  return (await page.locator(byName(name)).locator('visible=true').count()) > 0;
-}
-
-// Taps the button `name` if it shows within `timeout` ms: the game's one-off hints come
-// on their own timers (the share hint 8 s after the first menu start, the rules panel's
-// close button 3 s into a game's first starts).
-async function dismissIfShown(page, name, timeout = 4000) {
-  try {
-    await shown(page, name).waitFor({ timeout });
-  } catch {
-    return false;
-  }
-  await tap(page, name);
-  return true;
-}
-
-async function dismissRules(page) {
-  for (const close of ['tutoDat.reglaS.close', 'tutoDat.reglaC.close']) {
-    if (await isShown(page, close.replace(/\.close$/, ''))) await dismissIfShown(page, close);
-  }
-}
-
-// From a fresh store: the splash hands over to the menu, whose language panel shows once,
-// and on the first start the share hint.
-async function openMenu(page, url = server.url + FAST, { firstVisit = true } = {}) {
-  await page.goto(url);
-  await ready(page);
-  await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
-  if (firstVisit) await dismissIfShown(page, 'AutoDestro.Destruir');
-  if (await isShown(page, 'Idimascrit.PanelIdioma')) {
-    await tap(page, 'Idimascrit.Ingles');
-    if (await isShown(page, 'Idimascrit.PanelIdioma')) await tap(page, 'Idimascrit.PanelIdioma.close');
-    await page.locator(byName('Idimascrit.PanelIdioma')).waitFor({ state: 'hidden' });
-  }
-}
-
-async function addPlayers(page, names) {
-  await tap(page, 'Menu.players');
-  const input = shown(page, 'playersBottle.inputPlayers');
-  for (const n of names) {
-    await input.tap();
-    await input.fill(n);
-    await tap(page, 'playersBottle.AñadirPLayersBotella');
-  }
-  await rosterRows(page, names.length);
-}
-
-// The names in the roster panel, once its rows are drawn.
-async function rosterRows(page, count) {
-  const rows = page.locator('[data-name="Content PlayersBotella"] > .s-row');
-  await page.waitForFunction((n) =>
-    document.querySelectorAll('[data-name="Content PlayersBotella"] > .s-row').length === n, count);
-  return (await rows.allTextContents()).map((r) => r.replace('✕', '').trim());
-}
-
-async function closePanel(page, panel) {
-  await tap(page, `${panel}.close`);
-  await page.locator(byName(panel)).waitFor({ state: 'hidden' });
-}
-
-// Settings: `rounds` from the default 10 by the minus button, with or without names.
-async function settle(page, { rounds, names }) {
-  await tap(page, 'Menu.settings');
-  for (let r = 10; r > rounds; r--) await tap(page, 'setting.RestarRondas');
-  await tap(page, names ? 'FuncioButt.OnConNOmbre' : 'FuncioButt.OfSInNombre');
-  await assert.doesNotReject(page.waitForFunction((want) =>
-    document.querySelector('[data-name="setting.txtNum"]').textContent === String(want), rounds));
-  await closePanel(page, 'Settings Panel');
-}
-
-async function startGame(page) {
-  await tap(page, 'FuncioButt.Play');
-  await tap(page, 'FuncioButt.JugarSuaves');
-  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
-  await page.waitForTimeout(200);
-  await dismissRules(page);
-}
-
-// Spins, picks truth (dare when truth is closed), judges it done and goes on, until
-// `endPanel` shows.
-async function playToEnd(page, endPanel, maxTurns = 25) {
-  try {
-    return await playTurns(page, endPanel, maxTurns);
-  } catch (e) {
-    const buttons = await page.evaluate(() => [...document.querySelectorAll('#stage button')]
-      .filter((b) => b.checkVisibility()).map((b) => `${b.dataset.name}${b.disabled ? ' (disabled)' : ''}`));
-    e.message += `\nturn ${page.turn}; shown buttons: ${buttons.join(', ')}`;
-    throw e;
-  }
-}
-
-async function playTurns(page, endPanel, maxTurns) {
-  const visible = (handler) => page.locator(`button[data-handler~="${handler}"]`).locator('visible=true');
-  const end = page.locator(byName(endPanel)).locator('visible=true');
-  for (let turn = 0; turn < maxTurns; turn++) {
-    page.turn = turn;
-    if (await end.count()) return turn;
-    await page.evaluate(() => { window.pelunix.speed = 20; });
-    await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
-    // The countdown lasts a couple of seconds at this speed: the page drops back to real
-    // time the moment it shows, so that a busy machine still chooses in time.
-    const choice = await page.waitForFunction(() => {
-      const shown = (h) => [...document.querySelectorAll(`button[data-handler~="${h}"]`)]
-        .some((b) => b.checkVisibility() && !b.disabled);
-      const pick = shown('ObjGiro.ElegirVerdad') ? 'truth' : shown('ObjGiro.ElegirReto') ? 'dare' : '';
-      if (pick) window.pelunix.speed = 1;
-      return pick;
-    }, null, { polling: 'raf', timeout: 30000 });
-    // After two truths in a row the game hides truth: the player must take a dare.
-    const truth = (await choice.jsonValue()) === 'truth';
-    await tap(page, truth ? 'ObjGiro.ElegirVerdad' : 'ObjGiro.ElegirReto');
-    await page.evaluate(() => { window.pelunix.speed = 20; });
-    const done = visible(truth ? 'ObjGiro.VerdaCumplido' : 'ObjGiro.RetoCumplido');
-    const next = visible('ObjGiro.ActivarAgitar');
-    await done.or(next).or(end).first().waitFor({ timeout: 30000 });
-    if (await done.count()) await tap(page, truth ? 'ObjGiro.VerdaCumplido' : 'ObjGiro.RetoCumplido');
-    await next.or(end).first().waitFor({ timeout: 30000 });
-    if (await end.count()) return turn + 1;
-    await tap(page, 'ObjGiro.ActivarAgitar');
-  }
-  throw new Error(`no end panel after ${maxTurns} turns`);
-}
-
-// Every shown control has a name that a screen reader can read.
-async function unnamedControls(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#stage button, #stage input, #stage textarea')]
-    .filter((el) => el.checkVisibility())
-    .filter((el) => !(el.getAttribute('aria-label') || el.textContent).trim())
-    .map((el) => el.dataset.name));
-}
-
 describe('bottle game by taps alone', () => {
   test('three named players, five rounds, to the standings', async () => {
     const { context, page, problems } = await phone(browser);
-    await openMenu(page);
+    await openMenu(page, server.url + FAST);
     assert.deepEqual(await unnamedControls(page), []);
     await addPlayers(page, ['Ana', 'Bea', 'Carla']);
     await closePanel(page, 'Players Panel');
@@ -169,8 +39,9 @@ describe('bottle game by taps alone', () => {
     assert.deepEqual([...standings].sort(), ['Ana', 'Bea', 'Carla']);
     assert.notEqual(await page.locator(byName('finRinstante.winerTitulo')).textContent(), '');
     // The live region told who the bottle chose.
-    const told = await page.evaluate(() => document.getElementById('live').textContent);
-    assert.ok(told.length > 0);
+    // (it empties for one frame before each new announcement, so that the same words are
+    // read again).
+    await assert.doesNotReject(page.waitForFunction(() => document.getElementById('live').textContent.length > 0));
     // The bottle's stop and the buttons' clicks were heard.
     const heard = new Set(await page.evaluate(() => window.pelunix.sounds.played.map(([clip]) => clip)));
     for (const clip of ['stop', 'click']) assert.ok(heard.has(clip), `no ${clip} sound`);
@@ -180,7 +51,7 @@ describe('bottle game by taps alone', () => {
 
   test('without names the game reaches its end panel (with reduced motion)', async () => {
     const { context, page, problems } = await phone(browser, { reducedMotion: 'reduce' });
-    await openMenu(page);
+    await openMenu(page, server.url + FAST);
     await settle(page, { rounds: 5, names: false });
     await startGame(page);
     await playToEnd(page, 'finRondas.panelFinrondasSin');
@@ -193,7 +64,7 @@ describe('bottle game by taps alone', () => {
 describe('the store in the browser', () => {
   test('a reload keeps the roster and the settings', async () => {
     const { context, page, problems } = await phone(browser);
-    await openMenu(page);
+    await openMenu(page, server.url + FAST);
     await addPlayers(page, ['Ana', 'Bea', 'Carla']);
     await closePanel(page, 'Players Panel');
     await settle(page, { rounds: 7, names: true });
@@ -217,7 +88,7 @@ describe('the store in the browser', () => {
     const { context, page, problems } = await phone(browser);
     const evil = '<img src=x onerror=alert(1)>';
     await page.addInitScript(() => { window.alert = () => { window.__alerted = true; }; });
-    await openMenu(page);
+    await openMenu(page, server.url + FAST);
     await addPlayers(page, [evil, 'Bea']);
     const row = page.locator('[data-name="Content PlayersBotella"] > .s-row').first();
     assert.equal((await row.textContent()).replace('✕', '').trim(), evil);
@@ -236,8 +107,10 @@ describe('the store in the browser', () => {
 describe('a full storage quota', () => {
   test('is told to the player and loses nothing already stored', async () => {
     const { context, page, problems } = await phone(browser);
-    await openMenu(page);
+    await openMenu(page, server.url + FAST);
     await addPlayers(page, ['Ana']);
+    // A press's writes land at the end of the next frame: Ana is stored before the quota fills.
+    await page.waitForFunction(() => localStorage.getItem('pelunix:j1') === 's:Ana');
     await page.evaluate(() => {
       Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
     });

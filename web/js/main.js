@@ -67,6 +67,7 @@ const view = new View(stage, {
     pump();
   },
   text: (id, value) => engine && engine.text(id, value),
+  scroll: (id, value) => engine && engine.scroll(id, value),
   announce,
   sounds,
   particlesBurst: burst,
@@ -185,6 +186,7 @@ async function boot() {
     click: m.cwrap('pelunix_click', 'number', ['number']),
     text: m.cwrap('pelunix_text', null, ['number', 'string']),
     pointer: m.cwrap('pelunix_pointer', null, ['number']),
+    scroll: m.cwrap('pelunix_scroll', null, ['number', 'number']),
     accel: m.cwrap('pelunix_accel', null, ['number', 'number', 'number']),
     gyro: m.cwrap('pelunix_gyro', null, ['number', 'number', 'number']),
     back: m.cwrap('pelunix_back', null, []),

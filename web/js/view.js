@@ -21,17 +21,10 @@ const BUTTON_NAMES = {
   'itenData.EliminarJugador': 'Remove player',
 };
 
-// Picture assets to their files in assets/ ("bottle" is the classic skin).
-const PICTURES = {
-  bottle: 'bottle-classic', 'bottle-classic': 'bottle-classic', 'bottle-wine': 'bottle-wine',
-  'bottle-cola': 'bottle-cola', 'bottle-shadow': 'bottle-shadow', 'table-sunburst': 'table-sunburst',
-  'table-glow': 'table-glow', mix: 'mix', 'sound-on': 'sound-on', 'sound-off': 'sound-off',
-  zorbatine: 'zorbatine', 'mark-win': 'mark-win', 'mark-lose': 'mark-lose',
-};
-// Picture families whose every member is a file of the same name.
-for (const n of ['gift-0', 'gift-1', 'gift-2']) PICTURES[n] = n;
-for (const m of ['inicio', 'divertido', 'atrevido', 'caliente', 'sexuales', 'parejas']) PICTURES[`modes-${m}`] = `modes-${m}`;
-for (const m of ['atrevido', 'divertido', 'suaves', 'picantes', 'locos', 'caliente', 'sexuales']) PICTURES[`mix-${m}`] = `mix-${m}`;
+// A picture named "x" is assets/x.svg (a layout test keeps every named picture there);
+// "bottle" is the classic skin.
+const PICTURE_ALIASES = { bottle: 'bottle-classic' };
+const pictureFile = (asset) => (/^[a-z0-9-]+$/.test(asset) ? `assets/${PICTURE_ALIASES[asset] || asset}.svg` : '');
 
 function shortestTurn(from, to) {
   let d = (to - from) % 360;
@@ -41,11 +34,13 @@ function shortestTurn(from, to) {
 }
 
 export class View {
-  constructor(stage, { click, text, announce, sounds, particlesBurst }) {
+  constructor(stage, { click, text, scroll, announce, sounds, particlesBurst }) {
     this.stage = stage;
     this.nodes = new Map();
+    this.fieldOf = new Map();  // an Add button's id -> the input it adds from
+    this.unfitted = new Set();  // nodes whose text waits to be fitted to its box
     this.roots = [];
-    this.send = { click, text };
+    this.send = { click, text, scroll };
     this.announce = announce;
     this.sounds = sounds;
     this.burst = particlesBurst;
@@ -62,24 +57,52 @@ export class View {
     stage.addEventListener('click', (e) => {
       const el = e.target.closest('button.o');
       if (!el || el.disabled) return;
-      this.send.click(Number(el.dataset.id));
+      this.press(Number(el.dataset.id));
     });
     stage.addEventListener('input', (e) => {
       const el = e.target;
       if (el.matches('.o-input')) this.send.text(Number(el.dataset.id), el.value);
     });
     stage.addEventListener('keydown', (e) => {
-      // Enter in a one-line input presses the first button next to it (Add, Save...).
-      if (e.key !== 'Enter' || !e.target.matches('input.o-input')) return;
+      // Enter (Go on a phone keyboard) in a one-line input presses the button the game links
+      // to it (its Add), and nothing else: the field keeps the focus for the next name.
+      if (e.key !== 'Enter' || e.isComposing || !e.target.matches('input.o-input')) return;
+      e.preventDefault();
       const node = this.nodes.get(Number(e.target.dataset.id));
-      const parent = node && node.parent;
-      const siblings = parent ? parent.kids : this.roots;
-      const next = siblings.find((n) => n.el.tagName === 'BUTTON' && !n.el.disabled && this.shown(n));
-      if (next) {
-        e.preventDefault();
-        this.send.click(next.id);
-      }
+      const add = node && node.submit && this.nodes.get(node.submit);
+      if (add && !add.el.disabled && this.shown(add)) this.press(add.id);
     });
+  }
+
+  // A swipe across a scroll bar's holder (the menu's tips) moves the bar: the content follows
+  // the finger, and the game glides it to the nearer page when the finger lifts.
+  swipeable(bar, span) {
+    const area = bar.parent;
+    if (!area) return;
+    area.el.classList.add('swipe');
+    let from = null;
+    area.el.addEventListener('pointerdown', (e) => {
+      from = { x: e.clientX, value: bar.scroll ?? 0, k: parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--k')) || 1 };
+      area.el.setPointerCapture?.(e.pointerId);
+    });
+    area.el.addEventListener('pointermove', (e) => {
+      if (!from) return;
+      const dx = (e.clientX - from.x) / from.k;
+      const value = Math.max(0, Math.min(1, from.value - dx / span));
+      bar.scroll = value;
+      this.send.scroll(bar.id, value);
+    });
+    for (const type of ['pointerup', 'pointercancel']) area.el.addEventListener(type, () => { from = null; });
+  }
+
+  // A button press; after an Add the field it adds from takes the focus back, so the
+  // phone's keyboard stays up for the next entry.
+  press(id) {
+    this.send.click(id);
+    const field = this.fieldOf.get(id);
+    if (field && this.nodes.get(field.id) === field && this.shown(field)) {
+      field.el.focus({ preventScroll: true });
+    }
   }
 
   // Applies one feed object from the engine.
@@ -91,6 +114,7 @@ export class View {
     if (feed.sounds) for (const s of feed.sounds) this.sounds.play(s.clip, s.source);
     this.updateMusic();
     this.updateModal();
+    this.fitShown();
   }
 
   // A shown popup or full-screen panel holds the keyboard: everything beside it is inert,
@@ -122,6 +146,8 @@ export class View {
   reset(screen) {
     this.stage.replaceChildren();
     this.nodes.clear();
+    this.fieldOf.clear();
+    this.unfitted.clear();
     this.roots = [];
     this.musicNodes.clear();
     this.modals.clear();
@@ -143,6 +169,7 @@ export class View {
       el.autocomplete = 'off';
       el.spellcheck = false;
       el.maxLength = 200;
+      el.enterKeyHint = 'enter';
     } else if (parts.has('button')) {
       el = document.createElement('button');
       el.type = 'button';
@@ -155,6 +182,11 @@ export class View {
     el.dataset.id = c.id;
     el.dataset.name = c.name;
     if (c.tag) el.dataset.tag = c.tag;
+    if (parts.has('animator')) {
+      // A one-off animation that has run stays run: showing its element again (the next
+      // turn's score popup) must not replay the last one.
+      el.addEventListener('animationend', (e) => { if (e.target === el) el.classList.add('played'); });
+    }
     const node = {
       id: c.id, el, name: c.name, style: c.style, parts, kids: [],
       parent: c.parent ? this.nodes.get(c.parent) : null,
@@ -174,7 +206,14 @@ export class View {
       el.append(node.img);
     }
     if (parts.has('sound') && node.clip === 'music') this.musicNodes.add(node);
-    if (/\bpanel\b/.test(c.style) && /\b(popup|players|settings|modes|custom|end)\b/.test(c.style)) this.modals.add(node);
+    if (c.span) this.swipeable(node, c.span);
+    if (c.submit) {
+      node.submit = c.submit;
+      this.fieldOf.set(c.submit, node);
+    }
+    // Every panel holds the taps and the keyboard while it shows, but the game's own cards
+    // (the countdown and the prompt), which sit on the table beside the top bar.
+    if (/\bpanel\b/.test(c.style) && !/\b(prompt|countdown)\b/.test(c.style)) this.modals.add(node);
     if (c.name === BOTTLE_NAME) {
       this.bottle = { node, from: c.rotation, to: c.rotation };
       el.classList.add('bottle');
@@ -263,8 +302,9 @@ export class View {
     if ('picture' in c) {
       const asset = c.picture;
       el.dataset.picture = asset;
-      if (PICTURES[asset]) {
-        node.img.src = `assets/${PICTURES[asset]}.svg`;
+      const file = pictureFile(asset);
+      if (file) {
+        node.img.src = file;
         node.img.hidden = false;
       } else {
         node.img.removeAttribute('src');
@@ -276,14 +316,35 @@ export class View {
       el.classList.toggle('playing', c.particles);
       if (c.particles && !creating) this.burst(node);
     }
-    if ('scroll' in c) el.style.setProperty('--scroll', c.scroll);
+    if ('scroll' in c) {
+      node.scroll = c.scroll;
+      el.style.setProperty('--scroll', c.scroll);
+    }
     if ('clip' in c) {
       node.clip = c.clip;
       if (c.clip === 'music') this.musicNodes.add(node); else this.musicNodes.delete(node);
     }
     if (node.parts.has('button') && ('text' in c || 'handlers' in c || creating)) this.nameButton(node);
     if (place) this.place(node);
-    if (node.parts.has('button') && node.textEl && ('text' in c || 'size' in c)) this.fitText(node);
+    if (node.textEl && ('text' in c || 'size' in c)) this.unfitted.add(node);
+    if ('active' in c && c.active && !creating) this.refitInside(node);
+  }
+
+  // Texts shown anew (a panel opening) are fitted again: a hidden box has no size to fit.
+  refitInside(node) {
+    if (node.textEl) this.unfitted.add(node);
+    for (const k of node.kids) if (k.active) this.refitInside(k);
+  }
+
+  // Fits every changed text that shows; the others wait until they show.
+  fitShown() {
+    if (!this.unfitted.size) return;
+    for (const node of this.unfitted) {
+      if (!this.nodes.has(node.id)) { this.unfitted.delete(node); continue; }
+      if (!this.shown(node)) continue;
+      this.unfitted.delete(node);
+      this.fitText(node);
+    }
   }
 
   // Logical space to the stage: centre origin, y up, degrees counter-clockwise.
@@ -302,18 +363,27 @@ export class View {
     node.el.style.transform = `translate(-50%,-50%) rotate(${-rot}deg) scale(${node.scale[0]},${node.scale[1]})`;
   }
 
-  // A caption that does not fit its button on one line gets a smaller font.
+  // A text that does not fit its box first wraps (a caption to two lines, a name too), then
+  // takes a smaller font, down to 45 % of its own; it is never cut short on a button.
   fitText(node) {
     const el = node.el;
+    const t = node.textEl;
     el.style.fontSize = '';
+    el.classList.remove('wrap');
     if (!node.text || !el.isConnected) return;
-    const cs = getComputedStyle(el);
-    const size = parseFloat(cs.fontSize) || 52;
-    const room = node.size[0] - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) - 12;
-    if (!this.ruler) this.ruler = document.createElement('canvas').getContext('2d');
-    this.ruler.font = `${cs.fontWeight} ${size}px ${cs.fontFamily}`;
-    const need = this.ruler.measureText(node.text).width * 1.04;
-    if (need > room && room > 0) el.style.fontSize = `${Math.max(26, (size * room) / need).toFixed(1)}px`;
+    const over = () => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1;
+    if (!over()) return;
+    el.classList.add('wrap');
+    if (!over()) return;
+    const size = parseFloat(getComputedStyle(el).fontSize) || 46;
+    let lo = size * 0.45;
+    let hi = size;
+    for (let i = 0; i < 7; i++) {
+      const mid = (lo + hi) / 2;
+      el.style.fontSize = `${mid.toFixed(1)}px`;
+      if (over()) hi = mid; else lo = mid;
+    }
+    el.style.fontSize = `${lo.toFixed(1)}px`;
   }
 
   // The bottle between two engine frames: `alpha` 0 shows the previous frame, 1 the last.
@@ -337,7 +407,7 @@ export class View {
       .map(([k]) => k.replace(/\s+/g, '_')).join(' ');
     if (before && anim.plays !== before.plays && anim.playing) {
       // Replaying a state restarts its animation.
-      el.classList.remove('anim-playing');
+      el.classList.remove('anim-playing', 'played');
       void el.offsetWidth;
       el.classList.add('anim-playing');
     }

@@ -107,7 +107,16 @@ EMSCRIPTEN_KEEPALIVE int pelunix_click(int id) {
 
 EMSCRIPTEN_KEEPALIVE void pelunix_text(int id, const char* text) {
   ScreenObject* o = objectById(static_cast<uint32_t>(id));
-  if (o && o->input) o->input->text = text;
+  if (!o || !o->input) return;
+  o->input->text = text;
+  app->feed.typed(o->id(), text);
+}
+
+// A swipe moved a scroll bar to `value` (0..1).
+EMSCRIPTEN_KEEPALIVE void pelunix_scroll(int id, double value) {
+  ScreenObject* o = objectById(static_cast<uint32_t>(id));
+  if (o && o->scrollbar && value >= 0 && value <= 1)
+    o->scrollbar->value = static_cast<float>(value);
 }
 
 EMSCRIPTEN_KEEPALIVE void pelunix_pointer(int down) {

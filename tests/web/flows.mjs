@@ -1,0 +1,142 @@
+// The flows the browser tests share: reaching the menu past its first-run hints, the
+// roster, the settings, starting a game and playing it to its end, all by taps.
+import assert from 'node:assert/strict';
+
+import { byName, ready, tap } from './harness.mjs';
+
+// The game 20 times faster with a fixed seed: a turn's 15 s wait takes well under a second.
+export const FAST = '?speed=20&seed=7';
+
+export const shown = (page, name) => page.locator(byName(name)).locator('visible=true').first();
+export async function isShown(page, name) {
+  return (await page.locator(byName(name)).locator('visible=true').count()) > 0;
+}
+
+// Taps the button `name` if it shows within `timeout` ms: the game's one-off hints come
+// on their own timers (the share hint 8 s after the first menu start, the rules panel's
+// close button 3 s into a game's first starts).
+export async function dismissIfShown(page, name, timeout = 4000) {
+  try {
+    await shown(page, name).waitFor({ timeout });
+  } catch {
+    return false;
+  }
+  await tap(page, name);
+  return true;
+}
+
+export async function dismissRules(page) {
+  for (const close of ['tutoDat.reglaS.close', 'tutoDat.reglaC.close']) {
+    if (await isShown(page, close.replace(/\.close$/, ''))) await dismissIfShown(page, close);
+  }
+}
+
+// From a fresh store: the splash hands over to the menu, whose language panel shows once,
+// and on the first start the share hint.
+export async function openMenu(page, url, { firstVisit = true } = {}) {
+  await page.goto(url);
+  await ready(page);
+  await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
+  if (firstVisit) await dismissIfShown(page, 'AutoDestro.Destruir');
+  if (await isShown(page, 'Idimascrit.PanelIdioma')) {
+    await tap(page, 'Idimascrit.Ingles');
+    if (await isShown(page, 'Idimascrit.PanelIdioma')) await tap(page, 'Idimascrit.PanelIdioma.close');
+    await page.locator(byName('Idimascrit.PanelIdioma')).waitFor({ state: 'hidden' });
+  }
+}
+
+export async function addPlayers(page, names) {
+  await tap(page, 'Menu.players');
+  const input = shown(page, 'playersBottle.inputPlayers');
+  for (const n of names) {
+    await input.tap();
+    await input.fill(n);
+    await tap(page, 'playersBottle.AñadirPLayersBotella');
+  }
+  await rosterRows(page, names.length);
+}
+
+// The names in the roster panel, once its rows are drawn.
+export async function rosterRows(page, count) {
+  const rows = page.locator('[data-name="Content PlayersBotella"] > .s-row');
+  await page.waitForFunction((n) =>
+    document.querySelectorAll('[data-name="Content PlayersBotella"] > .s-row').length === n, count);
+  return (await rows.allTextContents()).map((r) => r.replace('✕', '').trim());
+}
+
+export async function closePanel(page, panel) {
+  await tap(page, `${panel}.close`);
+  await page.locator(byName(panel)).waitFor({ state: 'hidden' });
+}
+
+// Settings: `rounds` from the default 10 by the minus button, with or without names.
+export async function settle(page, { rounds, names }) {
+  await tap(page, 'Menu.settings');
+  for (let r = 10; r > rounds; r--) await tap(page, 'setting.RestarRondas');
+  await tap(page, names ? 'FuncioButt.OnConNOmbre' : 'FuncioButt.OfSInNombre');
+  await assert.doesNotReject(page.waitForFunction((want) =>
+    document.querySelector('[data-name="setting.txtNum"]').textContent === String(want), rounds));
+  await closePanel(page, 'Settings Panel');
+}
+
+export async function startGame(page) {
+  await tap(page, 'FuncioButt.Play');
+  await tap(page, 'FuncioButt.JugarSuaves');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
+  await page.waitForTimeout(200);
+  await dismissRules(page);
+}
+
+// Spins, picks truth (dare when truth is closed), judges it done and goes on, until
+// `endPanel` shows.
+export async function playToEnd(page, endPanel, maxTurns = 25) {
+  try {
+    return await playTurns(page, endPanel, maxTurns);
+  } catch (e) {
+    const buttons = await page.evaluate(() => [...document.querySelectorAll('#stage button')]
+      .filter((b) => b.checkVisibility()).map((b) => `${b.dataset.name}${b.disabled ? ' (disabled)' : ''}`));
+    e.message += `\nturn ${page.turn}; shown buttons: ${buttons.join(', ')}`;
+    throw e;
+  }
+}
+
+export async function playTurns(page, endPanel, maxTurns) {
+  const visible = (handler) => page.locator(`button[data-handler~="${handler}"]`).locator('visible=true');
+  const end = page.locator(byName(endPanel)).locator('visible=true');
+  for (let turn = 0; turn < maxTurns; turn++) {
+    page.turn = turn;
+    if (await end.count()) return turn;
+    await page.evaluate(() => { window.pelunix.speed = 20; });
+    await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+    // The countdown lasts a couple of seconds at this speed: the page drops back to real
+    // time the moment it shows, so that a busy machine still chooses in time.
+    const choice = await page.waitForFunction(() => {
+      const shown = (h) => [...document.querySelectorAll(`button[data-handler~="${h}"]`)]
+        .some((b) => b.checkVisibility() && !b.disabled);
+      const pick = shown('ObjGiro.ElegirVerdad') ? 'truth' : shown('ObjGiro.ElegirReto') ? 'dare' : '';
+      if (pick) window.pelunix.speed = 1;
+      return pick;
+    }, null, { polling: 'raf', timeout: 30000 });
+    // After two truths in a row the game hides truth: the player must take a dare.
+    const truth = (await choice.jsonValue()) === 'truth';
+    await tap(page, truth ? 'ObjGiro.ElegirVerdad' : 'ObjGiro.ElegirReto');
+    await page.evaluate(() => { window.pelunix.speed = 20; });
+    const done = visible(truth ? 'ObjGiro.VerdaCumplido' : 'ObjGiro.RetoCumplido');
+    const next = visible('ObjGiro.ActivarAgitar');
+    await done.or(next).or(end).first().waitFor({ timeout: 30000 });
+    if (await done.count()) await tap(page, truth ? 'ObjGiro.VerdaCumplido' : 'ObjGiro.RetoCumplido');
+    await next.or(end).first().waitFor({ timeout: 30000 });
+    if (await end.count()) return turn + 1;
+    await tap(page, 'ObjGiro.ActivarAgitar');
+  }
+  throw new Error(`no end panel after ${maxTurns} turns`);
+}
+
+// Every shown control has a name that a screen reader can read.
+export async function unnamedControls(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#stage button, #stage input, #stage textarea')]
+    .filter((el) => el.checkVisibility())
+    .filter((el) => !(el.getAttribute('aria-label') || el.textContent).trim())
+    .map((el) => el.dataset.name));
+}
+

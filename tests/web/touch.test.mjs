@@ -1,0 +1,124 @@
+// The flows a new group meets first, by touch on a phone: every drawn panel takes its own
+// taps, the phone keyboard's Enter adds what was typed and keeps the keyboard up, and the
+// players panel says when typed names will not count.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { FAST, closePanel, openMenu, rosterRows, shown } from './flows.mjs';
+import { byName, launchBrowser, phone, serve, tap } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// What a touch at the centre of the shown element `name` lands on.
+async function touchTarget(page, name) {
+  return page.evaluate((n) => {
+    const el = [...document.querySelectorAll(`[data-name="${n}"]`)].find((e) => e.checkVisibility());
+    if (!el) return 'not shown';
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    return hit ? (hit.closest('[data-name]')?.dataset.name ?? hit.tagName) : 'nothing';
+  }, name);
+}
+
+// Types into a field by touch and presses the keyboard's Enter.
+async function typeAndEnter(page, name, text) {
+  const field = shown(page, name);
+  await field.tap();
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+const focusedName = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? '');
+const rowsOf = (page, container) => page.locator(`[data-name="${container}"] > .s-row`).allTextContents();
+
+describe('panels by touch', () => {
+  test('the couples roster takes its taps, Enter adds to the list it was typed in, the game starts', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await tap(page, 'FuncioButt.Play');
+    await tap(page, 'FuncioButt.ModSelectionParejasdoButton');
+    await shown(page, 'Couples Panel').waitFor();
+    for (const field of ['AddMyH.inputM', 'AddMyH.inputH', 'Couples Panel.addWoman', 'AddMyH.playButton']) {
+      assert.equal(await touchTarget(page, field), field, `a touch on ${field}`);
+    }
+    await typeAndEnter(page, 'AddMyH.inputM', 'Ana');
+    assert.equal(await focusedName(page), 'AddMyH.inputM', 'the field keeps the focus');
+    await page.keyboard.type('Eva');
+    await page.keyboard.press('Enter');
+    await typeAndEnter(page, 'AddMyH.inputH', 'Leo');
+    await page.waitForFunction(() => document.querySelectorAll('[data-name="Content Ui Parejas"] > .s-row').length === 3);
+    const rows = (await rowsOf(page, 'Content Ui Parejas')).map((r) => r.replace('✕', '').trim());
+    assert.deepEqual([...rows].sort(), ['Ana', 'Eva', 'Leo']);
+    assert.equal(await shown(page, 'AddMyH.inputH').inputValue(), '');
+    // The mode list behind stayed where it was: no game started by a tap through the panel.
+    assert.equal(await page.evaluate(() => document.getElementById('stage').dataset.screen), '1');
+    await tap(page, 'AddMyH.playButton');
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '3', null, { timeout: 20000 });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('in the players panel Enter adds the name and Add gives the field its focus back', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await tap(page, 'Menu.players');
+    // The first count comes a moment after the panel opens; Add waits for it.
+    await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+    await typeAndEnter(page, 'playersBottle.inputPlayers', 'Ana');
+    await rosterRows(page, 1);
+    assert.equal(await focusedName(page), 'playersBottle.inputPlayers');
+    await shown(page, 'Players Panel').waitFor();
+    await page.keyboard.type('Bea');
+    await tap(page, 'playersBottle.addButton');
+    assert.deepEqual(await rosterRows(page, 2), ['Ana', 'Bea']);
+    assert.equal(await focusedName(page), 'playersBottle.inputPlayers', 'focus back after Add');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('the players panel shows the names switch, and a line while names are off', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await tap(page, 'Menu.players');
+    // Without names is the first run's default.
+    await shown(page, 'Players Panel.namesOff').waitFor();
+    await tap(page, 'Players Panel.withNames');
+    await page.locator(byName('Players Panel.namesOff')).waitFor({ state: 'hidden' });
+    await closePanel(page, 'Players Panel');
+    // Settings follows what was chosen in the players panel, and the other way round.
+    await tap(page, 'Menu.settings');
+    const check = page.locator('[data-name="Settings.withNames"] [data-name="NombresSwitch.conNombre"]');
+    assert.ok(await check.isVisible(), 'Settings marks With names');
+    await tap(page, 'Settings.withoutNames');
+    await closePanel(page, 'Settings Panel');
+    await tap(page, 'Menu.players');
+    await shown(page, 'Players Panel.namesOff').waitFor();
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('Enter in the dare field adds a dare, never an empty truth', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await tap(page, 'FuncioButt.Play');
+    await tap(page, 'FuncioButt.Añadir');
+    await shown(page, 'AddVoR.inputReto').waitFor();
+    await typeAndEnter(page, 'AddVoR.inputReto', 'Sing a song');
+    await typeAndEnter(page, 'AddVoR.inputVerdad', 'Who here snores?');
+    await page.waitForFunction(() => document.querySelectorAll('[data-name="Content Ui Retos"] > .s-row').length === 2);
+    assert.equal(await shown(page, 'AddVoR.totalRetos').textContent(), '1');
+    assert.equal(await shown(page, 'AddVoR.totalVerdades').textContent(), '1');
+    assert.equal(await focusedName(page), 'AddVoR.inputVerdad');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
