@@ -1,7 +1,10 @@
-# cmake -DDIR=<data folder> -DOUT=<generated .cpp> -P embed_content_script.cmake
+# cmake -DDIR=<data folder> -DOUT=<generated .cpp> [-DONLY=<path regex>] -P embed_content_script.cmake
 file(GLOB_RECURSE files RELATIVE "${DIR}" "${DIR}/*.txt")
 # checks/ holds what the content check reads (touch and consent words), not game content.
 list(FILTER files EXCLUDE REGEX "^checks/")
+if(ONLY)
+  list(FILTER files INCLUDE REGEX "${ONLY}")
+endif()
 list(SORT files)
 set(body "")
 set(table "")

@@ -34,6 +34,13 @@ self.addEventListener('fetch', (event) => {
       ? new URL('./', self.location).href : req;
     const hit = await cache.match(key, { ignoreSearch: key !== req });
     if (hit) return hit;
+    // A language's content pack is kept once fetched, so that an installed game plays on
+    // offline in every language it has met.
+    if (url.pathname.includes('/content/')) {
+      const res = await fetch(req);
+      if (res.ok) await cache.put(req, res.clone());
+      return res;
+    }
     try {
       return await fetch(req);
     } catch (e) {

@@ -8,9 +8,7 @@
 
 namespace pelunix::content {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Rows splitRows(std::string_view bytes) {
   Rows rows;
@@ -29,35 +27,53 @@ namespace {
 
 std::string_view languagePart(PromptKind kind, Language l) {
   switch (l) {
-    case Language::Spanish: return "";
-    case Language::English: return "Ingle";
-    case Language::Portuguese: return "Portugues";
-    case Language::French: return "Frances";
+    case Language::Spanish:
+      return "";
+    case Language::English:
+      return "Ingle";
+    case Language::Portuguese:
+      return "Portugues";
+    case Language::French:
+      return "Frances";
     // The Italian dares and truths are spelled differently.
-    case Language::Italian: return kind == PromptKind::Dare ? "Italioano" : "Italiano";
-    case Language::Indonesian: return "Indone";
-    case Language::Russian: return "Ruso";
-    case Language::German: return "Aleman";
+    case Language::Italian:
+      return kind == PromptKind::Dare ? "Italioano" : "Italiano";
+    case Language::Indonesian:
+      return "Indone";
+    case Language::Russian:
+      return "Ruso";
+    case Language::German:
+      return "Aleman";
   }
   return "";
 }
 
 std::string_view modePart(GameMode m) {
   switch (m) {
-    case GameMode::Atrevido: return "A";
-    case GameMode::Divertido: return "D";
-    case GameMode::Caliente: return "C";
-    case GameMode::Sexuales: return "S";
-    case GameMode::Suaves: return "Suave";
-    case GameMode::Picantes: return "Picantes";
-    case GameMode::Locos: return "Locos";
+    case GameMode::Atrevido:
+      return "A";
+    case GameMode::Divertido:
+      return "D";
+    case GameMode::Caliente:
+      return "C";
+    case GameMode::Sexuales:
+      return "S";
+    case GameMode::Suaves:
+      return "Suave";
+    case GameMode::Picantes:
+      return "Picantes";
+    case GameMode::Locos:
+      return "Locos";
     case GameMode::Anadir:
-    case GameMode::Mix: return "";
+    case GameMode::Mix:
+      return "";
   }
   return "";
 }
 
-std::string_view kindPart(PromptKind k) { return k == PromptKind::Dare ? "retos" : "verdades"; }
+std::string_view kindPart(PromptKind k) {
+  return k == PromptKind::Dare ? "retos" : "verdades";
+}
 
 }  // namespace
 
@@ -66,15 +82,13 @@ const Rows* embeddedRows(std::string_view path) {
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
   if (auto it = cache.find(path); it != cache.end()) return it->second.get();
-  for (const auto& f : embeddedFiles()) {
-    if (f.path == path) {
-      auto rows = std::make_unique<Rows>(splitRows(f.bytes));
-      const Rows* out = rows.get();
-      cache.emplace(std::string(path), std::move(rows));
-      return out;
-    }
-  }
-  return nullptr;
+  // A file not there yet (a language the web app has not fetched) is looked for again later.
+  const auto bytes = findFile(path);
+  if (!bytes) return nullptr;
+  auto rows = std::make_unique<Rows>(splitRows(*bytes));
+  const Rows* out = rows.get();
+  cache.emplace(std::string(path), std::move(rows));
+  return out;
 }
 
 std::string catalogueListName(PromptKind kind, GameMode mode, Language lang) {

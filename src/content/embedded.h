@@ -1,5 +1,8 @@
 #pragma once
-// The game's content files, embedded into the build from data/.
+// The game's content files: embedded into the build from data/, and, in the web app, the
+// packs of the languages it fetches while it runs (it ships only the English interface
+// texts inside the module and loads a language's prompts when that language is needed).
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,5 +15,13 @@ struct EmbeddedFile {
 
 // Sorted by path.
 std::span<const EmbeddedFile> embeddedFiles();
+
+// A content file by its path: embedded, or added from a pack; none when there is no such file.
+std::optional<std::string_view> findFile(std::string_view path);
+
+// Adds the files of a pack: "PELUNIX-PACK 1\n", then for each file its path, "\n", its length
+// in bytes, "\n" and the bytes. A path already known keeps its bytes (rows handed out stay
+// valid). Returns the number of files added; a damaged pack adds nothing.
+int addPack(std::string_view pack);
 
 }  // namespace pelunix::content

@@ -1,6 +1,8 @@
 #include "content/ui_texts.h"
 
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "content/catalogue.h"
 #include "content/embedded.h"
@@ -10,31 +12,32 @@ namespace pelunix::content {
 namespace {
 using Table = std::map<std::string, std::string, std::less<>>;
 
-const std::array<Table, 8>& tables() {
-  static const std::array<Table, 8> all = [] {
-    std::array<Table, 8> t;
-    for (Language l : kLanguages) {
-      const std::string path = "texts/" + std::string(languageCode(l)) + ".txt";
-      for (const auto& f : embeddedFiles()) {
-        if (f.path != path) continue;
-        for (const std::string& line : splitRows(f.bytes)) {
-          const size_t eq = line.find('=');
-          if (eq == std::string_view::npos) continue;
-          t[static_cast<size_t>(l)].emplace(line.substr(0, eq), line.substr(eq + 1));
-        }
-      }
+// A language's table, read once its file is there (the web app fetches all but English).
+const Table* table(Language l) {
+  static std::array<std::optional<Table>, 8> all;
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  auto& t = all[static_cast<size_t>(l)];
+  if (!t) {
+    const auto bytes = findFile("texts/" + std::string(languageCode(l)) + ".txt");
+    if (!bytes) return nullptr;
+    t.emplace();
+    for (const std::string& line : splitRows(*bytes)) {
+      const size_t eq = line.find('=');
+      if (eq == std::string_view::npos) continue;
+      t->emplace(line.substr(0, eq), line.substr(eq + 1));
     }
-    return t;
-  }();
-  return all;
+  }
+  return &*t;
 }
 }  // namespace
 
 std::string_view uiText(std::string_view key, Language l) {
-  const auto& t = tables()[static_cast<size_t>(l)];
-  if (auto it = t.find(key); it != t.end()) return it->second;
-  const auto& en = tables()[static_cast<size_t>(Language::English)];
-  if (auto it = en.find(key); it != en.end()) return it->second;
+  for (Language from : {l, Language::English}) {
+    const Table* t = table(from);
+    if (!t) continue;
+    if (auto it = t->find(key); it != t->end()) return it->second;
+  }
   return key;
 }
 

@@ -142,10 +142,30 @@ describe('installable and offline', () => {
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.deepEqual(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`),
       ['192x192 any', '512x512 any', '512x512 maskable']);
+    // The language's content pack, fetched before the worker ran, is kept by it too.
+    await page.waitForFunction(async () => !!(await caches.match('content/en.txt')));
     await context.setOffline(true);
     await page.reload();
     await ready(page);
     await shown(page, 'Splash.title').waitFor();
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('a German phone loads the German content only, and offline another language', async () => {
+    const { context, page, problems } = await phone(browser, { locale: 'de-DE' });
+    const packs = [];
+    page.on('request', (r) => { if (r.url().includes('/content/')) packs.push(new URL(r.url()).pathname); });
+    await openMenu(page, server.url + FAST);
+    assert.equal(await page.locator(byName('FuncioButt.Play')).locator('visible=true').first().textContent(), 'Spielen');
+    assert.deepEqual([...new Set(packs)], ['/content/de.txt']);
+    // A prompt of a German list shows in a game.
+    await startGame(page);
+    await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+    await page.evaluate(() => { window.pelunix.speed = 1; });
+    await tap(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
+    const dare = await shown(page, 'GetData.Reto').textContent();
+    assert.ok(dare.trim().length > 0, 'a dare shows');
     assert.deepEqual(problems, []);
     await context.close();
   });

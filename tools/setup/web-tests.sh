@@ -8,5 +8,5 @@ source tools/setup/web-build.sh
 pelunix_web_deps chromium
 pelunix_web_build
 ctest --test-dir build/wasm/web --output-on-failure
-node --test tests/web/app.test.mjs
+node --test tests/web/*.test.mjs
 echo "Web tests passed. Figures: node bench/web/figures.mjs"

@@ -11,9 +11,9 @@ import { fileURLToPath } from 'node:url';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) =>
   (v.startsWith('--') ? [...a, [v.slice(2), all[i + 1]]] : a), []));
-const { web, module: moduleDir, out } = args;
-if (!web || !moduleDir || !out) {
-  console.error('usage: node make-dist.mjs --web DIR --module DIR --out DIR');
+const { web, module: moduleDir, out, data } = args;
+if (!web || !moduleDir || !out || !data) {
+  console.error('usage: node make-dist.mjs --web DIR --module DIR --data DIR --out DIR');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -51,6 +51,43 @@ copyFileSync(capture, join(out, 'vendor', 'modern-screenshot.mjs'));
 copyFileSync(join(web, 'node_modules', 'modern-screenshot', 'LICENSE'), join(out, 'vendor', 'modern-screenshot.LICENSE.txt'));
 for (const f of ['pelunix.js', 'pelunix.wasm']) copyFileSync(join(moduleDir, f), join(out, f));
 
+// One content pack a language (content/<code>.txt): its prompts, presets, rewards and
+// interface texts, fetched by the page for the language it plays in. A list's language shows
+// in its name (retosIngleD: English; retosD, without a language part: Spanish) or in a
+// ".<code>." part; every file belongs to exactly one pack.
+const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
+const LIST_PARTS = [['Ingle', 'en'], ['Portugues', 'pt'], ['Frances', 'fr'], ['Italioano', 'it'],
+  ['Italiano', 'it'], ['Indone', 'id'], ['Ruso', 'ru'], ['Aleman', 'de']];
+function languageOf(path) {
+  const m = path.match(/(?:^texts\/|\.)(es|en|pt|fr|it|id|ru|de)(?:\.|\.txt$)/);
+  if (m) return m[1];
+  const list = path.match(/^(?:catalogue|couples)\/(?:retos|verdades)(.*)\.txt$/);
+  if (!list) return null;
+  for (const [part, code] of LIST_PARTS) if (list[1].startsWith(part)) return code;
+  return 'es';
+}
+const packs = Object.fromEntries(LANGUAGES.map((l) => [l, []]));
+(function collect(dir) {
+  for (const name of readdirSync(dir).sort()) {
+    const p = join(dir, name);
+    const rel = relative(data, p).split('\\').join('/');
+    if (statSync(p).isDirectory()) { if (rel !== 'checks') collect(p); continue; }
+    if (!rel.endsWith('.txt')) continue;
+    const lang = languageOf(rel);
+    if (!lang) throw new Error(`make-dist: ${rel} belongs to no language pack`);
+    packs[lang].push(rel);
+  }
+})(data);
+mkdirSync(join(out, 'content'), { recursive: true });
+for (const [lang, paths] of Object.entries(packs)) {
+  const parts = [Buffer.from('PELUNIX-PACK 1\n')];
+  for (const rel of paths) {
+    const bytes = readFileSync(join(data, rel));
+    parts.push(Buffer.from(`${rel}\n${bytes.length}\n`), bytes);
+  }
+  writeFileSync(join(out, 'content', `${lang}.txt`), Buffer.concat(parts));
+}
+
 // Every file, in a stable order; the version is a digest of them all.
 const files = [];
 (function list(dir) {
@@ -63,7 +100,8 @@ const files = [];
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(readFileSync(join(out, f)));
 const version = hash.digest('hex').slice(0, 12);
-const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html')];
+// The language packs are kept by the service worker as they are fetched, not all at install.
+const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html' && !f.startsWith('content/'))];
 // A compressed copy of the module for servers that send it gzipped (pelunix-serve does).
 writeFileSync(join(out, 'pelunix.wasm.gz'), gzipSync(readFileSync(join(out, 'pelunix.wasm')), { level: 9 }));
 const sw = readFileSync(join(web, 'sw.js'), 'utf8')

@@ -9,6 +9,25 @@ import { WebDevice, systemLanguage } from './device.js';
 import { View } from './view.js';
 
 const params = new URLSearchParams(location.search);
+
+// The content of the language the game plays in comes in its own pack (the module holds only
+// the English interface texts); the device language's pack is asked for at once, beside the
+// module. A language outside the eight has no prompts of its own: English texts, no pack.
+const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
+const codeOf = (tag) => {
+  const code = String(tag).slice(0, 2).toLowerCase();
+  return code === 'in' ? 'id' : code;
+};
+const packs = new Map();
+function fetchPack(code) {
+  if (!LANGUAGES.includes(code)) return Promise.resolve('');
+  if (!packs.has(code)) {
+    packs.set(code, fetch(`content/${code}.txt`).then((r) => (r.ok ? r.text() : ''))
+      .catch(() => { packs.delete(code); return ''; }));
+  }
+  return packs.get(code);
+}
+fetchPack(codeOf(systemLanguage()));
 let speed = Math.max(1, Math.min(200, Number(params.get('speed')) || 1));
 const $ = (id) => document.getElementById(id);
 const stage = $('stage');
@@ -171,6 +190,15 @@ function tick(now) {
   view.drawBottle(acc / step);
 }
 
+// The first visit fetched the pack before the service worker ran: once it controls the page,
+// ask again through it, so that it keeps the pack and the game plays offline in this language.
+function keepPack(code) {
+  if (!LANGUAGES.includes(code) || !('serviceWorker' in navigator) || params.has('nosw')) return;
+  const again = () => { fetch(`content/${code}.txt`).catch(() => {}); };
+  if (navigator.serviceWorker.controller) return;
+  navigator.serviceWorker.addEventListener('controllerchange', again, { once: true });
+}
+
 async function boot() {
   if ('serviceWorker' in navigator && !params.has('nosw')) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
@@ -192,17 +220,27 @@ async function boot() {
     back: m.cwrap('pelunix_back', null, []),
     pause: m.cwrap('pelunix_pause', null, ['number']),
     targetFps: m.cwrap('pelunix_target_fps', 'number', []),
+    content: m.cwrap('pelunix_content', 'number', ['string']),
+  };
+  const added = new Set();
+  const loadPack = async (code) => {
+    if (added.has(code)) return;
+    const pack = await fetchPack(code);
+    if (pack && api.content(pack) >= 0) added.add(code);
   };
   for (const [k, v] of device.storeItems()) api.storeItem(k, v);
-  // The game speaks the device's language when it knows it, English otherwise.
-  const tellLanguage = () => {
+  // The game speaks the device's language when it knows it, English otherwise; a new
+  // language takes over once its pack is in.
+  const tellLanguage = async () => {
     const tag = systemLanguage();
+    const code = codeOf(tag);
+    await loadPack(code);
     api.language(tag);
-    const code = tag.slice(0, 2).toLowerCase();
-    document.documentElement.lang = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'].includes(code) ? code : 'en';
+    document.documentElement.lang = LANGUAGES.includes(code) ? code : 'en';
+    keepPack(code);
   };
-  tellLanguage();
-  addEventListener('languagechange', tellLanguage);
+  await tellLanguage();
+  addEventListener('languagechange', () => { tellLanguage(); });
   const seed = params.has('seed') ? Number(params.get('seed'))
     : crypto.getRandomValues(new Uint32Array(1))[0];
   api.start(seed, Number(params.get('screen')) || 0);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/embedded.h"
 #include "platform/engine.h"
 #include "platform/view_feed.h"
 #include "platform/web/web_preferences.h"
@@ -71,6 +72,11 @@ EMSCRIPTEN_KEEPALIVE void pelunix_store_item(const char* key, const char* value)
 EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
   pendingLanguage = tag;
   if (app) app->device.language = tag;
+}
+
+// A language's content pack, fetched by the page; returns the number of files it added.
+EMSCRIPTEN_KEEPALIVE int pelunix_content(const char* pack) {
+  return content::addPack(pack);
 }
 
 // Launches the app on `screen` (0: the splash).
