@@ -29,13 +29,20 @@ struct Fixture {
       const std::string word = ru ? "Ты" : "Ok";
       if (p.rfind("texts/", 0) == 0)
         return std::string_view(files.emplace(p, "menu.play=Go\n").first->second);
+      if (p.rfind("checks/", 0) == 0)
+        return std::string_view(files
+                                    .emplace(p, ru ? "touch=поцел\nconsent=если согл\n"
+                                                   : "touch=kiss\nconsent=if they\n")
+                                    .first->second);
       const int n = p.rfind("presets/", 0) == 0 ? 2 : 3;
+      // Rows differ between files too: a bottle prompt may appear once in its language.
+      const std::string stem = word + (ru ? " н" : " n") + std::to_string(files.size());
       if (p.rfind("presets/couples/", 0) == 0)
-        body = rows(", " + word, n, "");
+        body = rows(", " + stem, n, "");
       else if (p.find("verdades") != std::string::npos && p.rfind("couples/", 0) != 0)
-        body = rows(word, n, "?");
+        body = rows(stem, n, "?");
       else
-        body = rows(word, n, "");
+        body = rows(stem, n, "");
       return std::string_view(files.emplace(p, body).first->second);
     };
   }
@@ -84,6 +91,16 @@ TEST(ContentCheck, EachFaultNamesItsFileAndRow) {
        "presets/couples/Normales.es.retos.txt:2: a couple preset begins with \", \""},
       {"presets/bottle/Divertido.en.retos.txt", "Jump\n",
        "presets/bottle/Divertido.en.retos.txt:0: has 1 rows, needs exactly 2"},
+      // Case, accents and punctuation do not make a row new.
+      {"catalogue/retosD.txt", "Baila 1\nCanta 2\n¡BAILA… 1!\n",
+       "catalogue/retosD.txt:3: duplicate of row 1"},
+      {"catalogue/retosIngleC.txt", "Wink 1\nKiss the person on your left\nWave 3\n",
+       "catalogue/retosIngleC.txt:2: a touch dare that does not ask the other person first"},
+      {"catalogue/retosRusoS.txt", "Танцуй\nПоцелуй соседа в щёку\nПой\n",
+       "catalogue/retosRusoS.txt:2: a touch dare that does not ask the other person first"},
+      {"checks/consent.de.txt", "touch=küss\nask=wenn\n",
+       "checks/consent.de.txt:2: not a touch=… or consent=… line"},
+      {"checks/consent.fr.txt", "consent=s'il\n", "checks/consent.fr.txt:0: no touch words"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -111,9 +128,41 @@ TEST(ContentCheck, LongPromptsAndMissingListsAreCaught) {
             got.end());
 }
 
-TEST(ContentCheck, FoldingTrimsAndLowersLatinAndCyrillic) {
-  EXPECT_EQ(fold("  ÁRBOL Ёлка  "), "árbol ёлка");
+TEST(ContentCheck, FoldingDropsCaseAccentsAndPunctuation) {
+  EXPECT_EQ(foldWords("  ¿ÁRBOL, Ёлка…  Łódź? "), "arbol елка lodz");
+  EXPECT_EQ(foldWords("Straße — 30 s!"), "straße 30 s");
   EXPECT_EQ(codePoints("¿Qué?"), 5u);
+}
+
+// A row may not come back in another list of its language, in any mode; other languages and
+// the couples tables keep their own rows.
+TEST(ContentCheck, ABottlePromptAppearsOnceInItsLanguage) {
+  Fixture f;
+  f.files["catalogue/retosD.txt"] = "Baila 1\nBaila 2\nBaila como un pato\n";
+  f.files["catalogue/retosLocos.txt"] = "Salta 1\nbaila, ¡como un pato!\nSalta 3\n";
+  f.files["couples/retosD.txt"] = "baila como un pato con\nabraza a\n";
+  f.files["catalogue/retosPortuguesD.txt"] = "Dança 1\nDança 2\nBaila como un pato\n";
+  auto got = describe(f.run());
+  EXPECT_EQ(got, std::vector<std::string>{
+                     "catalogue/retosLocos.txt:2: duplicate of catalogue/retosD.txt:3"});
+}
+
+// A touch dare passes when it asks first; the stems match a word's start, the phrase's last
+// word may be cut short; truths and the gentle modes are not held to it.
+TEST(ContentCheck, TouchDaresOfTheIntimateListsAskFirst) {
+  Fixture f;
+  f.files["checks/consent.en.txt"] = "touch=kiss\ntouch=hug\nconsent=if they're up\n";
+  f.files["catalogue/retosIngleC.txt"] =
+      "Kiss the hand of someone, if they’re up for it\nHugging is fine, IF THEY'RE UPBEAT\n"
+      "Sing to a thug\n";
+  f.files["catalogue/retosInglePicantes.txt"] = "Wink 1\nWink 2\nKisses for all\n";
+  f.files["catalogue/retosIngleD.txt"] = "Hug a pillow\nJump 2\nJump 3\n";
+  f.files["catalogue/verdadesIngleS.txt"] = "Kiss or hug?\nWho 2?\nWho 3?\n";
+  Stats stats;
+  auto got = describe(check(f.probe, f.limits, &stats));
+  EXPECT_EQ(got, std::vector<std::string>{"catalogue/retosInglePicantes.txt:3: a touch dare "
+                                          "that does not ask the other person first"});
+  EXPECT_EQ(stats.touch["en"], std::make_pair(size_t{4}, size_t{2}));
 }
 
 }  // namespace

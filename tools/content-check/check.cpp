@@ -58,6 +58,27 @@ char32_t lower(char32_t c) {
   return c;
 }
 
+// The base letter of an accented Latin letter (é → e, ñ → n, ł → l); ё → е; others unchanged.
+char32_t baseLetter(char32_t c) {
+  static constexpr std::string_view kLatin1 =  // U+00C0..U+00FF
+      "AAAAAA\xC6"
+      "CEEEEIIII\xD0NOOOOO\xD7OUUUUY\xDE\xDF"
+      "aaaaaa\xE6"
+      "ceeeeiiii\xF0nooooo\xF7ouuuuy\xFEy";
+  static constexpr std::string_view kExtendedA =  // U+0100..U+017F
+      "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOo"
+      "RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+  static_assert(kLatin1.size() == 64 && kExtendedA.size() == 128);
+  if (c >= 0xC0 && c <= 0xFF) {
+    const auto b = static_cast<unsigned char>(kLatin1[c - 0xC0]);
+    return b >= 0x80 ? c : b;  // letters without a base (Æ, ß, Þ…) stay
+  }
+  if (c >= 0x100 && c <= 0x17F) return static_cast<unsigned char>(kExtendedA[c - 0x100]);
+  if (c == 0x451) return 0x435;  // ё
+  if (c == 0x401) return 0x415;  // Ё
+  return c;
+}
+
 bool isLatinLetter(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
@@ -127,11 +148,39 @@ const std::array<std::set<std::string>, 8>& stopWords() {
   return words;
 }
 
+// Rows of one language's bottle lists, by their folded text: where each was first seen.
+using SeenRows = std::map<std::string, std::pair<std::string, int>>;
+
+// What makes a dare a touch dare, and the words that ask the other person first.
+struct ConsentWords {
+  std::vector<std::string> touch;    // folded stems, matched at a word's start
+  std::vector<std::string> consent;  // folded phrases of whole words, the last one a prefix
+  bool loaded = false;
+
+  bool has(const std::vector<std::string>& words, const std::string& folded) const {
+    const std::string hay = " " + folded;
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+      return hay.find(" " + w) != std::string::npos;
+    });
+  }
+  bool touches(const std::string& folded) const { return has(touch, folded); }
+  bool asks(const std::string& folded) const { return has(consent, folded); }
+};
+
+// How far a list's checks reach beyond its own rows.
+struct Scope {
+  bool acrossLanguage = false;  // a bottle list: no row repeats among the language's lists
+  bool asksConsent = false;     // a dare list whose touch dares must ask first
+  bool countsTouch = false;     // a dare list counted in the consent figures
+};
+
 struct Checker {
   const Source& source;
   const Limits& limits;
   Stats* stats;
   std::vector<Problem> problems;
+  std::map<Language, SeenRows> bottleRows;
+  std::map<Language, ConsentWords> consentWords;
 
   void fail(const std::string& file, int row, std::string what) {
     problems.push_back({file, row, std::move(what)});
@@ -139,8 +188,36 @@ struct Checker {
 
   enum class Form { Prompt, Truth, CouplesTruth, CouplesDare, CouplePreset, Reward };
 
+  // The language's touch and consent words, from checks/consent.<lang>.txt.
+  const ConsentWords& consentOf(Language lang) {
+    ConsentWords& w = consentWords[lang];
+    if (w.loaded) return w;
+    w.loaded = true;
+    const std::string file = "checks/consent." + std::string(languageCode(lang)) + ".txt";
+    auto bytes = source(file);
+    if (!bytes) {
+      fail(file, 0, "missing");
+      return w;
+    }
+    auto rows = content::splitRows(*bytes);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const int n = static_cast<int>(i) + 1;
+      const size_t eq = rows[i].find('=');
+      const std::string key = eq == std::string::npos ? "" : rows[i].substr(0, eq);
+      const std::string value = eq == std::string::npos ? "" : foldWords(rows[i].substr(eq + 1));
+      if ((key != "touch" && key != "consent") || value.empty()) {
+        fail(file, n, "not a touch=… or consent=… line");
+        continue;
+      }
+      (key == "touch" ? w.touch : w.consent).push_back(value);
+    }
+    if (w.touch.empty()) fail(file, 0, "no touch words");
+    if (w.consent.empty()) fail(file, 0, "no consent words");
+    return w;
+  }
+
   void checkFile(const std::string& file, Language lang, size_t minRows,
-                 std::optional<size_t> exact, Form form) {
+                 std::optional<size_t> exact, Form form, Scope scope = {}) {
     auto bytes = source(file);
     if (!bytes) {
       fail(file, 0, "missing");
@@ -158,7 +235,9 @@ struct Checker {
                std::to_string(minRows));
     }
     if (!rows.empty() && rows[0].empty()) fail(file, 1, "the first row is empty");
-    std::map<std::string, int> firstSeen;
+    SeenRows local;
+    SeenRows& seen = scope.acrossLanguage ? bottleRows[lang] : local;
+    const ConsentWords* words = scope.asksConsent || scope.countsTouch ? &consentOf(lang) : nullptr;
     for (size_t i = 0; i < rows.size(); ++i) {
       const int n = static_cast<int>(i) + 1;
       const std::string& row = rows[i];
@@ -166,10 +245,25 @@ struct Checker {
         if (i > 0) fail(file, n, "empty row");
         continue;
       }
-      auto [it, fresh] = firstSeen.emplace(fold(row), n);
-      if (!fresh) fail(file, n, "duplicate of row " + std::to_string(it->second));
+      const std::string folded = foldWords(row);
+      auto [it, fresh] = seen.emplace(folded, std::make_pair(file, n));
+      if (!fresh)
+        fail(file, n,
+             it->second.first == file
+                 ? "duplicate of row " + std::to_string(it->second.second)
+                 : "duplicate of " + it->second.first + ":" + std::to_string(it->second.second));
       checkScript(file, n, row, lang);
       checkForm(file, n, row, form);
+      if (words && words->touches(folded)) {
+        const bool asks = words->asks(folded);
+        if (stats) {
+          auto& t = stats->touch[std::string(languageCode(lang))];
+          ++t.first;
+          if (asks) ++t.second;
+        }
+        if (scope.asksConsent && !asks)
+          fail(file, n, "a touch dare that does not ask the other person first");
+      }
     }
   }
 
@@ -286,14 +380,20 @@ struct Checker {
 
 }  // namespace
 
-std::string fold(std::string_view utf8) {
-  auto cps = decode(utf8);
-  auto isSpace = [](char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; };
-  size_t b = 0, e = cps.size();
-  while (b < e && isSpace(cps[b])) ++b;
-  while (e > b && isSpace(cps[e - 1])) --e;
+std::string foldWords(std::string_view utf8) {
   std::string out;
-  for (size_t i = b; i < e; ++i) encode(lower(cps[i]), out);
+  bool gap = false;
+  for (char32_t c : decode(utf8)) {
+    const char32_t b = lower(baseLetter(c));
+    const bool keep = isLatinLetter(b) || isCyrillic(b) || (b >= '0' && b <= '9');
+    if (!keep) {
+      gap = !out.empty();
+      continue;
+    }
+    if (gap) out += ' ';
+    gap = false;
+    encode(b, out);
+  }
   return out;
 }
 
@@ -302,23 +402,29 @@ size_t codePoints(std::string_view utf8) {
 }
 
 std::vector<Problem> check(const Source& source, const Limits& limits, Stats* stats) {
-  Checker c{source, limits, stats, {}};
+  Checker c{source, limits, stats, {}, {}, {}};
   constexpr GameMode kBuiltIn[] = {GameMode::Divertido, GameMode::Atrevido, GameMode::Caliente,
                                    GameMode::Sexuales,  GameMode::Suaves,   GameMode::Picantes,
                                    GameMode::Locos};
   for (GameMode m : kBuiltIn)
     for (Language l : kLanguages)
-      for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
+      for (PromptKind k : {PromptKind::Dare, PromptKind::Truth}) {
+        const bool dare = k == PromptKind::Dare;
+        const bool intimate =
+            m == GameMode::Caliente || m == GameMode::Picantes || m == GameMode::Sexuales;
         c.checkFile("catalogue/" + content::catalogueListName(k, m, l) + ".txt", l,
                     limits.catalogueRows, std::nullopt,
-                    k == PromptKind::Truth ? Checker::Form::Truth : Checker::Form::Prompt);
+                    dare ? Checker::Form::Prompt : Checker::Form::Truth,
+                    {true, dare && intimate, dare});
+      }
   for (CouplesMode v : {CouplesMode::Normales, CouplesMode::Atrevidos})
     for (Language l : kLanguages)
       for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
         c.checkFile(
             "couples/" + content::couplesTableName(k, v, l) + ".txt", l, limits.couplesRows,
             std::nullopt,
-            k == PromptKind::Truth ? Checker::Form::CouplesTruth : Checker::Form::CouplesDare);
+            k == PromptKind::Truth ? Checker::Form::CouplesTruth : Checker::Form::CouplesDare,
+            {false, false, k == PromptKind::Dare});
   constexpr Language kPresetLanguages[] = {Language::Spanish,    Language::English,
                                            Language::Portuguese, Language::French,
                                            Language::Italian,    Language::German};

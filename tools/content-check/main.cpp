@@ -1,6 +1,6 @@
 // content-check: checks the content that ships with the game (embedded from data/), or the
 // files of a data folder given as argument. --stats prints rows and bytes per list and
-// language.
+// language, and the share of touch dares that ask the other person first.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -57,13 +57,32 @@ int main(int argc, char** argv) {
     report("couples/");
     report("presets/");
     report("rewards/");
-    std::map<std::string, std::pair<size_t, size_t>> perLang;
+    // Per language: rows and bytes in all, and the shortest and longest list of each folder.
+    struct Lang {
+      size_t rows = 0, bytes = 0;
+      std::map<std::string, std::pair<size_t, size_t>> span;  // folder -> (min, max) rows
+    };
+    std::map<std::string, Lang> perLang;
     for (const auto& l : st.lists) {
-      perLang[l.lang].first += l.rows;
-      perLang[l.lang].second += l.bytes;
+      Lang& lang = perLang[l.lang];
+      lang.rows += l.rows;
+      lang.bytes += l.bytes;
+      const std::string folder = l.file.substr(0, l.file.find('/'));
+      auto [it, fresh] = lang.span.emplace(folder, std::make_pair(l.rows, l.rows));
+      it->second.first = std::min(it->second.first, l.rows);
+      it->second.second = std::max(it->second.second, l.rows);
     }
-    for (const auto& [lang, v] : perLang)
-      std::cout << lang << ": " << v.first << " rows, " << v.second << " bytes\n";
+    for (const auto& [code, lang] : perLang) {
+      std::cout << code << ": " << lang.rows << " rows, " << lang.bytes << " bytes;";
+      for (const auto& [folder, span] : lang.span)
+        std::cout << ' ' << folder << ' ' << span.first << ".." << span.second;
+      auto t = st.touch.find(code);
+      if (t != st.touch.end() && t->second.first > 0)
+        std::cout << "; touch dares " << t->second.first << ", asking first " << t->second.second
+                  << " (" << (100 * t->second.second / t->second.first) << "%)";
+      std::cout << '\n';
+    }
+    for (const auto& l : st.lists) std::cout << "  " << l.file << ' ' << l.rows << '\n';
   }
   if (!problems.empty()) {
     std::cout << problems.size() << " problem(s)\n";
