@@ -154,6 +154,7 @@ void buildMainMenu(Scene& s) {
   // Off until the editor has counted both lists: it starts a frame after the panel shows.
   ownPlay.button->interactable = false;
   bind(ownPlay, menu, "AñadirJugar");
+  localized(s, "NumeroVoR.needs", &own_panel, "custom.needs", {0, -750, 1000, 60}, "hint needs");
 
   // The music, the custom list editor, the roster and the settings, opened from the start
   // group.

@@ -7,6 +7,15 @@ import { byName, ready, tap } from './harness.mjs';
 // The game 20 times faster with a fixed seed: a turn's 15 s wait takes well under a second.
 export const FAST = '?speed=20&seed=7';
 
+// The phones every screen must work on, and the game's eight languages.
+export const SIZES = [
+  { width: 320, height: 568 },
+  { width: 390, height: 844 },
+  { width: 844, height: 390 },
+];
+export const LOCALES = ['en-US', 'es-ES', 'pt-BR', 'fr-FR', 'it-IT', 'id-ID', 'ru-RU', 'de-DE'];
+
+
 export const shown = (page, name) => page.locator(byName(name)).locator('visible=true').first();
 export async function isShown(page, name) {
   return (await page.locator(byName(name)).locator('visible=true').count()) > 0;
@@ -138,5 +147,45 @@ export async function unnamedControls(page) {
     .filter((el) => el.checkVisibility())
     .filter((el) => !(el.getAttribute('aria-label') || el.textContent).trim())
     .map((el) => el.dataset.name));
+}
+
+
+// Visits, by taps, the menu with its first-run hints, each of its panels and a game's first
+// turn, calling `look(where)` at each.
+export async function visitEveryPanel(page, url, look) {
+  await openMenu(page, url, { firstVisit: true });
+  await look('menu');
+  await tap(page, 'Menu.players');
+  await shown(page, 'Players Panel.namesOff').waitFor();
+  await look('players');
+  await closePanel(page, 'Players Panel');
+  await tap(page, 'Menu.settings');
+  await look('settings');
+  await closePanel(page, 'Settings Panel');
+  await tap(page, 'Menu.feedback');
+  await look('feedback');
+  await closePanel(page, 'Feedback Panel');
+  await tap(page, 'FuncioButt.Play');
+  await look('modes');
+  await tap(page, 'FuncioButt.Añadir');
+  await shown(page, 'AddVoR.inputReto').waitFor();
+  await look('own list');
+  await tap(page, 'NumeroVoR.close');
+  await tap(page, 'FuncioButt.ModSelectionParejasdoButton');
+  await shown(page, 'Couples Panel').waitFor();
+  await look('couples roster');
+  await closePanel(page, 'Couples Panel');
+  await tap(page, 'FuncioButt.JugarSuaves');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
+  await page.waitForTimeout(300);
+  await look('game');
+  await dismissRules(page);
+  await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+  await page.locator('button[data-handler~="ObjGiro.ElegirReto"]').locator('visible=true').first().waitFor({ timeout: 30000 });
+  await page.evaluate(() => { window.pelunix.speed = 1; });
+  await look('countdown');
+  await tap(page, 'ObjGiro.ElegirReto');
+  await page.locator('button[data-handler~="ObjGiro.RetoCumplido"]').locator('visible=true').first().waitFor({ timeout: 30000 });
+  await look('prompt');
 }
 

@@ -131,6 +131,8 @@ export class WebDevice {
   capture(file, width, height, area = null) {
     const name = basename(file);
     this.note('capture', { file: name, width, height });
+    // Drawing the picture takes seconds on a phone: a spinner says the game is at it.
+    document.body.classList.add('busy');
     const job = (async () => {
       const { domToBlob, domToCanvas } = await import('../vendor/modern-screenshot.mjs');
       const rect = this.stage.getBoundingClientRect();
@@ -164,7 +166,7 @@ export class WebDevice {
     })().catch((e) => {
       this.log(`capture failed: ${e && e.message}`);
       return null;
-    });
+    }).finally(() => document.body.classList.remove('busy'));
     this.captures.set(name, job);
     return true;
   }

@@ -9,7 +9,7 @@ export const BOTTLE_NAME = 'Botella Principal 2';
 // Texts the live region reads out, by object name.
 const ANNOUNCED = {
   'ObjGiro.playerName': (t) => t,
-  'ObjGiro.RegreCount': (t) => (/^[1-3]$/.test(t.trim()) ? t : ''),
+  'ObjGiro.RegreCount': (t) => (/^[1-5]$/.test(t.trim()) ? t : ''),
   'GetData.Verdad': (t) => t,
   'GetData.Reto': (t) => t,
 };
@@ -212,8 +212,13 @@ export class View {
       this.fieldOf.set(c.submit, node);
     }
     // Every panel holds the taps and the keyboard while it shows, but the game's own cards
-    // (the countdown and the prompt), which sit on the table beside the top bar.
-    if (/\bpanel\b/.test(c.style) && !/\b(prompt|countdown)\b/.test(c.style)) this.modals.add(node);
+    // (the countdown and the prompt), which sit on the table beside the top bar. A panel is a
+    // dialog named by its title.
+    if (/\bpanel\b/.test(c.style) && !/\b(prompt|countdown)\b/.test(c.style)) {
+      this.modals.add(node);
+      el.setAttribute('role', 'dialog');
+      el.setAttribute('aria-modal', 'true');
+    }
     if (c.name === BOTTLE_NAME) {
       this.bottle = { node, from: c.rotation, to: c.rotation };
       el.classList.add('bottle');
@@ -280,7 +285,9 @@ export class View {
       const say = ANNOUNCED[node.name];
       if (say && !creating && this.shown(node)) {
         const t = say(c.text);
-        if (t) this.announce(t, node.name);
+        // A prompt is read with its card's title: whether truth or dare was chosen.
+        const card = node.parent && node.parent.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+        if (t) this.announce(/^GetData\./.test(node.name) && card ? `${card.text}: ${t}` : t, node.name);
       }
     }
     if ('color' in c) {
@@ -290,6 +297,8 @@ export class View {
     }
     if ('interactable' in c) {
       el.disabled = !c.interactable;
+      // Of a pair of toggles the chosen side is the one that cannot be pressed again.
+      if (/\btoggle\b/.test(node.style)) el.setAttribute('aria-pressed', String(!c.interactable));
     }
     if ('handlers' in c) {
       el.dataset.handler = c.handlers;
@@ -415,6 +424,13 @@ export class View {
 
   entered(node) {
     const el = node.el;
+    if (el.getAttribute('role') === 'dialog' && !el.hasAttribute('aria-labelledby')) {
+      const title = node.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+      if (title) {
+        title.el.id = `o${title.id}`;
+        el.setAttribute('aria-labelledby', title.el.id);
+      }
+    }
     if (!/\b(panel|banner|popup|start)\b/.test(node.style)) return;
     el.classList.remove('entering');
     void el.offsetWidth;

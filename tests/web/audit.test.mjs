@@ -1,0 +1,74 @@
+// Every panel and screen a player reaches, in all eight languages, on a small phone, a
+// common phone and a phone held sideways: every shown, usable button is on screen, is what a
+// touch at its centre reaches, has a name, and its label fits its box; no text runs out of
+// its box. Reaching the panels is done by taps, as a player would.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { FAST, LOCALES, SIZES, visitEveryPanel } from './flows.mjs';
+import { launchBrowser, phone, serve } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// The faults of what shows now, one line each.
+export function faults(page, where) {
+  return page.evaluate((where) => {
+    const out = [];
+    const W = innerWidth;
+    const H = innerHeight;
+    const label = (el) => el.dataset.name;
+    const overflows = (box, t) => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > box.clientHeight + 2;
+    for (const b of document.querySelectorAll('#stage button.o')) {
+      if (b.disabled || b.closest('[inert]') || !b.checkVisibility({ visibilityProperty: true, opacityProperty: true })) continue;
+      const r = b.getBoundingClientRect();
+      if (r.width < 2 || r.height < 2) continue;
+      if (r.left < -1 || r.top < -1 || r.right > W + 1 || r.bottom > H + 1) {
+        out.push(`${where}: ${label(b)} is off screen`);
+        continue;
+      }
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!hit || (hit !== b && !b.contains(hit))) {
+        out.push(`${where}: a touch on ${label(b)} reaches ${hit?.closest('[data-name]')?.dataset.name ?? 'nothing'}`);
+      }
+      if (!(b.getAttribute('aria-label') || b.textContent).trim()) out.push(`${where}: ${label(b)} has no name`);
+      const t = b.querySelector(':scope > .t');
+      if (t && t.textContent.trim() && overflows(b, t)) out.push(`${where}: "${t.textContent}" does not fit ${label(b)}`);
+    }
+    for (const t of document.querySelectorAll('#stage .o:not(button) > .t')) {
+      const box = t.parentElement;
+      if (!t.textContent.trim() || box.closest('[inert]') || !box.checkVisibility({ visibilityProperty: true, opacityProperty: true })) continue;
+      if (box.matches('.s-prompt, .s-scroll *')) continue;  // these scroll
+      if (overflows(box, t)) out.push(`${where}: "${t.textContent.slice(0, 40)}" runs out of ${label(box)}`);
+    }
+    return out;
+  }, where);
+}
+
+describe('every label fits and every button takes its touch', () => {
+  for (const locale of LOCALES) {
+    test(locale, async () => {
+      const all = [];
+      for (const size of SIZES) {
+        const { context, page, problems } = await phone(browser, { locale, viewport: size });
+        try {
+          await visitEveryPanel(page, server.url + FAST, async (where) => {
+            all.push(...(await faults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));
+          });
+        } finally {
+          await context.close();
+        }
+        assert.deepEqual(problems, []);
+      }
+      assert.deepEqual(all, []);
+    });
+  }
+});
