@@ -21,6 +21,7 @@ try {
       let n = 0;
       await visitEveryPanel(page, server.url + FAST, async (where) => {
         n += 1;
+        await page.waitForTimeout(700);  // panels pop in
         await page.screenshot({ path: join(dir, `${String(n).padStart(2, '0')}-${where.replace(/\s+/g, '-')}.png`) });
         count += 1;
       });

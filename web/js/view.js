@@ -373,19 +373,22 @@ export class View {
   }
 
   // A text that does not fit its box first wraps (a caption to two lines, a name too), then
-  // takes a smaller font, down to 45 % of its own; it is never cut short on a button.
+  // takes a smaller font, down to 40 % of its own; it is never cut short on a button.
   fitText(node) {
     const el = node.el;
     const t = node.textEl;
     el.style.fontSize = '';
     el.classList.remove('wrap');
     if (!node.text || !el.isConnected) return;
-    const over = () => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1;
+    // A caption takes at most two lines; words are never broken.
+    const lines = node.parts.has('button') ? 2 : Infinity;
+    const over = () => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1 ||
+      t.offsetHeight > lines * 1.3 * parseFloat(getComputedStyle(t).fontSize);
     if (!over()) return;
     el.classList.add('wrap');
     if (!over()) return;
     const size = parseFloat(getComputedStyle(el).fontSize) || 46;
-    let lo = size * 0.45;
+    let lo = size * 0.4;
     let hi = size;
     for (let i = 0; i < 7; i++) {
       const mid = (lo + hi) / 2;
