@@ -32,6 +32,9 @@ struct HandlerRef {
 struct Button {
   bool interactable = true;
   std::vector<HandlerRef> handlers;
+  // What a screen reader says for a button whose caption is a sign (✕, −, +, ★) or a picture,
+  // in the device language; empty: its caption says it.
+  std::string spoken;
 };
 
 class ScreenObject;

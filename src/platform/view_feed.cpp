@@ -169,6 +169,11 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     s.handlers = handlersOf(o);
     key(out, "handlers");
     quote(out, s.handlers);
+    if (!o.button->spoken.empty()) {
+      s.spoken = o.button->spoken;
+      key(out, "spoken");
+      quote(out, s.spoken);
+    }
   }
   if (o.input) {
     s.input = o.input->text;
@@ -244,6 +249,7 @@ void ViewFeed::compare(const ScreenObject& o, Seen& s, std::string& out) {
   if (o.button) {
     if (o.button->interactable != s.interactable)
       boolean(field("interactable"), s.interactable = o.button->interactable);
+    if (o.button->spoken != s.spoken) quote(field("spoken"), s.spoken = o.button->spoken);
     if (!sameHandlers(o.button->handlers, s.bound)) {
       s.bound = o.button->handlers;
       std::string h = handlersOf(o);

@@ -49,6 +49,7 @@ class ViewFeed {
     Color color;
     bool interactable = true;
     std::string handlers;
+    std::string spoken;
     std::vector<HandlerRef> bound;
     std::string input, placeholder;
     std::string picture;

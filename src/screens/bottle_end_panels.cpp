@@ -59,10 +59,11 @@ void standingsLayout(Scene& s, finRinstante& builder, ScreenObject& panel, int n
 // Both end panels close with "play again" and a way back to the menu.
 void endControls(Scene& s, ScreenObject& panel, const std::string& prefix, finRondas& rounds,
                  BackToMenu& exit) {
-  auto& again = localizedButton(s, prefix + ".again", &panel, "end.again", {-250, -830, 440, 130},
+  // Low enough that the share row above keeps apart when both grow to touch size.
+  auto& again = localizedButton(s, prefix + ".again", &panel, "end.again", {-250, -860, 440, 130},
                                 "button primary");
   bind(again, rounds, "JugarDeNuevo");
-  auto& menu = localizedButton(s, prefix + ".menu", &panel, "common.menu", {250, -830, 440, 130},
+  auto& menu = localizedButton(s, prefix + ".menu", &panel, "common.menu", {250, -860, 440, 130},
                                "button secondary");
   bind(menu, exit, "SalirButton");
 }

@@ -29,8 +29,8 @@ ScreenObject& text(Scene& s, std::string name, ScreenObject* parent, std::string
   return o;
 }
 
-ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::string caption,
-                     Box box, std::string style) {
+ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::string caption, Box box,
+                     std::string style) {
   auto& o = group(s, std::move(name), parent, box, std::move(style));
   o.button = Button{};
   if (!caption.empty()) o.label = Label{std::move(caption), {}};

@@ -18,12 +18,11 @@ ScreenObject& group(Scene& s, std::string name, ScreenObject* parent, Box box = 
                     std::string style = "group", bool active = true);
 ScreenObject& text(Scene& s, std::string name, ScreenObject* parent, std::string text, Box box,
                    std::string style = "text");
-ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::string caption,
-                     Box box, std::string style = "button");
+ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::string caption, Box box,
+                     std::string style = "button");
 ScreenObject& input(Scene& s, std::string name, ScreenObject* parent, std::string placeholder,
                     Box box);
-ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset,
-                      Box box);
+ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset, Box box);
 
 // Binds a button to a component's handler ("Component.Handler" as the button shows it).
 void bind(ScreenObject& button, Component& c, std::string handlerName);

@@ -146,13 +146,14 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
 
 void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
                            SoundClick& click) {
-  auto& list = listArea(s, "NumeroVoR.list", panel, "Content Ui Retos", {0, -150, kListWidth, 800});
+  // Two input rows far enough apart for a small phone's touch size, the counts, the list.
+  auto& list = listArea(s, "NumeroVoR.list", panel, "Content Ui Retos", {0, -180, kListWidth, 740});
   auto& editor = s.add<AddVoR>(list);
   editor.playButton = &playButton;
 
   editor.inputVerdad =
       &addRow(s, panel, "AddVoR.inputVerdad", "custom.truthPlaceholder", "NumeroVoR.addTruth",
-              "custom.addTruth", 520, 120, editor, "AñadirVerdad", click)
+              "custom.addTruth", 550, 120, editor, "AñadirVerdad", click)
            .input;
   editor.inputReto =
       &addRow(s, panel, "AddVoR.inputReto", "custom.darePlaceholder", "NumeroVoR.addDare",
@@ -184,11 +185,13 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   // Rounds per game.
   localized(s, "Settings.rounds", &panel, "settings.rounds", {-300, 620, 420, 120});
   auto& minus = button(s, "setting.menosbt", &panel, "−", {60, 620, 130, 130}, "button round");
+  spoken(s, minus, "a11y.fewerRounds");
   bind(minus, settings, "RestarRondas");
   withClick(minus, click);
   settings.menosbt = &minus;
   settings.txtNum = &*text(s, "setting.txtNum", &panel, "", {210, 620, 160, 120}, "counter").label;
   auto& plus = button(s, "setting.masbt", &panel, "+", {360, 620, 130, 130}, "button round");
+  spoken(s, plus, "a11y.moreRounds");
   bind(plus, settings, "AumentarRondas");
   withClick(plus, click);
   settings.masbt = &plus;
@@ -218,6 +221,7 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   auto& sound = s.add<Soundcontrol>(root);
   sound.BackgroundSound = &menuSound.music;
   auto& toggle = button(s, "Settings.soundSwitch", &panel, "", {140, 80, 160, 140}, "button icon");
+  spoken(s, toggle, "a11y.music");
   bind(toggle, sound, "SiwchSound");
   withClick(toggle, click);
   sound.SoundOn = &picture(s, "Soundcontrol.SoundOn", &toggle, "sound-on", {0, 0, 110, 110});

@@ -93,7 +93,8 @@ void buildMainMenu(Scene& s) {
   select.animator = Animator{};
   menu.ModosAni = &*select.animator;
   buildModeTabs(s, select);
-  localized(s, "ModSelct.title", &select, "menu.choose", {0, 820, 1000, 120}, "heading");
+  // The title keeps clear of the way back to the menu on its left.
+  localized(s, "ModSelct.title", &select, "menu.choose", {100, 820, 780, 120}, "heading");
   auto& list = group(s, "FuncioButt.DesacModSelection", &select, {0, 0, 1080, 1500}, "modes");
   menu.DesacModSelection = &list;
   buildModeHints(s, list);
@@ -148,7 +149,7 @@ void buildMainMenu(Scene& s) {
   auto& own_panel =
       group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1500}, "panel custom", false);
   menu.NumeroVoR = &own_panel;
-  localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 640, 1000, 120}, "heading");
+  localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 690, 1000, 100}, "heading");
   auto& ownPlay = localizedButton(s, "FuncioButt.AñadirJugar", &own_panel, "menu.play",
                                   {0, -640, 640, 150}, "button primary");
   // Off until the editor has counted both lists: it starts a frame after the panel shows.
@@ -182,7 +183,7 @@ void buildMainMenu(Scene& s) {
   bind(leaveModes, modesCloser, "BackAnimation");
   bind(leaveModes, click, "Reproducir");
   auto& leaveOwn = localizedButton(s, "NumeroVoR.close", &own_panel, "common.close",
-                                   {0, -840, 420, 110}, "button secondary");
+                                   {0, -865, 420, 110}, "button secondary");
   auto& ownCloser = s.add<animatorPanel>(leaveOwn);
   ownCloser.offObject = &own_panel;
   ownCloser.offObjeTime = 0;
@@ -203,9 +204,10 @@ void buildMainMenu(Scene& s) {
       closablePanel(s, "Idimascrit.PanelIdioma", &root, {0, 0, 900, 800}, "panel popup");
   langs.PanelIdioma = &langPanel;
   localized(s, "PanelIdioma.title", &langPanel, "lang.title", {0, 260, 800, 120}, "heading");
-  auto& es = button(s, "Idimascrit.Español", &langPanel, "Español", {0, 90, 600, 130});
+  // Far enough apart that both keep clear of each other at a small phone's touch size.
+  auto& es = button(s, "Idimascrit.Español", &langPanel, "Español", {0, 110, 600, 130});
   bind(es, langs, "Español");
-  auto& en = button(s, "Idimascrit.Ingles", &langPanel, "English", {0, -60, 600, 130});
+  auto& en = button(s, "Idimascrit.Ingles", &langPanel, "English", {0, -80, 600, 130});
   bind(en, langs, "Ingles");
 
   // Exit confirmation, shown by the back key.

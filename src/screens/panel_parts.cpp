@@ -16,6 +16,11 @@ ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, s
   return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
 }
 
+void spoken(Scene& s, ScreenObject& button, std::string_view key) {
+  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  if (button.button) button.button->spoken = std::string(content::uiText(key, l));
+}
+
 ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen) {
   ScreenObject* root = &inScreen;
   while (root->parent()) root = root->parent();

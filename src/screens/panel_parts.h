@@ -19,6 +19,9 @@ void withClick(ScreenObject& b, SoundClick& click);
 ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
                              Box box);
 
+// What a screen reader says for the button: the interface text `key` in the device language.
+void spoken(Scene& s, ScreenObject& button, std::string_view key);
+
 // The screen's hidden group that keeps the row templates out of the panels.
 ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen);
 
@@ -33,6 +36,8 @@ ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, st
   auto& data = s.add<Row>(row);
   data.*label = &row;
   auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 70, 0, 120, 110}, "button delete");
+  // Read with the row's entry: "Remove Ana".
+  spoken(s, del, "a11y.remove");
   layout::bind(del, data, std::move(deleteHandler));
   withClick(del, click);
   row.setActive(false);

@@ -72,11 +72,12 @@ void buildRoundRewards(Scene& s, ScreenObject& startGroup) {
 }
 
 void buildModeHints(Scene& s, ScreenObject& modeList) {
-  auto& hints = group(s, "AniTxt", &modeList, {0, 737, 1000, 42}, "hints");
+  // Beside the way back to the menu, never under it.
+  auto& hints = group(s, "AniTxt", &modeList, {100, 737, 780, 42}, "hints");
   auto& cycle = s.add<AniTxt>(hints);
   constexpr const char* kHints[] = {"modes.hint.adults", "modes.hint.mix", "modes.hint.own"};
   for (size_t i = 0; i < std::size(kHints); ++i) {
-    auto& t = localized(s, indexed("AniTxt.Texts", i), &hints, kHints[i], {0, 0, 1000, 42},
+    auto& t = localized(s, indexed("AniTxt.Texts", i), &hints, kHints[i], {0, 0, 780, 42},
                         "text hint small");
     // The first hint shows until the cycle moves on.
     t.setActive(i == 0);

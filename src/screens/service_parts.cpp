@@ -47,6 +47,7 @@ void buildRatingPanel(Scene& s, ScreenObject& root) {
     const std::string n = std::to_string(i + 1);
     auto& star = button(s, "PanelCalifi.star" + n, &panel, "★",
                         {-300 + 150 * static_cast<float>(i), 0, 130, 130}, "button star");
+    spoken(s, star, "a11y.star" + n);
     bind(star, stars, kTouch[i]);
     bind(star, faces, kFaces[i]);
     // Over the star while it is not picked.
@@ -118,13 +119,13 @@ void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& witho
   // The framed area: the winner and the standings, without the buttons.
   auto& frame = group(s, "SocialShared.rectT", &withNames, {0, 125, 1040, 1520}, "frame");
   auto& picture = localizedButton(s, "panelFinrondasCon.sharePicture", &withNames,
-                                  "end.sharePicture", {-250, -690, 440, 90}, "button secondary");
+                                  "end.sharePicture", {-250, -700, 440, 90}, "button secondary");
   auto& framed = s.add<SocialShared>(picture);
   framed.rectT = &frame;
   bind(picture, framed, "takeScreenShotAndShare");
 
   auto& text = localizedButton(s, "panelFinrondasCon.shareText", &withNames, "end.shareText",
-                               {250, -690, 440, 90}, "button secondary");
+                               {250, -700, 440, 90}, "button secondary");
   auto& name = s.add<txtShare>(text);
   name.title = std::string(kGameName);
   name.content = &winner;

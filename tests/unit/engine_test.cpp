@@ -117,7 +117,7 @@ TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
     auto& row = s.create("row", &list);
     auto& p = s.add<Probe>(row, "row");
     auto& b = s.create("row.button", &row);
-    b.button = Button{true, {{&p, "X"}}};
+    b.button = Button{true, {{&p, "X"}}, ""};
   });
   engine.launch(0);
   Scene& s = *engine.scene();

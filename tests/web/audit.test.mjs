@@ -49,6 +49,31 @@ export function faults(page, where) {
       if (box.matches('.s-prompt, .s-scroll *')) continue;  // these scroll
       if (overflows(box, t)) out.push(`${where}: "${t.textContent.slice(0, 40)}" runs out of ${label(box)}`);
     }
+    // No two buttons sit on each other (grown to their touch size, Go over Go on a small phone).
+    const buttons = [...document.querySelectorAll('#stage button.o')].filter((b) => !b.closest('[inert]') &&
+      b.checkVisibility({ visibilityProperty: true, opacityProperty: true })).map((b) => ({ b, r: b.getBoundingClientRect() }));
+    for (let i = 0; i < buttons.length; i++) {
+      for (let j = i + 1; j < buttons.length; j++) {
+        const a = buttons[i], c = buttons[j];
+        if (a.b.contains(c.b) || c.b.contains(a.b)) continue;
+        const w = Math.min(a.r.right, c.r.right) - Math.max(a.r.left, c.r.left);
+        const h = Math.min(a.r.bottom, c.r.bottom) - Math.max(a.r.top, c.r.top);
+        if (w > 2 && h > 2) out.push(`${where}: ${label(a.b)} and ${label(c.b)} overlap`);
+      }
+    }
+    // Two texts of one panel or group must not sit on each other (a title over its text).
+    const texts = [...document.querySelectorAll('#stage .o > .t')].filter((t) => t.textContent.trim() &&
+      !t.parentElement.closest('[inert]') && t.parentElement.checkVisibility({ visibilityProperty: true, opacityProperty: true }));
+    const boxes = texts.map((t) => ({ t, r: t.getBoundingClientRect(), group: t.parentElement.parentElement }));
+    for (let i = 0; i < boxes.length; i++) {
+      for (let j = i + 1; j < boxes.length; j++) {
+        const a = boxes[i], b = boxes[j];
+        if (a.group !== b.group || a.t.parentElement.contains(b.t) || b.t.parentElement.contains(a.t)) continue;
+        const w = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
+        const h = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
+        if (w > 2 && h > 2) out.push(`${where}: "${a.t.textContent.slice(0, 30)}" and "${b.t.textContent.slice(0, 30)}" overlap`);
+      }
+    }
     return out;
   }, where);
 }

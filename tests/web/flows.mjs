@@ -24,12 +24,13 @@ export async function isShown(page, name) {
 // Taps the button `name` if it shows within `timeout` ms: the game's one-off hints come
 // on their own timers (the share hint 8 s after the first menu start, the rules panel's
 // close button 3 s into a game's first starts).
-export async function dismissIfShown(page, name, timeout = 4000) {
+export async function dismissIfShown(page, name, timeout = 4000, before = null) {
   try {
     await shown(page, name).waitFor({ timeout });
   } catch {
     return false;
   }
+  if (before) await before();
   await tap(page, name);
   return true;
 }
@@ -41,13 +42,19 @@ export async function dismissRules(page) {
 }
 
 // From a fresh store: the splash hands over to the menu, whose language panel shows once,
-// and on the first start the share hint.
-export async function openMenu(page, url, { firstVisit = true } = {}) {
+// and on the first start the share hint. `look(where)`, when given, sees each of them first.
+export async function openMenu(page, url, { firstVisit = true, look = null } = {}) {
   await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
-  if (firstVisit) await dismissIfShown(page, 'AutoDestro.Destruir');
+  if (firstVisit) {
+    await dismissIfShown(page, 'AutoDestro.Destruir', 4000, look && (async () => {
+      await page.waitForTimeout(400);  // it pops in
+      await look('share hint');
+    }));
+  }
   if (await isShown(page, 'Idimascrit.PanelIdioma')) {
+    if (look) await look('language');
     await tap(page, 'Idimascrit.Ingles');
     if (await isShown(page, 'Idimascrit.PanelIdioma')) await tap(page, 'Idimascrit.PanelIdioma.close');
     await page.locator(byName('Idimascrit.PanelIdioma')).waitFor({ state: 'hidden' });
@@ -150,16 +157,27 @@ export async function unnamedControls(page) {
 }
 
 
-// Visits, by taps, the menu with its first-run hints, each of its panels and a game's first
-// turn, calling `look(where)` at each.
+// Visits, by taps, the menu with its first-run hints, each of its panels, a named game of
+// five rounds from its first turn to the standings, and a game without names to its end,
+// calling `look(where)` at each. The roster holds a long name, as groups type them.
 export async function visitEveryPanel(page, url, look) {
-  await openMenu(page, url, { firstVisit: true });
+  await openMenu(page, url, { firstVisit: true, look });
   await look('menu');
   await tap(page, 'Menu.players');
   await shown(page, 'Players Panel.namesOff').waitFor();
   await look('players');
+  await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+  for (const name of ['Maximiliana Fernández', 'Bea']) {
+    await shown(page, 'playersBottle.inputPlayers').tap();
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+  }
+  await rosterRows(page, 2);
+  await tap(page, 'Players Panel.withNames');
+  await look('players, names on');
   await closePanel(page, 'Players Panel');
   await tap(page, 'Menu.settings');
+  for (let r = 10; r > 5; r--) await tap(page, 'setting.RestarRondas');
   await look('settings');
   await closePanel(page, 'Settings Panel');
   await tap(page, 'Menu.feedback');
@@ -177,7 +195,8 @@ export async function visitEveryPanel(page, url, look) {
   await closePanel(page, 'Couples Panel');
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
-  await page.waitForTimeout(300);
+  await page.locator('.s-rules').locator('visible=true').first().waitFor({ timeout: 5000 }).catch(() => {});
+  await page.waitForTimeout(400);
   await look('game');
   await dismissRules(page);
   await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
@@ -187,5 +206,19 @@ export async function visitEveryPanel(page, url, look) {
   await tap(page, 'ObjGiro.ElegirReto');
   await page.locator('button[data-handler~="ObjGiro.RetoCumplido"]').locator('visible=true').first().waitFor({ timeout: 30000 });
   await look('prompt');
+  await tap(page, 'ObjGiro.RetoCumplido');
+  await tap(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+  await playToEnd(page, 'finRondas.panelFinrondasCon');
+  await page.waitForTimeout(600);
+  await look('standings');
+  // Without names: back to the menu, names off, the same mode to its end.
+  await tap(page, 'panelFinrondasCon.menu');
+  await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
+  await tap(page, 'Menu.settings');
+  await tap(page, 'FuncioButt.OfSInNombre');
+  await closePanel(page, 'Settings Panel');
+  await startGame(page);
+  await playToEnd(page, 'finRondas.panelFinrondasSin');
+  await page.waitForTimeout(600);
+  await look('game over');
 }
-

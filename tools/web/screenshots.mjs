@@ -1,6 +1,7 @@
 // Writes a picture of every screen and panel, in every language and on each phone size, for a
 // person to look at (nothing compares them):
-//   node tools/web/screenshots.mjs [OUT]        (default build/screenshots; needs dist/)
+//   node tools/web/screenshots.mjs [OUT [LOCALE...]]   (default build/screenshots, every
+//   language; needs dist/ and build/serve, as after ./play)
 // OUT/<locale>/<width>x<height>/<nn>-<where>.png
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -9,11 +10,12 @@ import { FAST, LOCALES, SIZES, visitEveryPanel } from '../../tests/web/flows.mjs
 import { ROOT, launchBrowser, phone, serve } from '../../tests/web/harness.mjs';
 
 const out = process.argv[2] || join(ROOT, 'build', 'screenshots');
+const locales = process.argv.length > 3 ? process.argv.slice(3) : LOCALES;
 const server = await serve();
 const browser = await launchBrowser();
 let count = 0;
 try {
-  for (const locale of LOCALES) {
+  for (const locale of locales) {
     for (const size of SIZES) {
       const dir = join(out, locale, `${size.width}x${size.height}`);
       mkdirSync(dir, { recursive: true });

@@ -1,29 +1,19 @@
 // Device services on Web APIs. Where the browser lacks a service its calls do nothing.
 const STORE_PREFIX = 'pelunix:';
 
-const MESSAGES = {
-  en: {
-    full: 'Storage is full: your last change could not be saved.',
-    copied: 'Copied: paste it anywhere to share.',
-    saved: 'Picture saved to your downloads.',
-    bye: 'See you next round!',
-    again: 'Play again',
-  },
-  es: {
-    full: 'El almacenamiento está lleno: tu último cambio no se pudo guardar.',
-    copied: 'Copiado: pégalo donde quieras para compartirlo.',
-    saved: 'Imagen guardada en tus descargas.',
-    bye: '¡Hasta la próxima ronda!',
-    again: 'Jugar otra vez',
-  },
-};
-
 export function systemLanguage() {
   return (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
 }
 
+// The page's own messages are the game's interface texts, in the game's language: `text` is
+// set once the module runs (main.js); before that the keys stand for themselves.
+let text = (key) => key;
+export function useTexts(lookup) { text = lookup; }
 function words() {
-  return MESSAGES[systemLanguage().slice(0, 2)] || MESSAGES.en;
+  return {
+    full: text('web.storeFull'), copied: text('web.copied'), saved: text('web.saved'),
+    bye: text('web.bye'), again: text('web.again'),
+  };
 }
 
 const basename = (path) => path.split('/').pop();

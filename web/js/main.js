@@ -5,7 +5,7 @@
 // ?screen=N starts on screen N, ?nosw skips the service worker, ?debug logs the game's
 // diagnostic lines to the console.
 import { Sounds } from './audio.js';
-import { WebDevice, systemLanguage } from './device.js';
+import { WebDevice, systemLanguage, useTexts } from './device.js';
 import { View } from './view.js';
 
 const params = new URLSearchParams(location.search);
@@ -221,7 +221,9 @@ async function boot() {
     pause: m.cwrap('pelunix_pause', null, ['number']),
     targetFps: m.cwrap('pelunix_target_fps', 'number', []),
     content: m.cwrap('pelunix_content', 'number', ['string']),
+    uiText: m.cwrap('pelunix_ui_text', 'string', ['string']),
   };
+  useTexts((key) => api.uiText(key));
   const added = new Set();
   const loadPack = async (code) => {
     if (added.has(code)) return;

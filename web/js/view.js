@@ -14,13 +14,6 @@ const ANNOUNCED = {
   'GetData.Reto': (t) => t,
 };
 
-// Accessible names of buttons that show no text of their own, by bound handler.
-const BUTTON_NAMES = {
-  'Soundcontrol.SiwchSound': 'Music on or off',
-  'BottleCgange.ChangeBottle': 'Change the bottle',
-  'itenData.EliminarJugador': 'Remove player',
-};
-
 // A picture named "x" is assets/x.svg (a layout test keeps every named picture there);
 // "bottle" is the classic skin.
 const PICTURE_ALIASES = { bottle: 'bottle-classic' };
@@ -39,6 +32,7 @@ export class View {
     this.nodes = new Map();
     this.fieldOf = new Map();  // an Add button's id -> the input it adds from
     this.unfitted = new Set();  // nodes whose text waits to be fitted to its box
+    this.toggles = new Set();
     this.roots = [];
     this.send = { click, text, scroll };
     this.announce = announce;
@@ -115,6 +109,18 @@ export class View {
     this.updateMusic();
     this.updateModal();
     this.fitShown();
+    this.updateToggles();
+  }
+
+  // A toggle tells whether it is the chosen side: the one its check marks, or, for a pair
+  // without checks, the one that cannot be pressed again.
+  updateToggles() {
+    for (const node of this.toggles) {
+      if (!this.nodes.has(node.id)) { this.toggles.delete(node); continue; }
+      const check = node.kids.find((k) => /\bcheck\b/.test(k.style));
+      const on = check ? check.active : node.el.disabled;
+      if (node.pressed !== on) node.el.setAttribute('aria-pressed', String(node.pressed = on));
+    }
   }
 
   // A shown popup or full-screen panel holds the keyboard: everything beside it is inert,
@@ -148,6 +154,7 @@ export class View {
     this.nodes.clear();
     this.fieldOf.clear();
     this.unfitted.clear();
+    this.toggles.clear();
     this.roots = [];
     this.musicNodes.clear();
     this.modals.clear();
@@ -207,6 +214,7 @@ export class View {
     }
     if (parts.has('sound') && node.clip === 'music') this.musicNodes.add(node);
     if (c.span) this.swipeable(node, c.span);
+    if (/\btoggle\b/.test(c.style)) this.toggles.add(node);
     if (c.submit) {
       node.submit = c.submit;
       this.fieldOf.set(c.submit, node);
@@ -297,8 +305,6 @@ export class View {
     }
     if ('interactable' in c) {
       el.disabled = !c.interactable;
-      // Of a pair of toggles the chosen side is the one that cannot be pressed again.
-      if (/\btoggle\b/.test(node.style)) el.setAttribute('aria-pressed', String(!c.interactable));
     }
     if ('handlers' in c) {
       el.dataset.handler = c.handlers;
@@ -333,7 +339,10 @@ export class View {
       node.clip = c.clip;
       if (c.clip === 'music') this.musicNodes.add(node); else this.musicNodes.delete(node);
     }
-    if (node.parts.has('button') && ('text' in c || 'handlers' in c || creating)) this.nameButton(node);
+    if ('spoken' in c) node.spoken = c.spoken;
+    if (node.parts.has('button') && ('text' in c || 'handlers' in c || 'spoken' in c || creating)) this.nameButton(node);
+    // A row's delete button is read with the row's entry.
+    if ('text' in c && !creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
     if (place) this.place(node);
     if (node.textEl && ('text' in c || 'size' in c)) this.unfitted.add(node);
     if ('active' in c && c.active && !creating) this.refitInside(node);
@@ -440,14 +449,21 @@ export class View {
     el.classList.add('entering');
   }
 
+  // A button's accessible name: what the game says for it (in its language), with the row's
+  // entry for a row's delete button; else its caption; else the title it is laid over.
   nameButton(node) {
     const el = node.el;
+    if (node.spoken) {
+      const entry = /\bdelete\b/.test(node.style) && node.parent && node.parent.text;
+      el.setAttribute('aria-label', entry ? `${node.spoken} ${entry}` : node.spoken);
+      return;
+    }
     if (node.text && node.text.trim()) {
       el.removeAttribute('aria-label');
       return;
     }
     const handler = (el.dataset.handler || '').split(' ')[0];
-    let name = BUTTON_NAMES[handler] || '';
+    let name = '';
     if (!name) {
       // A button laid over a title (a mode entry) takes the title's words.
       const siblings = node.parent ? node.parent.kids : [];

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/embedded.h"
+#include "content/ui_texts.h"
+#include "core/language.h"
 #include "platform/engine.h"
 #include "platform/view_feed.h"
 #include "platform/web/web_preferences.h"
@@ -77,6 +79,16 @@ EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
 // A language's content pack, fetched by the page; returns the number of files it added.
 EMSCRIPTEN_KEEPALIVE int pelunix_content(const char* pack) {
   return content::addPack(pack);
+}
+
+// An interface text in the game's current language (English where it has none), for the
+// page's own messages.
+EMSCRIPTEN_KEEPALIVE const char* pelunix_ui_text(const char* key) {
+  static std::string out;
+  const Language l =
+      languageFromTag(app ? app->device.language : pendingLanguage).value_or(Language::English);
+  out = std::string(content::uiText(key, l));
+  return out.c_str();
 }
 
 // Launches the app on `screen` (0: the splash).
