@@ -4,6 +4,9 @@
 //    The sounds are synthesised in the page, so there is no audio to leave out.
 // 2. Navigation to the first interactive frame (the module loaded, the store read, the
 //    splash drawn by the engine), against a blank page from the same server, same run.
+//    The same on a slow network (1.6 Mbit/s down, 150 ms round trip, Chromium's emulation),
+//    against its limit: the bytes that came over the wire at that rate plus the round trips the
+//    page waits for (the page, then its scripts and styles, then the module and the pack).
 // 3. Script time per frame while the bottle spins: the page's work in each animation frame
 //    that steps the engine (engine frames, change feed, DOM updates); p50 / p95 / max.
 import { mkdtempSync, readdirSync, readFileSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
@@ -31,14 +34,18 @@ function sizes() {
   })(DIST);
   const gz = Object.fromEntries(files.map((f) => [f, gzipSync(readFileSync(join(DIST, f)), { level: 9 }).length]));
   const first = ['index.html', 'css/app.css', 'js/main.js', 'js/view.js', 'js/device.js', 'js/audio.js',
-    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg', 'manifest.webmanifest', 'icons/icon-192.png'];
+    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg', 'manifest.webmanifest', 'icons/icon-192.png',
+    'content/en.txt'];
   const sum = (list) => list.reduce((a, f) => a + (gz[f] || 0), 0);
   const all = sum(files);
-  const noIcons = sum(files.filter((f) => !f.startsWith('icons/')));
+  const noIcons = sum(files.filter((f) => !f.startsWith('icons/') && !f.startsWith('content/'))) + gz['content/en.txt'];
   console.log('Download size (gzip -9)');
   console.log(`  module (pelunix.wasm + pelunix.js)   ${kb(gz['pelunix.wasm'] + gz['pelunix.js'])}`);
-  console.log(`  first load (page, scripts, styles, one icon) ${kb(sum(first))}`);
-  console.log(`  whole app without icons              ${kb(noIcons)}   (target <= 300 KB)`);
+  console.log(`  first load (page, scripts, styles, one icon, the English pack) ${kb(sum(first))}   (target <= 200 KB)`);
+  const packs = files.filter((f) => f.startsWith('content/'));
+  console.log(`  language packs                       ${packs.map((f) => `${f.slice(8, 10)} ${kb(gz[f])}`).join(', ')}`);
+  console.log(`  whole app without icons, one language ${kb(noIcons)}   (target <= 300 KB)`);
+  console.log(`  every language's content             ${kb(sum(packs))}`);
   console.log(`  whole app with icons                 ${kb(all)}`);
 }
 
@@ -71,6 +78,34 @@ async function startup(browser, url) {
   console.log('Navigation to the first interactive frame (median of 7 first visits, no cache)');
   console.log(`  blank page ${b.toFixed(0)} ms, game ${g.toFixed(0)} ms; ` +
     `budget 2 x blank + 150 ms = ${(2 * b + 150).toFixed(0)} ms`);
+}
+
+async function slowNetwork(browser, url) {
+  const down = (1.6e6 / 8);  // bytes per second
+  const rtt = 150;
+  const runs = [];
+  for (let i = 0; i < 3; i++) {
+    const { context, page } = await phone(browser);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: rtt, downloadThroughput: down, uploadThroughput: down });
+    let bytes = 0;
+    cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await page.goto(`${url}?nosw`);
+    await ready(page);
+    const frame = await page.evaluate(() => window.pelunix.stats.firstFrameAt);
+    // The page (one round trip for the connection, one for the request), then what it names,
+    // then what the scripts fetch: four round trips at the least.
+    const limit = (bytes / down) * 1000 + 4 * rtt;
+    runs.push({ frame, limit, bytes });
+    await context.close();
+  }
+  const m = runs.sort((a, b) => a.frame - b.frame)[1];
+  console.log('First interactive frame on a slow network (1.6 Mbit/s, 150 ms round trip; median of 3)');
+  console.log(`  ${m.frame.toFixed(0)} ms for ${kb(m.bytes)} on the wire; limit ${m.limit.toFixed(0)} ms; ` +
+    `ratio ${(m.frame / m.limit).toFixed(2)} (target <= 1.3)`);
 }
 
 async function spin(browser, url, throttle) {
@@ -112,7 +147,7 @@ async function spin(browser, url, throttle) {
   await context.close();
   const label = throttle > 1 ? `CPU slowed ${throttle}x (a mid-range phone)` : 'this machine';
   console.log(`Script time per frame during a spin, ${label}: ${frames.length} frames, ` +
-    `p50 ${median(frames).toFixed(2)} ms, p95 ${pct(frames, 95).toFixed(2)} ms (target <= 4 ms), ` +
+    `p50 ${median(frames).toFixed(2)} ms, p95 ${pct(frames, 95).toFixed(2)} ms (target <= 3 ms slowed), ` +
     `max ${Math.max(...frames).toFixed(2)} ms`);
 }
 
@@ -121,6 +156,7 @@ const server = await serve({ dir: siteWithBlank() });
 const browser = await launchBrowser();
 try {
   await startup(browser, server.url);
+  await slowNetwork(browser, server.url);
   await spin(browser, server.url, 1);
   await spin(browser, server.url, 4);
 } catch (e) {
