@@ -50,6 +50,13 @@ describe('panels by touch', () => {
     for (const field of ['AddMyH.inputM', 'AddMyH.inputH', 'Couples Panel.addWoman', 'AddMyH.playButton']) {
       assert.equal(await touchTarget(page, field), field, `a touch on ${field}`);
     }
+    // Tab stays inside the panel: nothing behind it takes the focus.
+    await shown(page, 'AddMyH.inputM').focus();
+    for (let i = 0; i < 12; i++) {
+      await page.keyboard.press('Tab');
+      const inside = await page.evaluate(() => !!document.activeElement?.closest('[data-name="Couples Panel"]'));
+      assert.ok(inside, `Tab ${i + 1} left the panel for ${await focusedName(page)}`);
+    }
     await typeAndEnter(page, 'AddMyH.inputM', 'Ana');
     assert.equal(await focusedName(page), 'AddMyH.inputM', 'the field keeps the focus');
     await page.keyboard.type('Eva');

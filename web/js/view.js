@@ -46,7 +46,22 @@ export class View {
     this.inert = [];
     this.keyboard = false;
     this.onScreen = null;
-    addEventListener('keydown', (e) => { if (e.key === 'Tab') this.keyboard = true; }, true);
+    addEventListener('keydown', (e) => {
+      if (e.key !== 'Tab') return;
+      this.keyboard = true;
+      // Tab goes round the shown panel's own controls: it never leaves it for the page.
+      const top = this.topModal && this.topModal.el;
+      if (!top) return;
+      const stops = [...top.querySelectorAll('button, input, textarea')]
+        .filter((el) => !el.disabled && el.checkVisibility({ visibilityProperty: true }));
+      if (!stops.length) return;
+      const at = stops.indexOf(document.activeElement);
+      const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at === stops.length - 1 ? 0 : at + 1);
+      if (at < 0 || next !== at + (e.shiftKey ? -1 : 1)) {
+        e.preventDefault();
+        stops[next].focus({ preventScroll: true });
+      }
+    }, true);
     addEventListener('pointerdown', () => { this.keyboard = false; }, true);
     stage.addEventListener('click', (e) => {
       const el = e.target.closest('button.o');
