@@ -102,8 +102,12 @@ for (const f of files) hash.update(f).update(readFileSync(join(out, f)));
 const version = hash.digest('hex').slice(0, 12);
 // The language packs are kept by the service worker as they are fetched, not all at install.
 const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html' && !f.startsWith('content/'))];
-// A compressed copy of the module for servers that send it gzipped (pelunix-serve does).
-writeFileSync(join(out, 'pelunix.wasm.gz'), gzipSync(readFileSync(join(out, 'pelunix.wasm')), { level: 9 }));
+// Compressed copies for servers that send them gzipped (pelunix-serve does): the module, its
+// loader, the scripts, styles, pictures and the language packs, compressed once here rather
+// than on every request.
+for (const f of files.filter((f) => f === 'pelunix.wasm' || (f !== 'sw.js' && /\.(js|mjs|css|svg|txt|webmanifest)$/.test(f)))) {
+  writeFileSync(join(out, `${f}.gz`), gzipSync(readFileSync(join(out, f)), { level: 9 }));
+}
 const sw = readFileSync(join(web, 'sw.js'), 'utf8')
   .replace('__PELUNIX_VERSION__', version)
   .replace('__PELUNIX_FILES__', JSON.stringify(precache, null, 2));
