@@ -65,12 +65,12 @@ void buildRatingPanel(Scene& s, ScreenObject& root) {
 // The game's own privacy page: what stays on the device and what a feedback report sends.
 // It is part of the app, so it reads in the device's language and needs no network.
 ScreenObject& buildPrivacyPanel(Scene& s, ScreenObject& root) {
-  auto& panel = closablePanel(s, "Privacy Panel", &root, {0, 0, 1000, 1700}, "panel popup privacy");
-  localized(s, "Privacy Panel.title", &panel, "privacy.title", {0, 740, 900, 110}, "heading");
-  localized(s, "Privacy Panel.onDevice", &panel, "privacy.onDevice", {0, 625, 900, 80}, "subtitle");
-  localized(s, "Privacy Panel.device", &panel, "privacy.device", {0, 320, 900, 520}, "text");
-  localized(s, "Privacy Panel.inReport", &panel, "privacy.inReport", {0, 0, 900, 80}, "subtitle");
-  localized(s, "Privacy Panel.feedback", &panel, "privacy.feedback", {0, -320, 900, 520}, "text");
+  auto& panel = closablePanel(s, "Privacy Panel", &root, {0, 0, 1040, 1820}, "panel popup privacy");
+  localized(s, "Privacy Panel.title", &panel, "privacy.title", {0, 820, 940, 110}, "heading");
+  localized(s, "Privacy Panel.onDevice", &panel, "privacy.onDevice", {0, 710, 960, 80}, "subtitle");
+  localized(s, "Privacy Panel.device", &panel, "privacy.device", {0, 355, 960, 610}, "text");
+  localized(s, "Privacy Panel.inReport", &panel, "privacy.inReport", {0, 0, 960, 80}, "subtitle");
+  localized(s, "Privacy Panel.feedback", &panel, "privacy.feedback", {0, -355, 960, 610}, "text");
   return panel;
 }
 

@@ -33,6 +33,7 @@ export async function serve({ dir = join(ROOT, 'dist'), args = [] } = {}) {
       return {
         url: `http://127.0.0.1:${port}/`,
         port,
+        pid: child.pid,
         stop: () => new Promise((done) => {
           child.on('exit', done);
           child.kill('SIGTERM');
