@@ -219,6 +219,14 @@ bool serveConnection(int fd, Transport& t, const ConnectionLimits& limits,
   return ok;
 }
 
+// The workers, and the keep-alive the answers announce, as the limits say.
+void useLimits(httplib::Server& server, const ConnectionLimits& limits) {
+  server.new_task_queue = [n = limits.workers] { return new httplib::ThreadPool(n); };
+  server.set_keep_alive_max_count(limits.requestsPerConnection);
+  server.set_keep_alive_timeout(
+      std::max<time_t>(1, std::chrono::duration_cast<std::chrono::seconds>(limits.idle).count()));
+}
+
 void closeSocket(int fd) {
   ::shutdown(fd, SHUT_RDWR);
   ::close(fd);
@@ -228,7 +236,7 @@ void closeSocket(int fd) {
 
 GuardedServer::GuardedServer(ConnectionLimits limits, RequestSetup setup)
     : limits_(limits), setup_(std::move(setup)) {
-  new_task_queue = [n = limits_.workers] { return new httplib::ThreadPool(n); };
+  useLimits(*this, limits_);
 }
 
 bool GuardedServer::process_and_close_socket(socket_t sock) {
@@ -247,7 +255,7 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
 GuardedTlsServer::GuardedTlsServer(const char* cert, const char* key, ConnectionLimits limits,
                                    RequestSetup setup)
     : httplib::SSLServer(cert, key), limits_(limits), setup_(std::move(setup)) {
-  new_task_queue = [n = limits_.workers] { return new httplib::ThreadPool(n); };
+  useLimits(*this, limits_);
 }
 
 bool GuardedTlsServer::process_and_close_socket(socket_t sock) {
