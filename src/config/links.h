@@ -6,8 +6,13 @@ namespace pelunix::config {
 
 inline constexpr std::string_view kStorePage = "https://pelunix.game/store";
 inline constexpr std::string_view kOtherGameStorePage = "https://pelunix.game/zorbatine";
+// The web document of the menu's OpenUrl handler. The Privacy buttons open the game's own
+// privacy page, which needs no network.
 inline constexpr std::string_view kWebDocument = "https://pelunix.game/privacy";
-inline constexpr std::string_view kFeedbackEndpoint = "https://pelunix.game/feedback";
+// Where the feedback form posts. A path posts to the site that serves the game (pelunix-serve
+// keeps the reports); a full https:// address posts to that endpoint instead, for a game put
+// on a static host.
+inline constexpr std::string_view kFeedbackEndpoint = "/feedback";
 // The web form's names for its two fields, e-mail first; the form takes them unnamed.
 inline constexpr std::string_view kFeedbackEmailField = "";
 inline constexpr std::string_view kFeedbackDescriptionField = "";

@@ -60,9 +60,9 @@ void buildMainMenu(Scene& s) {
                                {-250, -820, 420, 120}, "button secondary");
   bind(rate, menu, "Calificar");
   menu.rateButton = &rate;
-  auto& link = localizedButton(s, "FuncioButt.OpenUrl", &start, "menu.privacy",
-                               {250, -820, 420, 120}, "button secondary");
-  bind(link, menu, "OpenUrl");
+  // Opens the game's privacy page (buildMenuServices builds it).
+  localizedButton(s, "Menu.privacy", &start, "menu.privacy", {250, -820, 420, 120},
+                  "button secondary");
 
   // Tips carousel: swipe between pages; it snaps to the nearer one.
   auto& tips = group(s, "Menu.tips", &start, {0, -590, 980, 260}, "carousel");

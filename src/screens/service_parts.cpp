@@ -4,11 +4,11 @@
 
 #include "config/links.h"
 #include "content/ui_texts.h"
+#include "menu/panel_opener.h"
 #include "platform/engine.h"
 #include "screens/menu_panels.h"
 #include "screens/panel_parts.h"
 #include "services/feedback_report.h"
-#include "services/open_url.h"
 #include "services/rating_prompt.h"
 #include "services/reminders.h"
 #include "services/screen_share.h"
@@ -62,6 +62,19 @@ void buildRatingPanel(Scene& s, ScreenObject& root) {
   bind(later, rating, "AhoraNo");
 }
 
+// The game's own privacy page: what stays on the device and what a feedback report sends.
+// It is part of the app, so it reads in the device's language and needs no network.
+ScreenObject& buildPrivacyPanel(Scene& s, ScreenObject& root) {
+  auto& panel = closablePanel(s, "Privacy Panel", &root, {0, 0, 1040, 1820}, "panel popup privacy");
+  localized(s, "Privacy Panel.title", &panel, "privacy.title", {0, 820, 940, 110}, "heading");
+  localized(s, "Privacy Panel.onDevice", &panel, "privacy.onDevice", {0, 710, 960, 80}, "subtitle");
+  localized(s, "Privacy Panel.device", &panel, "privacy.device", {0, 355, 960, 610}, "text");
+  localized(s, "Privacy Panel.inReport", &panel, "privacy.inReport", {0, 0, 960, 80}, "subtitle");
+  localized(s, "Privacy Panel.feedback", &panel, "privacy.feedback", {0, -355, 960, 610}, "text");
+  return panel;
+}
+
+// The form's privacy link is bound to the privacy page in buildMenuServices.
 ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
   auto& panel = closablePanel(s, "Feedback Panel", &root, {0, 0, 1000, 1500}, "panel popup");
   auto& report = s.add<Reporte>(panel);
@@ -72,13 +85,15 @@ ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
       localizedInput(s, "Reporte.descirpcion", &panel, "feedback.description", {0, 140, 900, 440});
   description.input->multiline = true;
   report.descirpcion = &description;
+  auto& missing = localized(s, "Reporte.faltaMensaje", &panel, "feedback.missing",
+                            {0, -108, 900, 50}, "hint missing");
+  missing.setActive(false);
+  report.faltaMensaje = &missing;
   auto& send = localizedButton(s, "Reporte.Enviar", &panel, "feedback.send", {0, -200, 600, 130},
                                "button primary");
   bind(send, report, "Enviar");
-  auto& privacy = localizedButton(s, "Feedback Panel.privacy", &panel, "feedback.privacy",
-                                  {0, -380, 700, 110}, "button link");
-  s.add<openUrl>(privacy).url = std::string(config::kWebDocument);
-  bind(privacy, *privacy.get<openUrl>(), "OpenUrl");
+  localizedButton(s, "Feedback Panel.privacy", &panel, "feedback.privacy", {0, -380, 700, 110},
+                  "button link");
 
   auto& offline =
       closablePanel(s, "Reporte.PanelInternet", &panel, {0, 0, 860, 600}, "panel popup");
@@ -100,6 +115,15 @@ void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundC
   buildRatingPanel(s, root);
 
   auto& feedback = buildFeedbackPanel(s, root);
+  // After the form, so that the form's link shows the page over the form.
+  auto& privacy = buildPrivacyPanel(s, root);
+  for (ScreenObject* opener :
+       {feedback.findChild("Feedback Panel.privacy"), start.findChild("Menu.privacy")}) {
+    auto& open = s.add<PanelOpener>(*opener);
+    open.target = &privacy;
+    bind(*opener, open, "Open");
+    withClick(*opener, click);
+  }
   auto& openFeedback = panelOpener(s, "Menu.feedback", start, "menu.feedback", {395, 870, 270, 100},
                                    feedback, click);
   // Opening the form tells at once whether it can be sent.

@@ -13,6 +13,10 @@ std::string inputText(const ScreenObject* holder) {
 void setShown(ScreenObject* o, bool on) {
   if (o) o->setActive(on);
 }
+// Spaces and line breaks alone are no message.
+bool blank(const std::string& s) {
+  return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
 }  // namespace
 
 Reporte::Reporte() : Base_Url(config::kFeedbackEndpoint) {}
@@ -26,7 +30,8 @@ std::span<const Handler> Reporte::handlers() const {
 }
 
 void Reporte::remap(const ObjectMap& map) {
-  for (ScreenObject** o : {&correo, &descirpcion, &PanelInternet, &enviadoPanel}) remapRef(map, *o);
+  for (ScreenObject** o : {&correo, &descirpcion, &PanelInternet, &enviadoPanel, &faltaMensaje})
+    remapRef(map, *o);
 }
 
 bool Reporte::CheckedInternet() {
@@ -42,8 +47,12 @@ void Reporte::Enviar() {
     setShown(PanelInternet, true);
     return;
   }
+  const std::string description = inputText(descirpcion);
+  // An empty report would reach nobody useful: it is not sent, and not thanked for.
+  setShown(faltaMensaje, blank(description));
+  if (blank(description)) return;
   txtcorreo = inputText(correo);
-  txtdescri = inputText(descirpcion);
+  txtdescri = description;
   Post(txtcorreo, txtdescri);
   setShown(enviadoPanel, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The feedback form: an e-mail address and a description posted to the game's web form.
-// Without a connection the no-connection panel shows and nothing is sent; otherwise the
-// sent panel shows at once, without waiting for the answer.
+// Without a connection the no-connection panel shows and nothing is sent; without a
+// description the form says the message is missing and nothing is sent; otherwise the sent
+// panel shows at once, without waiting for the answer.
 #include <string>
 
 #include "platform/component.h"
@@ -26,6 +27,8 @@ class Reporte : public Behaviour<Reporte> {
   ScreenObject* PanelInternet = nullptr;
   ScreenObject* enviadoPanel = nullptr;
   const std::string Base_Url;
+  // The line that says the message is missing; shown while the last press found none.
+  ScreenObject* faltaMensaje = nullptr;
 
  private:
   bool CheckedInternet();

@@ -1,10 +1,14 @@
 // The feedback form: the form body escaped so typed text stays in its field, the connection
-// check, the sent panel, and the link buttons.
+// check, the message it will not send empty, the sent panel, the privacy page and the link
+// buttons.
 #include <gtest/gtest.h>
 
 #include "config/links.h"
+#include "content/ui_texts.h"
+#include "core/language.h"
 #include "menu_rig.h"
 #include "screens/layout.h"
+#include "screens/screens.h"
 #include "service_rig.h"
 #include "services/feedback_report.h"
 #include "services/form_encoding.h"
@@ -46,6 +50,7 @@ struct FormScreen : ServiceRig {
           r.descirpcion = &layout::input(s, "Reporte.descirpcion", &root, "", {});
           r.PanelInternet = &layout::group(s, "Reporte.PanelInternet", &root, {}, "panel", false);
           r.enviadoPanel = &layout::group(s, "Reporte.enviadoPanel", &root, {}, "panel", false);
+          r.faltaMensaje = &layout::group(s, "Reporte.faltaMensaje", &root, {}, "hint", false);
         }) {}
   bool shown(const std::string& name) { return obj(name).activeSelf(); }
 };
@@ -77,14 +82,43 @@ TEST(FeedbackReport, SendsOnAnyConnectionAndNeverWhenOffline) {
   }
 }
 
-TEST(FeedbackReport, EmptyFieldsAreStillPostedAndEachPressPostsAgain) {
+TEST(FeedbackReport, AnEmptyMessageIsNotSentNorThankedForAndTheFormSaysItIsMissing) {
+  const struct {
+    const char* email;
+    const char* message;
+  } cases[] = {{"", ""}, {"ana@mail.com", ""}, {"ana@mail.com", " \n\t  \r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("message \"") + c.message + "\"");
+    FormScreen f;
+    f.launch();
+    f.type("Reporte.correo", c.email);
+    f.type("Reporte.descirpcion", c.message);
+    f.component<Reporte>().Enviar();
+    EXPECT_TRUE(f.phone.posts.empty());
+    EXPECT_FALSE(f.shown("Reporte.enviadoPanel"));
+    EXPECT_TRUE(f.shown("Reporte.faltaMensaje"));
+    EXPECT_EQ(f.obj("Reporte.correo").input->text, c.email) << "the texts stay";
+    // Once there is a message, it goes and the hint goes away.
+    f.type("Reporte.descirpcion", "  hola  ");
+    f.component<Reporte>().Enviar();
+    ASSERT_EQ(f.phone.posts.size(), 1u);
+    EXPECT_EQ(f.phone.posts[0].body, "=" + formEncode(c.email) + "&=++hola++");
+    EXPECT_FALSE(f.shown("Reporte.faltaMensaje"));
+    EXPECT_TRUE(f.shown("Reporte.enviadoPanel"));
+  }
+}
+
+TEST(FeedbackReport, EachPressPostsAgainToTheSiteThatServesTheGame) {
   FormScreen f;
   f.launch();
+  f.type("Reporte.descirpcion", "x");
   f.component<Reporte>().Enviar();
   f.component<Reporte>().Enviar();
   ASSERT_EQ(f.phone.posts.size(), 2u);
-  EXPECT_EQ(f.phone.posts[0].body, "=&=");
-  EXPECT_EQ(f.phone.posts[1].body, "=&=");
+  for (const auto& post : f.phone.posts) {
+    EXPECT_EQ(post.url, "/feedback");
+    EXPECT_EQ(post.body, "=&=x");
+  }
 }
 
 TEST(FeedbackReport, CheckPanelFollowsTheConnection) {
@@ -112,6 +146,34 @@ TEST(FeedbackReport, TheMenuFormTellsAtOnceWhenThePhoneIsOffline) {
   EXPECT_TRUE(m.obj("Reporte.PanelInternet").activeInHierarchy());
   EXPECT_FALSE(m.obj("Reporte.enviadoPanel").activeInHierarchy());
   EXPECT_EQ(m.obj("Reporte.descirpcion").input->text, "más retos");
+}
+
+// The menu's Privacy button and the form's link open the game's own page, in the device's
+// language and without a connection; nothing is opened in a browser.
+TEST(PrivacyPage, OpensFromTheMenuAndFromTheFormInTheDeviceLanguageOffline) {
+  const char* const kOpeners[] = {"Menu.privacy", "Feedback Panel.privacy"};
+  for (const char* lang : {"en", "es", "pt", "fr", "it", "id", "ru", "de"}) {
+    for (const char* opener : kOpeners) {
+      SCOPED_TRACE(std::string(lang) + " " + opener);
+      ServiceRig rig(buildMainMenu);
+      rig.phone.language = lang;
+      rig.phone.net = Reachability::None;
+      rig.launch();
+      if (std::string(opener) != "Menu.privacy") rig.press("Menu.feedback");
+      EXPECT_FALSE(rig.obj("Privacy Panel").activeInHierarchy());
+      rig.press(opener);
+      ASSERT_TRUE(rig.obj("Privacy Panel").activeInHierarchy());
+      const Language l = *languageFromTag(lang);
+      for (const char* key : {"privacy.title", "privacy.device", "privacy.feedback"}) {
+        const auto& name = std::string("Privacy Panel.") + (std::string(key).substr(8));
+        EXPECT_EQ(rig.obj(name).label->text, content::uiText(key, l)) << key;
+      }
+      EXPECT_TRUE(rig.phone.opened.empty());
+      rig.press("Privacy Panel.close");
+      rig.advance(0.6);
+      EXPECT_FALSE(rig.obj("Privacy Panel").activeInHierarchy());
+    }
+  }
 }
 
 TEST(OpenUrlButton, OpensItsPageAndNothingWithoutOne) {

@@ -3,24 +3,63 @@
 // a turn's 15 s wait and its countdown take well under a second.
 //   node --test tests/web/          (after building dist/ and tools/serve; see README)
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
   FAST, addPlayers, closePanel, dismissIfShown, isShown, openMenu, playToEnd, rosterRows, settle,
   shown, startGame, unnamedControls,
 } from './flows.mjs';
-import { byName, launchBrowser, phone, ready, serve, tap } from './harness.mjs';
+import { SERVE_BIN, byName, launchBrowser, phone, ready, serve, tap } from './harness.mjs';
 
 let server;
 let browser;
+// The reports this run's feedback form sends, in a file of its own.
+const work = mkdtempSync(join(tmpdir(), 'pelunix-app-'));
+const reports = join(work, 'feedback.sqlite');
 
 before(async () => {
-  server = await serve();
+  server = await serve({ args: ['--feedback', reports] });
   browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();
   await server?.stop();
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe('feedback', () => {
+  test('reaches the server that serves the game, and an empty message is not sent', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await tap(page, 'Menu.feedback');
+    await shown(page, 'Reporte.Enviar').waitFor();
+    await tap(page, 'Reporte.Enviar');
+    await shown(page, 'Reporte.faltaMensaje').waitFor();
+    assert.equal(await isShown(page, 'Reporte.enviadoPanel'), false, 'an empty message is not thanked for');
+    await shown(page, 'Reporte.correo').tap();
+    await page.keyboard.type('ana@mail.com');
+    await shown(page, 'Reporte.descirpcion').tap();
+    await page.keyboard.type('Más retos & verdades = 1, por favor');
+    await tap(page, 'Reporte.Enviar');
+    await shown(page, 'Reporte.enviadoPanel').waitFor();
+    assert.equal(await isShown(page, 'Reporte.faltaMensaje'), false);
+    const listed = async () => execFileSync(SERVE_BIN, ['--list-feedback', reports], { encoding: 'utf8' })
+      .split('\n').filter(Boolean).map((l) => JSON.parse(l));
+    let rows = [];
+    for (let i = 0; i < 50 && rows.length === 0; i++) {
+      rows = await listed();
+      if (!rows.length) await page.waitForTimeout(100);
+    }
+    assert.equal(rows.length, 1, 'one report, the empty press sent nothing');
+    assert.equal(rows[0].email, 'ana@mail.com');
+    assert.equal(rows[0].message, 'Más retos & verdades = 1, por favor');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
 });
 
 describe('bottle game by taps alone', () => {

@@ -182,6 +182,9 @@ export async function visitEveryPanel(page, url, look) {
   await closePanel(page, 'Settings Panel');
   await tap(page, 'Menu.feedback');
   await look('feedback');
+  await tap(page, 'Feedback Panel.privacy');
+  await look('privacy');
+  await closePanel(page, 'Privacy Panel');
   await closePanel(page, 'Feedback Panel');
   await tap(page, 'FuncioButt.Play');
   await look('modes');

@@ -12,13 +12,15 @@ const { chromium } = require('playwright-core');
 
 export const PHONE = { width: 390, height: 844 };
 
-// Starts pelunix-serve on a free port; resolves to { url, stop }.
-export async function serve({ dir = join(ROOT, 'dist') } = {}) {
-  const bin = process.env.PELUNIX_SERVE || join(ROOT, 'build', 'serve', 'pelunix-serve');
+export const SERVE_BIN = process.env.PELUNIX_SERVE || join(ROOT, 'build', 'serve', 'pelunix-serve');
+
+// Starts pelunix-serve on a free port with `args` added; resolves to { url, port, stop }.
+export async function serve({ dir = join(ROOT, 'dist'), args = [] } = {}) {
+  const bin = SERVE_BIN;
   if (!existsSync(bin)) throw new Error(`${bin} is missing: build tools/serve first (see ./play)`);
   for (let attempt = 0; attempt < 5; attempt++) {
     const port = 20000 + Math.floor(Math.random() * 20000);
-    const child = spawn(bin, ['--dir', dir, '--port', String(port)], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(bin, ['--dir', dir, '--port', String(port), ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
     const up = await new Promise((ok) => {
       let text = '';
       child.stdout.on('data', (d) => {
@@ -30,6 +32,8 @@ export async function serve({ dir = join(ROOT, 'dist') } = {}) {
     if (up) {
       return {
         url: `http://127.0.0.1:${port}/`,
+        port,
+        pid: child.pid,
         stop: () => new Promise((done) => {
           child.on('exit', done);
           child.kill('SIGTERM');

@@ -1,7 +1,12 @@
 // pelunix-serve: serves the web app's folder (dist/) over HTTP on this machine, or over
-// HTTPS on the local network so that phones can install it.
+// HTTPS on the local network so that phones can install it, and keeps the reports that the
+// game's feedback form posts to /feedback.
 //   pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE] [--ca FILE]
+//                 [--feedback FILE]
+//   pelunix-serve --list-feedback FILE
 // --ca serves the certificate that signed --cert at /pelunix-ca.crt, for phones to trust.
+// --feedback is the SQLite file of the reports (feedback.sqlite beside the server by
+// default); --list-feedback prints a file's reports as JSON lines.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <ifaddrs.h>
@@ -17,7 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "connection_limits.h"
+#include "feedback_endpoint.h"
+#include "feedback_store.h"
+#include "request_rules.h"
+
 namespace {
+
+using namespace pelunix::serve;
 
 std::vector<std::string> lanAddresses() {
   std::vector<std::string> out;
@@ -39,14 +51,31 @@ httplib::Server* running = nullptr;
 
 int usage() {
   std::cerr
-      << "usage: pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE]\n";
+      << "usage: pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE]\n"
+         "                     [--ca FILE] [--feedback FILE]\n"
+         "       pelunix-serve --list-feedback FILE\n";
   return 2;
+}
+
+// feedback.sqlite in the server's own folder (build/serve/ when ./play built it).
+std::string defaultFeedbackFile() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ((ec ? std::filesystem::path(".") : self.parent_path()) / "feedback.sqlite").string();
+}
+
+// Before a request is routed: ranges that would repeat the file are dropped, header and
+// all, so that the file goes out whole with 200.
+void tidyRequest(httplib::Request& req) {
+  if (req.ranges.empty()) return;
+  keepSaneRanges(req.ranges);
+  if (req.ranges.empty()) req.headers.erase("Range");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = "dist", host = "127.0.0.1", cert, key, ca;
+  std::string dir = "dist", host = "127.0.0.1", cert, key, ca, feedback, list;
   int port = 8080;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -64,8 +93,18 @@ int main(int argc, char** argv) {
       key = v;
     else if (a == "--ca")
       ca = v;
+    else if (a == "--feedback")
+      feedback = v;
+    else if (a == "--list-feedback")
+      list = v;
     else
       return usage();
+  }
+  if (!list.empty()) {
+    std::string error;
+    if (listFeedback(list, std::cout, error)) return 0;
+    std::cerr << "pelunix-serve: cannot read the reports in " << list << ": " << error << "\n";
+    return 1;
   }
   if (port <= 0 || port > 65535 || cert.empty() != key.empty()) return usage();
   if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / "index.html")) {
@@ -73,10 +112,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (feedback.empty()) feedback = defaultFeedbackFile();
+  std::string feedbackError;
+  const auto reports = FeedbackStore::open(feedback, feedbackError);
+  if (!reports)
+    std::cerr << "pelunix-serve: cannot keep feedback in " << feedback << " (" << feedbackError
+              << "): reports will be refused\n";
+  ReportLimit reportLimit(kReportsPerMinute, std::chrono::minutes(1));
+
+  const ConnectionLimits limits;
   std::unique_ptr<httplib::Server> server;
   if (!cert.empty()) {
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-    server = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+    server = std::make_unique<GuardedTlsServer>(cert.c_str(), key.c_str(), limits, tidyRequest);
     if (!server->is_valid()) {
       std::cerr << "pelunix-serve: cannot use the certificate " << cert << "\n";
       return 1;
@@ -86,8 +134,9 @@ int main(int argc, char** argv) {
     return 1;
 #endif
   } else {
-    server = std::make_unique<httplib::Server>();
+    server = std::make_unique<GuardedServer>(limits, tidyRequest);
   }
+  server->set_payload_max_length(kMaxReportBytes);
 
   // Types the library does not know by itself, and the one that must be exact for
   // WebAssembly streaming compilation.
@@ -111,6 +160,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path wasm = std::filesystem::path(dir) / "pelunix.wasm";
   server->set_pre_routing_handler([wasm](const httplib::Request& req, httplib::Response& res) {
     using Result = httplib::Server::HandlerResponse;
+    if (hasControlCharacter(req.path)) {
+      res.status = 400;
+      res.set_content("Bad request\n", "text/plain");
+      return Result::Handled;
+    }
     if (req.method != "GET" || req.path != "/pelunix.wasm") return Result::Unhandled;
     const std::filesystem::path gz = wasm.string() + ".gz";
     if (req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos ||
@@ -132,6 +186,7 @@ int main(int argc, char** argv) {
       res.set_content(pem, "application/x-x509-ca-cert");
     });
   }
+  addFeedbackRoute(*server, reports.get(), reportLimit);
   if (!server->set_mount_point("/", dir)) {
     std::cerr << "pelunix-serve: cannot serve " << dir << "\n";
     return 1;
@@ -151,6 +206,7 @@ int main(int argc, char** argv) {
   } else {
     std::cout << "Pelunix is at " << scheme << "://" << host << ":" << port << "/\n";
   }
+  if (reports) std::cout << "Feedback reports go to " << feedback << "\n";
   std::cout.flush();
   running = server.get();
   std::signal(SIGINT, [](int) { running->stop(); });

@@ -1,11 +1,11 @@
 # Sourced by ./play and tools/setup/web-tests.sh: installs what the web app needs (Debian,
 # as root) and builds it: the WebAssembly module and dist/ (preset "wasm"), and the static
-# server (build/serve/pelunix-serve).
+# server (build/serve/pelunix-serve), which keeps feedback reports in SQLite.
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
 # pelunix_web_deps [chromium]: the packages for the build, and the browser when asked.
 pelunix_web_deps() {
-  local extra=(emscripten libcpp-httplib-dev libssl-dev openssl pkg-config "$@")
+  local extra=(emscripten libcpp-httplib-dev libssl-dev libsqlite3-dev openssl pkg-config "$@")
   command -v node >/dev/null || extra+=(nodejs)
   command -v npm >/dev/null || extra+=(npm)
   pelunix_install_deps "${extra[@]}"

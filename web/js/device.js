@@ -233,9 +233,11 @@ export class WebDevice {
   }
   post(url, contentType, body) {
     this.note('post', { url, contentType, body });
-    // A form endpoint on another site answers without CORS headers: the post is sent,
-    // its answer stays unread.
-    fetch(url, { method: 'POST', mode: 'no-cors', headers: { 'Content-Type': contentType }, body })
+    // A path ("/feedback") is the site that serves the game. A form endpoint on another site
+    // answers without CORS headers: the post is sent, its answer stays unread.
+    const target = new URL(url, location.href);
+    const mode = target.origin === location.origin ? 'same-origin' : 'no-cors';
+    fetch(target, { method: 'POST', mode, headers: { 'Content-Type': contentType }, body })
       .catch((e) => this.log(`post: ${e && e.message}`));
   }
 

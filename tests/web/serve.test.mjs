@@ -1,0 +1,233 @@
+// The static server against hostile and slow clients, and the feedback endpoint, on
+// 127.0.0.1 with a small folder of its own. Every client here is bounded in count and time.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { connect } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { SERVE_BIN, serve } from './harness.mjs';
+
+const work = mkdtempSync(join(tmpdir(), 'pelunix-serve-'));
+const site = join(work, 'site');
+const FILE = Buffer.alloc(100000, 7);
+let server;
+let reports;
+let port;
+
+before(async () => {
+  mkdirSync(site);
+  writeFileSync(join(site, 'index.html'), '<!doctype html><title>Pelunix</title>');
+  writeFileSync(join(site, 'big.bin'), FILE);
+  reports = join(work, 'feedback.sqlite');
+  server = await serve({ dir: site, args: ['--feedback', reports] });
+  port = server.port;
+});
+after(async () => {
+  await server?.stop();
+  rmSync(work, { recursive: true, force: true });
+});
+
+const url = (path) => `http://127.0.0.1:${port}${path}`;
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// A connection that sends `head` one byte every `everyMs`; resolves when the server ends it,
+// with the time that took.
+function slowClient(head, everyMs, giveUpMs) {
+  return new Promise((resolve) => {
+    const started = Date.now();
+    const socket = connect(port, '127.0.0.1');
+    let i = 0;
+    const drip = setInterval(() => {
+      if (i < head.length && !socket.destroyed) socket.write(head[i++]);
+    }, everyMs);
+    const finish = (closedByServer) => {
+      clearInterval(drip);
+      clearTimeout(limit);
+      socket.destroy();
+      resolve({ closedByServer, ms: Date.now() - started });
+    };
+    const limit = setTimeout(() => finish(false), giveUpMs);
+    socket.on('data', () => {});
+    socket.on('close', () => finish(true));
+    socket.on('error', () => {});
+  });
+}
+
+function post(body, { type = 'application/x-www-form-urlencoded', chunked = false } = {}) {
+  return new Promise((resolve, reject) => {
+    const headers = { 'Content-Type': type };
+    if (!chunked) headers['Content-Length'] = Buffer.byteLength(body);
+    const req = request(url('/feedback'), { method: 'POST', headers, agent: false }, (res) => {
+      res.resume();
+      res.on('end', () => resolve(res.statusCode));
+    });
+    req.on('error', reject);
+    if (chunked) {
+      for (let i = 0; i < body.length; i += 4096) req.write(body.slice(i, i + 4096));
+    } else {
+      req.write(body);
+    }
+    req.end();
+  });
+}
+
+const listed = (file) =>
+  execFileSync(SERVE_BIN, ['--list-feedback', file], { encoding: 'utf8' })
+    .split('\n').filter(Boolean).map((l) => JSON.parse(l));
+
+test('slow clients are dropped by the request deadline and never keep a visitor waiting', async () => {
+  // More slow clients than the server has workers, each sending a byte a second: without a
+  // deadline for the whole request each would hold its worker for hours.
+  const head = 'GET /index.html HTTP/1.1\r\nHost: x\r\nX-Pad: ' + 'a'.repeat(4000);
+  const slow = Array.from({ length: 80 }, () => slowClient(head, 1000, 20000));
+  await sleep(300);
+  const t0 = Date.now();
+  const res = await fetch(url('/index.html'));
+  assert.equal(res.status, 200);
+  await res.text();
+  const visitorMs = Date.now() - t0;
+  const ends = await Promise.all(slow);
+  assert.ok(ends.every((e) => e.closedByServer), 'every slow client is closed by the server');
+  const longest = Math.max(...ends.map((e) => e.ms));
+  // Five seconds for a request; those that wait for a worker get theirs after the first ones.
+  assert.ok(longest < 15000, `the last slow client was held ${longest} ms`);
+  assert.ok(visitorMs < longest, `the visitor (${visitorMs} ms) did not wait for them all`);
+});
+
+test('a few slow clients leave every worker free for visitors', async () => {
+  const slow = Array.from({ length: 14 }, () => slowClient('GET / HTTP/1.1\r\n', 3000, 20000));
+  await sleep(300);
+  const t0 = Date.now();
+  for (let i = 0; i < 5; i++) assert.equal((await fetch(url('/'))).status, 200);
+  const ms = Date.now() - t0;
+  const ends = await Promise.all(slow);
+  assert.ok(ends.every((e) => e.closedByServer && e.ms < 8000), JSON.stringify(ends));
+  assert.ok(ms < 2500, `five visits took ${ms} ms next to 14 slow clients`);
+});
+
+test('an idle kept-alive connection is closed after a short wait', async () => {
+  const ends = await new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    let answered = 0;
+    socket.on('data', () => { answered = answered || Date.now(); });
+    socket.on('close', () => resolve({ answered, closed: Date.now() }));
+    socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n');
+    setTimeout(() => socket.destroy(), 10000);
+  });
+  assert.ok(ends.answered > 0);
+  const idle = ends.closed - ends.answered;
+  assert.ok(idle >= 1500 && idle < 5000, `closed after ${idle} ms of idling`);
+});
+
+test('many or overlapping ranges get the whole file once; a few apart get their parts', async () => {
+  const cases = [
+    { range: Array(200).fill('0-99999').join(','), status: 200, length: FILE.length },
+    { range: '0-9,5-29', status: 200, length: FILE.length },
+    { range: '0-9,20-29,40-49,60-69,80-89', status: 200, length: FILE.length },
+    { range: '0-9,-500', status: 200, length: FILE.length },
+    { range: '500-,0-9', status: 200, length: FILE.length },
+    { range: '10-19', status: 206, length: 10 },
+    { range: '0-9,20-29', status: 206 },
+    { range: '200000-300000', status: 416 },
+  ];
+  for (const c of cases) {
+    const res = await fetch(url('/big.bin'), { headers: { Range: `bytes=${c.range}` } });
+    const body = Buffer.from(await res.arrayBuffer());
+    const what = `Range ${c.range.slice(0, 40)}`;
+    assert.equal(res.status, c.status, what);
+    if (c.length !== undefined) assert.equal(body.length, c.length, what);
+    if (c.status === 206 && c.length === undefined) {
+      assert.match(res.headers.get('content-type'), /^multipart\/byteranges/, what);
+      assert.ok(body.length < 1000, what);
+    }
+  }
+});
+
+test('control characters in a path are refused with 400', async () => {
+  for (const path of ['/index.html%00.txt', '/index.html%00', '/%01', '/index%0A.html', '/a%1Fb', '/x%7F']) {
+    const res = await fetch(url(path));
+    assert.equal(res.status, 400, path);
+    assert.doesNotMatch(res.headers.get('content-type') || '', /html/, path);
+    await res.arrayBuffer();
+  }
+  const page = await fetch(url('/index.html'));
+  assert.equal(page.status, 200);
+  assert.match(page.headers.get('content-type'), /^text\/html/);
+});
+
+test('feedback: a report is kept with its time, refused when empty, long or not a form', async () => {
+  const before = listed(reports).length;
+  const cases = [
+    { body: '=ana%40mail.com&=M%C3%A1s+retos+%26+verdades%3D1%0A"ok"', status: 204 },
+    { body: '=&=solo+el+mensaje', status: 204 },
+    { body: '=ana%40mail.com&=', status: 400 },
+    { body: '=ana%40mail.com&=+%20%0A', status: 400 },
+    { body: '=ana%40mail.com', status: 400 },
+    { body: '', status: 400 },
+    { body: '=a&=hi', type: 'text/plain', status: 415 },
+    { body: '=&=' + 'x'.repeat(16 * 1024), status: 413 },
+    { body: '=&=' + 'x'.repeat(16 * 1024), chunked: true, status: 413 },
+  ];
+  for (const c of cases) {
+    assert.equal(await post(c.body, c), c.status, `${c.body.slice(0, 40)} ${c.type || ''} ${c.chunked ? 'chunked' : ''}`);
+  }
+  const rows = listed(reports).slice(before);
+  assert.equal(rows.length, 2);
+  assert.equal(rows[0].email, 'ana@mail.com');
+  assert.equal(rows[0].message, 'Más retos & verdades=1\n"ok"');
+  assert.equal(rows[1].email, '');
+  assert.equal(rows[1].message, 'solo el mensaje');
+  for (const r of rows) {
+    assert.match(r.time, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
+    assert.ok(Math.abs(Date.parse(r.time) - Date.now()) < 60000);
+  }
+});
+
+test('feedback: each address sends a few reports a minute, the rest get 429', async () => {
+  // A server of its own, so that the reports of the other tests do not count.
+  const file = join(work, 'limited.sqlite');
+  const own = await serve({ dir: site, args: ['--feedback', file] });
+  try {
+    const statuses = [];
+    for (let i = 0; i < 8; i++) {
+      const res = await fetch(`${own.url}feedback`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/x-www-form-urlencoded; charset=UTF-8' },
+        body: `=&=report+${i}+%FF%C3`,
+      });
+      statuses.push(res.status);
+      if (res.status === 429) assert.ok(Number(res.headers.get('retry-after')) > 0);
+      await res.arrayBuffer();
+    }
+    assert.deepEqual(statuses, [204, 204, 204, 204, 204, 429, 429, 429]);
+    const rows = listed(file);
+    assert.equal(rows.length, 5);
+    // Bytes that are not UTF-8 are kept as U+FFFD, so the listing stays valid text.
+    assert.equal(rows[0].message, 'report 0 \uFFFD\uFFFD');
+  } finally {
+    await own.stop();
+  }
+});
+
+test('feedback: a report that cannot be kept is answered 503, and listing needs a report file', async () => {
+  const own = await serve({ dir: site, args: ['--feedback', join(work, 'no-such-dir', 'f.sqlite')] });
+  try {
+    const res = await fetch(`${own.url}feedback`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: '=&=hello',
+    });
+    assert.equal(res.status, 503);
+    assert.equal((await fetch(own.url)).status, 200, 'the game is still served');
+  } finally {
+    await own.stop();
+  }
+  const missing = join(work, 'missing.sqlite');
+  const run = spawnSync(SERVE_BIN, ['--list-feedback', missing], { encoding: 'utf8' });
+  assert.equal(run.status, 1);
+  assert.match(run.stderr, /cannot read the reports/);
+  assert.equal(existsSync(missing), false, 'listing never makes a file');
+});

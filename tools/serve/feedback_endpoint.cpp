@@ -1,0 +1,79 @@
+#include "feedback_endpoint.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "feedback_store.h"
+#include "form_fields.h"
+
+namespace pelunix::serve {
+
+namespace {
+// The media type without its parameters ("; charset=UTF-8"), in lower case.
+std::string mediaType(const std::string& header) {
+  std::string type = header.substr(0, header.find(';'));
+  type.erase(
+      std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }),
+      type.end());
+  std::transform(type.begin(), type.end(), type.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return type;
+}
+
+bool blank(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+void answer(httplib::Response& res, int status, const char* text = nullptr) {
+  res.status = status;
+  if (text) res.set_content(text, "text/plain; charset=utf-8");
+}
+}  // namespace
+
+bool ReportLimit::take(const std::string& address, Clock::time_point now) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Addresses that have been quiet for a whole window are forgotten, so that a flood from
+  // many addresses does not keep growing the table.
+  if (sent_.size() > 1024) {
+    for (auto it = sent_.begin(); it != sent_.end();)
+      it = now - it->second.back() >= window_ ? sent_.erase(it) : std::next(it);
+  }
+  auto& times = sent_[address];
+  while (!times.empty() && now - times.front() >= window_) times.pop_front();
+  if (times.size() >= per_) return false;
+  times.push_back(now);
+  return true;
+}
+
+void addFeedbackRoute(httplib::Server& server, FeedbackStore* store, ReportLimit& limit) {
+  server.Post("/feedback", [store, &limit](const httplib::Request& req, httplib::Response& res,
+                                           const httplib::ContentReader& read) {
+    std::string body;
+    bool tooLong = false;
+    // The server's payload limit refuses a longer body by its stated length; one sent in
+    // chunks is read to its end (within the request's deadline) and dropped, so that the
+    // connection stays in step.
+    const bool whole = read([&](const char* data, std::size_t n) {
+      if (body.size() + n > kMaxReportBytes) tooLong = true;
+      if (!tooLong) body.append(data, n);
+      return true;
+    });
+    if (tooLong || res.status == 413) return answer(res, 413, "Report too long\n");
+    if (!whole) return answer(res, 400, "Incomplete report\n");
+    if (mediaType(req.get_header_value("Content-Type")) != "application/x-www-form-urlencoded")
+      return answer(res, 415, "Send the form as application/x-www-form-urlencoded\n");
+    const std::vector<std::string> fields = formValues(body);
+    const std::string email = validUtf8(fields.size() > 0 ? fields[0] : std::string());
+    const std::string message = validUtf8(fields.size() > 1 ? fields[1] : std::string());
+    if (blank(message)) return answer(res, 400, "The report has no message\n");
+    if (!limit.take(req.remote_addr, ReportLimit::Clock::now())) {
+      res.set_header("Retry-After", "60");
+      return answer(res, 429, "Too many reports: try again in a minute\n");
+    }
+    if (!store || !store->add(utcNow(), email, message))
+      return answer(res, 503, "The report could not be kept\n");
+    answer(res, 204);
+  });
+}
+
+}  // namespace pelunix::serve
