@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,27 +156,44 @@ int main(int argc, char** argv) {
     res.set_header("Cache-Control", fresh ? "no-cache" : "public, max-age=3600");
     res.set_header("X-Content-Type-Options", "nosniff");
   });
-  // The module goes out gzipped when dist/ holds a compressed copy and the browser takes
-  // it; the library compresses only text by itself.
-  const std::filesystem::path wasm = std::filesystem::path(dir) / "pelunix.wasm";
-  server->set_pre_routing_handler([wasm](const httplib::Request& req, httplib::Response& res) {
+  // A file that dist/ holds a compressed copy of (make-dist writes them for the module, the
+  // scripts, styles, pictures and language packs) goes out gzipped when the browser takes it,
+  // compressed once at build time rather than by the library on every request. Ranges and
+  // anything else take the plain file.
+  static const std::map<std::string, std::string> kCompressed = {
+      {".wasm", "application/wasm"},
+      {".js", "text/javascript"},
+      {".mjs", "text/javascript"},
+      {".css", "text/css"},
+      {".svg", "image/svg+xml"},
+      {".txt", "text/plain; charset=utf-8"},
+      {".webmanifest", "application/manifest+json"}};
+  const std::filesystem::path root(dir);
+  server->set_pre_routing_handler([root](const httplib::Request& req, httplib::Response& res) {
     using Result = httplib::Server::HandlerResponse;
     if (hasControlCharacter(req.path)) {
       res.status = 400;
       res.set_content("Bad request\n", "text/plain");
       return Result::Handled;
     }
-    if (req.method != "GET" || req.path != "/pelunix.wasm") return Result::Unhandled;
-    const std::filesystem::path gz = wasm.string() + ".gz";
-    if (req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos ||
-        !std::filesystem::is_regular_file(gz))
+    if (req.method != "GET" || req.has_header("Range") ||
+        req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos)
+      return Result::Unhandled;
+    const std::string rel = req.path.substr(1);
+    if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos)
+      return Result::Unhandled;
+    const auto type = kCompressed.find(std::filesystem::path(rel).extension().string());
+    const std::filesystem::path gz = root / (rel + ".gz");
+    if (type == kCompressed.end() || !std::filesystem::is_regular_file(gz))
       return Result::Unhandled;
     std::ifstream in(gz, std::ios::binary);
     std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     res.set_header("Content-Encoding", "gzip");
     res.set_header("Vary", "Accept-Encoding");
-    res.set_header("Cache-Control", "public, max-age=3600");
-    res.set_content(body, "application/wasm");
+    res.set_header("Cache-Control",
+                   rel == "manifest.webmanifest" ? "no-cache" : "public, max-age=3600");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_content(body, type->second);
     return Result::Handled;
   });
   if (!ca.empty()) {
