@@ -8,6 +8,7 @@ import { request } from 'node:http';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { gunzipSync, gzipSync } from 'node:zlib';
 import { SERVE_BIN, serve } from './harness.mjs';
 
 const work = mkdtempSync(join(tmpdir(), 'pelunix-serve-'));
@@ -21,6 +22,11 @@ before(async () => {
   mkdirSync(site);
   writeFileSync(join(site, 'index.html'), '<!doctype html><title>Pelunix</title>');
   writeFileSync(join(site, 'big.bin'), FILE);
+  mkdirSync(join(site, 'content'));
+  writeFileSync(join(site, 'content', 'en.txt'), 'plain');
+  writeFileSync(join(site, 'content', 'en.txt.gz'), gzipSync('the packed one'));
+  writeFileSync(join(work, 'secret.txt'), 'outside');
+  writeFileSync(join(work, 'secret.txt.gz'), gzipSync('outside'));
   reports = join(work, 'feedback.sqlite');
   server = await serve({ dir: site, args: ['--feedback', reports] });
   port = server.port;
@@ -230,4 +236,35 @@ test('feedback: a report that cannot be kept is answered 503, and listing needs 
   assert.equal(run.status, 1);
   assert.match(run.stderr, /cannot read the reports/);
   assert.equal(existsSync(missing), false, 'listing never makes a file');
+});
+
+// A raw GET with the given headers: status, headers and the body's bytes as sent.
+function rawGet(path, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const req = request(url(path), { headers }, (res) => {
+      const parts = [];
+      res.on('data', (d) => parts.push(d));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+test('a file with a compressed copy goes out as that copy, with its own type; nothing outside the site', async () => {
+  const packed = await rawGet('/content/en.txt', { 'Accept-Encoding': 'gzip' });
+  assert.equal(packed.status, 200);
+  assert.equal(packed.headers['content-encoding'], 'gzip');
+  assert.match(packed.headers['content-type'], /^text\/plain/);
+  assert.equal(gunzipSync(packed.body).toString(), 'the packed one');
+  // Without gzip, or for a range, the plain file.
+  for (const headers of [{}, { 'Accept-Encoding': 'gzip', Range: 'bytes=0-1' }]) {
+    const plain = await rawGet('/content/en.txt', headers);
+    const bytes = plain.headers['content-encoding'] === 'gzip' ? gunzipSync(plain.body) : plain.body;
+    assert.ok(bytes.toString().startsWith('pl'), `${JSON.stringify(headers)}: ${bytes}`);
+  }
+  for (const path of ['/../secret.txt', '/content/../../secret.txt', '/%2e%2e/secret.txt']) {
+    const r = await rawGet(path, { 'Accept-Encoding': 'gzip' });
+    assert.notEqual(r.status, 200, path);
+  }
 });

@@ -73,6 +73,38 @@ void tidyRequest(httplib::Request& req) {
   if (req.ranges.empty()) req.headers.erase("Range");
 }
 
+// Files that dist/ holds a compressed copy of (make-dist writes them for the module, the
+// scripts, styles, pictures and language packs), by extension, with their types.
+const std::map<std::string, std::string>& compressedTypes() {
+  static const std::map<std::string, std::string> types = {
+      {".wasm", "application/wasm"},
+      {".js", "text/javascript"},
+      {".mjs", "text/javascript"},
+      {".css", "text/css"},
+      {".svg", "image/svg+xml"},
+      {".txt", "text/plain; charset=utf-8"},
+      {".webmanifest", "application/manifest+json"}};
+  return types;
+}
+constexpr const char* kCompressedCopy = "X-Pelunix-Compressed-Copy";
+
+// A whole-file GET from a browser that takes gzip, for a file with a compressed copy: the
+// request is marked for that copy and loses its Accept-Encoding, so that the library does not
+// compress the copy again.
+void pickCompressedCopy(const std::filesystem::path& root, httplib::Request& req) {
+  if (req.method != "GET" || req.has_header("Range") ||
+      req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos)
+    return;
+  const std::string rel = req.path.size() > 1 ? req.path.substr(1) : "";
+  if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos)
+    return;
+  if (!compressedTypes().count(std::filesystem::path(rel).extension().string())) return;
+  const std::filesystem::path gz = root / (rel + ".gz");
+  if (!std::filesystem::is_regular_file(gz)) return;
+  req.headers.erase("Accept-Encoding");
+  req.headers.emplace(kCompressedCopy, gz.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,10 +154,15 @@ int main(int argc, char** argv) {
   ReportLimit reportLimit(kReportsPerMinute, std::chrono::minutes(1));
 
   const ConnectionLimits limits;
+  const std::filesystem::path root(dir);
+  const RequestSetup setup = [root](httplib::Request& req) {
+    tidyRequest(req);
+    pickCompressedCopy(root, req);
+  };
   std::unique_ptr<httplib::Server> server;
   if (!cert.empty()) {
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-    server = std::make_unique<GuardedTlsServer>(cert.c_str(), key.c_str(), limits, tidyRequest);
+    server = std::make_unique<GuardedTlsServer>(cert.c_str(), key.c_str(), limits, setup);
     if (!server->is_valid()) {
       std::cerr << "pelunix-serve: cannot use the certificate " << cert << "\n";
       return 1;
@@ -135,7 +172,7 @@ int main(int argc, char** argv) {
     return 1;
 #endif
   } else {
-    server = std::make_unique<GuardedServer>(limits, tidyRequest);
+    server = std::make_unique<GuardedServer>(limits, setup);
   }
   server->set_payload_max_length(kMaxReportBytes);
 
@@ -156,44 +193,25 @@ int main(int argc, char** argv) {
     res.set_header("Cache-Control", fresh ? "no-cache" : "public, max-age=3600");
     res.set_header("X-Content-Type-Options", "nosniff");
   });
-  // A file that dist/ holds a compressed copy of (make-dist writes them for the module, the
-  // scripts, styles, pictures and language packs) goes out gzipped when the browser takes it,
-  // compressed once at build time rather than by the library on every request. Ranges and
-  // anything else take the plain file.
-  static const std::map<std::string, std::string> kCompressed = {
-      {".wasm", "application/wasm"},
-      {".js", "text/javascript"},
-      {".mjs", "text/javascript"},
-      {".css", "text/css"},
-      {".svg", "image/svg+xml"},
-      {".txt", "text/plain; charset=utf-8"},
-      {".webmanifest", "application/manifest+json"}};
-  const std::filesystem::path root(dir);
-  server->set_pre_routing_handler([root](const httplib::Request& req, httplib::Response& res) {
+  // The compressed copy picked for a request goes out as it is, compressed once at build time
+  // rather than by the library on every request.
+  server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
     using Result = httplib::Server::HandlerResponse;
     if (hasControlCharacter(req.path)) {
       res.status = 400;
       res.set_content("Bad request\n", "text/plain");
       return Result::Handled;
     }
-    if (req.method != "GET" || req.has_header("Range") ||
-        req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos)
-      return Result::Unhandled;
+    if (!req.has_header(kCompressedCopy)) return Result::Unhandled;
     const std::string rel = req.path.substr(1);
-    if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos)
-      return Result::Unhandled;
-    const auto type = kCompressed.find(std::filesystem::path(rel).extension().string());
-    const std::filesystem::path gz = root / (rel + ".gz");
-    if (type == kCompressed.end() || !std::filesystem::is_regular_file(gz))
-      return Result::Unhandled;
-    std::ifstream in(gz, std::ios::binary);
+    std::ifstream in(req.get_header_value(kCompressedCopy), std::ios::binary);
     std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     res.set_header("Content-Encoding", "gzip");
     res.set_header("Vary", "Accept-Encoding");
     res.set_header("Cache-Control",
                    rel == "manifest.webmanifest" ? "no-cache" : "public, max-age=3600");
     res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content(body, type->second);
+    res.set_content(body, compressedTypes().at(std::filesystem::path(rel).extension().string()));
     return Result::Handled;
   });
   if (!ca.empty()) {
