@@ -128,6 +128,10 @@ class ScreenObject {
   ScreenObject* find(const std::function<bool(const ScreenObject&)>& test);
   ScreenObject* findChild(std::string_view childName);
   bool destroyed() const { return destroyed_; }
+  // A template that components copy rows from (Scene::keepAsTemplate), or an object inside
+  // one. Copies of a template are ordinary objects.
+  bool isTemplate() const { return template_; }
+  bool inTemplate() const;
 
   // Plays the sound source through the device.
   void playSound();
@@ -137,6 +141,7 @@ class ScreenObject {
   uint32_t id_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool template_ = false;
   ScreenObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<ScreenObject>> children_;

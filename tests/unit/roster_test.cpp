@@ -2,6 +2,7 @@
 // Add and Play rules, the late count after a relaunch, and names kept exactly as typed.
 #include <gtest/gtest.h>
 
+#include "bottle/roster.h"
 #include "core/keys.h"
 #include "menu_rig.h"
 
@@ -49,6 +50,21 @@ TEST(Roster, ADeletedPlayerLeavesAHoleAndTheNextAddTakesANewSlot) {
   EXPECT_EQ(r.rowTexts(kList), (std::vector<std::string>{"Luis", "Eva"}));
   EXPECT_EQ(r.text("playersBottle.totalPlayers"), "2/15");
   EXPECT_EQ(r.obj("playersBottle.inputPlayers").input->text, "");
+}
+
+// The hidden template's own delete handler, run by hand: the template survives it, the
+// roster is recounted, and the next name is copied from it as usual.
+TEST(Roster, TheRowTemplatesDeleteHandlerLeavesTheTemplateInPlace) {
+  RosterRig r;
+  r.add("Ana");
+  r.obj("playersBottle.rowTemplate").get<itenData>()->EliminarJugador();
+  r.frames(1);
+  r.add("Luis");
+  r.frames(1);
+  EXPECT_NE(r.app().scene()->find("playersBottle.rowTemplate"), nullptr);
+  EXPECT_EQ(r.rowTexts(kList), (std::vector<std::string>{"Ana", "Luis"}));
+  EXPECT_EQ(r.prefs().getInt("playercount"), 2);
+  EXPECT_TRUE(countsMatchSlots(r.prefs()));
 }
 
 TEST(Roster, AddAndPlayFollowThePlayerCount) {

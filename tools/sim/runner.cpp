@@ -47,7 +47,8 @@ std::vector<std::string> tokenize(const std::string& line) {
       }
       if (!closed) throw ScriptError("unterminated quote");
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        word += line[i++];
     }
     out.push_back(std::move(word));
   }
@@ -238,9 +239,9 @@ void Sim::press(const Target& t, bool soft) {
   });
   if (!ready) {
     ScreenObject* any = findIn(matches);
-    std::string reason = !any                          ? "no such button"
-                         : !any->activeInHierarchy()   ? "hidden"
-                                                       : "not interactable";
+    std::string reason = !any                        ? "no such button"
+                         : !any->activeInHierarchy() ? "hidden"
+                                                     : "not interactable";
     if (!soft) throw ScriptError("cannot press " + t.name + ": " + reason);
     print(Obj().boolean("pressed", false).str("reason", reason).done());
     return;
@@ -268,6 +269,9 @@ void Sim::call(const Target& t) {
     scene().findIf(test);
   }
   if (!found) throw ScriptError("no component " + cls + " on this screen");
+  // A row template's handlers belong to the rows copied from it, never to the template.
+  if (found->object().inTemplate())
+    throw ScriptError(t.name + " is on a row template (" + found->object().name + ")");
   if (!found->invoke(handler)) throw ScriptError(cls + " has no handler " + handler);
 }
 
