@@ -39,7 +39,8 @@ class PreferenceStore {
   const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
 
  protected:
-  // Called once by a backend while it opens, with what it holds.
+  // Called once by a backend while it opens, with what it holds. Here, and in setString,
+  // text that is not valid UTF-8 is made valid (U+FFFD), so no reader meets raw bytes.
   void seed(std::string key, PrefValue value);
   // Writes one frame's changes durably; the changes are in write order, last write per key.
   virtual void persist(const std::vector<Change>& changes) = 0;

@@ -1,6 +1,7 @@
 // The preference store: typed values, removal, commits per frame, and the SQLite file
 // surviving restarts, damage and a killed process.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <fstream>
 
 #include "core/keys.h"
-#include <sqlite3.h>
-
 #include "platform/native/sqlite_preferences.h"
 
 namespace pelunix {
@@ -30,8 +29,8 @@ class SqliteStoreTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::unique_ptr<SqlitePreferenceStore> open() {
-    return std::make_unique<SqlitePreferenceStore>(path_,
-                                                   [this](const std::string& l) { logs_.push_back(l); });
+    return std::make_unique<SqlitePreferenceStore>(
+        path_, [this](const std::string& l) { logs_.push_back(l); });
   }
   fs::path dir_;
   std::string path_;
@@ -51,7 +50,8 @@ TEST(PreferenceStore, MissingAndWrongTypedKeysReadAsZeroOrEmpty) {
 
 TEST(PreferenceStore, RemovedFamilyMemberIsMissingWhileTheMarkStays) {
   MemoryPreferenceStore s;
-  for (int n = 1; n <= 3; ++n) s.setString(keys::numbered(keys::kPlayerSlot, n), "P" + std::to_string(n));
+  for (int n = 1; n <= 3; ++n)
+    s.setString(keys::numbered(keys::kPlayerSlot, n), "P" + std::to_string(n));
   s.setInt(keys::kPlayerb, 3);
   s.remove("j2");
   EXPECT_FALSE(s.has("j2"));
@@ -109,7 +109,7 @@ TEST_F(SqliteStoreTest, DamagedFilesAreMovedAsideAndTheGameStartsEmpty) {
   }
 }
 
-TEST_F(SqliteStoreTest, MalformedRowsReadAsMissing) {
+TEST_F(SqliteStoreTest, MalformedRowsReadAsMissingAndTextAsValidUtf8) {
   {
     auto s = open();
     s->setInt("ok", 1);
@@ -122,7 +122,8 @@ TEST_F(SqliteStoreTest, MalformedRowsReadAsMissing) {
     sqlite3_exec(db,
                  "INSERT INTO prefs VALUES('weird', 9, 1, NULL);"
                  "INSERT INTO prefs VALUES('big', 0, 99999999999, NULL);"
-                 "INSERT INTO prefs VALUES('blob', 1, NULL, x'00ff');",
+                 "INSERT INTO prefs VALUES('blob', 1, NULL, x'00ff');"
+                 "INSERT INTO prefs VALUES('j1', 1, NULL, CAST(x'4576610aff' AS TEXT));",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
@@ -131,6 +132,7 @@ TEST_F(SqliteStoreTest, MalformedRowsReadAsMissing) {
   EXPECT_FALSE(s->has("weird"));
   EXPECT_FALSE(s->has("big"));
   EXPECT_FALSE(s->has("blob"));
+  EXPECT_EQ(s->getString("j1"), "Eva\n\xEF\xBF\xBD");  // text that is not UTF-8 made valid
 }
 
 TEST_F(SqliteStoreTest, AKilledProcessKeepsTheWritesOfItsLastFrame) {
@@ -140,7 +142,7 @@ TEST_F(SqliteStoreTest, AKilledProcessKeepsTheWritesOfItsLastFrame) {
     SqlitePreferenceStore s(path_, nullptr);
     s.setInt("Rondasf", 33);
     s.setString("j1", "Eva");
-    s.commit();          // the end of the frame
+    s.commit();  // the end of the frame
     ::kill(::getpid(), SIGKILL);
     ::_exit(0);
   }

@@ -58,16 +58,14 @@ TEST(WebPreferences, ValuesCarryATypeTag) {
 
 TEST(WebPreferences, OpensWithItsOwnKeysAndSkipsDamagedOnes) {
   FakeLocalStorage ls;
-  ls.items = {{"pelunix:Rondasf", "i:12"},
-              {"pelunix:j1", "s:Ana"},
-              {"pelunix:j2", "garbage"},
-              {"other-app:Rondasf", "i:99"},
-              {"Rondasf", "i:98"}};
+  ls.items = {{"pelunix:Rondasf", "i:12"}, {"pelunix:j1", "s:Ana"},       {"pelunix:j2", "garbage"},
+              {"pelunix:j3", "s:Eva\xFF"}, {"other-app:Rondasf", "i:99"}, {"Rondasf", "i:98"}};
   WebPreferenceStore store(ls, nullptr);
   EXPECT_EQ(store.getInt("Rondasf"), 12);
   EXPECT_EQ(store.getString("j1"), "Ana");
   EXPECT_FALSE(store.has("j2"));
-  EXPECT_EQ(store.all().size(), 2u);
+  EXPECT_EQ(store.getString("j3"), "Eva\xEF\xBF\xBD");  // raw bytes read as U+FFFD
+  EXPECT_EQ(store.all().size(), 3u);
   EXPECT_EQ(ls.items.at("pelunix:j2"), "garbage");  // left alone until the game writes j2
 }
 
