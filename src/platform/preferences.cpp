@@ -60,6 +60,12 @@ void PreferenceStore::commit() {
   pending_.clear();
 }
 
+void PreferenceStore::changesNotKept() {
+  if (toldNotKept_ || !tellNotKept_) return;
+  toldNotKept_ = true;
+  tellNotKept_();
+}
+
 void PreferenceStore::seed(std::string key, PrefValue value) {
   // Whatever the medium held, the game only ever sees valid text.
   if (auto* s = std::get_if<std::string>(&value); s && !isValidUtf8(*s)) *s = validUtf8(*s);

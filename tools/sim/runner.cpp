@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "content/ui_texts.h"
+#include "core/language.h"
 #include "json.h"
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -104,7 +106,14 @@ class Sim {
   void frame();
   PreferenceStore& store() {
     if (memory_) return *memory_;
-    if (!file_) file_ = opt_.openStore();
+    if (!file_) {
+      file_ = opt_.openStore();
+      // A store that cannot keep changes says so once, in the game's language.
+      file_->whenChangesNotKept([this] {
+        const Language l = currentLanguage(device_).value_or(Language::English);
+        device_.toast(std::string(content::uiText("store.notKept", l)), 3.5, "top");
+      });
+    }
     return *file_;
   }
   void needArgs(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
