@@ -43,6 +43,8 @@ struct TextInput {
   std::string text;
   std::string placeholder;
   bool multiline = false;
+  // The most characters the player can type; the view stops there too.
+  size_t maxLength = 200;
   // The button that Enter (Go on a phone keyboard) presses: the one that adds what was typed.
   ScreenObject* submit = nullptr;
 };

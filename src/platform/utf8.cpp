@@ -68,6 +68,22 @@ std::string validUtf8(std::string_view bytes) {
   return out;
 }
 
+size_t characterCount(std::string_view text) {
+  size_t count = 0;
+  for (char c : text) count += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string firstCharacters(std::string_view text, size_t most) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // Every byte that does not continue a character starts one.
+    if ((static_cast<uint8_t>(text[i]) & 0xC0) != 0x80 && count++ == most)
+      return std::string(text.substr(0, i));
+  }
+  return std::string(text);
+}
+
 bool isValidUtf8(std::string_view bytes) {
   return decode(bytes, nullptr);
 }

@@ -9,5 +9,9 @@ namespace pelunix {
 
 std::string validUtf8(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
+// The characters (code points) of valid UTF-8 text.
+size_t characterCount(std::string_view text);
+// Valid UTF-8 text cut after its first `most` characters (code points).
+std::string firstCharacters(std::string_view text, size_t most);
 
 }  // namespace pelunix

@@ -71,6 +71,8 @@ ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
   auto& description =
       localizedInput(s, "Reporte.descirpcion", &panel, "feedback.description", {0, 140, 900, 440});
   description.input->multiline = true;
+  description.input->maxLength = kReportLength;
+  report.correo->input->maxLength = kEmailLength;
   report.descirpcion = &description;
   auto& send = localizedButton(s, "Reporte.Enviar", &panel, "feedback.send", {0, -200, 600, 130},
                                "button primary");

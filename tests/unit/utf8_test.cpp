@@ -47,6 +47,24 @@ TEST(Utf8, IllFormedPartsBecomeOneReplacementEach) {
   }
 }
 
+TEST(Utf8, TextIsCutAtACharacterNeverInsideOne) {
+  struct Case {
+    std::string text;
+    size_t most;
+    std::string cut;
+    size_t characters;
+  };
+  const Case cases[] = {
+      {"Ana", 5, "Ana", 3}, {"Ana", 3, "Ana", 3}, {"Ana", 2, "An", 3}, {"ñañá", 2, "ña", 4},
+      {"🎉🎉🎉", 1, "🎉", 3},   {"", 0, "", 0},       {"Ana", 0, "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " / " + std::to_string(c.most));
+    EXPECT_EQ(firstCharacters(c.text, c.most), c.cut);
+    EXPECT_EQ(characterCount(c.text), c.characters);
+  }
+}
+
 // Every way text enters the store: written by the game, or found in the medium at open.
 TEST(Utf8, TheStoreHoldsOnlyValidText) {
   struct Opened : PreferenceStore {

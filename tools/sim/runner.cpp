@@ -316,7 +316,7 @@ void Sim::exec(const std::vector<std::string>& w) {
     if (next + 1 != w.size()) throw ScriptError("usage: type TARGET \"TEXT\"");
     ScreenObject& o = requireObject(t);
     if (!o.input) throw ScriptError(t.name + " is not a text input");
-    o.input->text = w[next];
+    typeInto(app(), o, w[next]);
   } else if (cmd == "shake") {
     needArgs(w, 1, 1, "shake");
     Engine& e = app();

@@ -147,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE int pelunix_click(int id) {
 EMSCRIPTEN_KEEPALIVE void pelunix_text(int id, size_t length) {
   ScreenObject* o = objectById(static_cast<uint32_t>(id));
   if (!o || !o->input) return;
-  o->input->text = fromInbox(0, length);
+  typeInto(app->engine, *o, fromInbox(0, length));
   app->feed.typed(o->id(), o->input->text);
 }
 
