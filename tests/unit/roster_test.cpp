@@ -1,8 +1,9 @@
 // The bottle game's roster panel on the real menu: slots and holes, the count over 15, the
 // Add and Play rules, the late count after a relaunch, and names kept exactly as typed.
+#include "bottle/roster.h"
+
 #include <gtest/gtest.h>
 
-#include "bottle/roster.h"
 #include "core/keys.h"
 #include "menu_rig.h"
 
