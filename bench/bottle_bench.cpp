@@ -102,5 +102,26 @@ void BM_HeadlessGame15Players10Rounds(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessGame15Players10Rounds)->Unit(benchmark::kMillisecond);
 
+// The menu's roster panel over a store holding 10,000 players (a store altered by hand, or
+// years of parties): launch, open the panel, one frame.
+void BM_RosterOpens10000Players(benchmark::State& state) {
+  MemoryPreferenceStore store;
+  for (int n = 1; n <= 10000; ++n)
+    store.setString(keys::numbered(keys::kPlayerSlot, n), "Player " + std::to_string(n));
+  store.setInt(keys::kPlayerb, 10000);
+  store.setInt(keys::kPlayercount, 10000);
+  store.setInt(keys::kIniCount, 1);
+  Device device;
+  Engine engine{store, device, 1};
+  registerScreens(engine);
+  for (auto _ : state) {
+    engine.launch(1);
+    engine.frame(kFrame);
+    engine.press(*engine.scene()->find("Menu.players"));
+    engine.frame(kFrame);
+  }
+}
+BENCHMARK(BM_RosterOpens10000Players)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace pelunix

@@ -10,6 +10,7 @@
 #include "content/prompt_generator.h"
 #include "core/keys.h"
 #include "core/language.h"
+#include "core/slots.h"
 #include "menu/in_game_modes.h"
 #include "platform/engine.h"
 #include "services/vibrations.h"
@@ -277,8 +278,8 @@ void ObjGiro::DelayPruebas() {
   }
   SiwchRegre = true;
   play(TextRoun, "Ronda");
-  ++RondasCount;
-  prefs().setInt(keys::kRounds, prefs().getInt(keys::kRounds) + 1);
+  RondasCount = plusOne(RondasCount);
+  prefs().setInt(keys::kRounds, plusOne(prefs().getInt(keys::kRounds)));
   NumMax = kHeldThreshold;
   ShowRondas();
   playNameAnimation(false);

@@ -125,7 +125,7 @@ std::span<const Handler> itenData::handlers() const {
 }
 
 void itenData::EliminarJugador() {
-  prefs().setInt(keys::kPlayercount, prefs().getInt(keys::kPlayercount) - 1);
+  prefs().setInt(keys::kPlayercount, minusOne(prefs().getInt(keys::kPlayercount)));
   prefs().remove(slotKey);
   if (ScreenObject* list = scene().find(kRosterContainer))
     if (auto* roster = list->get<playersBottle>()) roster->SoloMostrar();

@@ -8,12 +8,16 @@
 #include "bottle/standings.h"
 #include "core/keys.h"
 #include "core/modes.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 #include "services/vibrations.h"
 
 namespace pelunix {
 
 namespace {
+
+// A tie buys this many more rounds, once.
+constexpr int32_t kExtraRounds = 5;
 
 struct RoundWords {
   std::string_view atStart;  // the counter label when the screen starts
@@ -85,7 +89,9 @@ ObjGiro* finRondas::bottle() const {
 }
 
 void finRondas::ComprobarFinRondas() {
-  const size_t n = static_cast<size_t>(std::max(0, numeroPlayer));
+  // Beyond the largest table every point reads 0, whatever the count: one entry past it
+  // keeps that, and an altered count never sizes the points for billions of seats.
+  const size_t n = static_cast<size_t>(std::clamp(numeroPlayer, 0, kMaxSeats + 1));
   tempVector.assign(n, 0);
   puntosOrd.assign(n, 0);
   if (creador) creador->puntosOrd.assign(n, 0);
@@ -115,7 +121,7 @@ void finRondas::DecisionFinal() {
       if (tempVector[i] == tempVector[j]) ++levelPairs;
 
   if (levelPairs > 0 && replay == 0) {
-    finrondas += 5;
+    finrondas = plus(finrondas, kExtraRounds);
     device().toast("+5 " + ronda, 3, "top");
     Vibrations::Vibrate(device(), 55);  // whatever the vibration setting
     ++replay;

@@ -2,6 +2,7 @@
 
 #include "bottle/data_player.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/preferences.h"
 
 namespace pelunix {
@@ -30,9 +31,11 @@ void GetbotteP::start() {
   std::vector<std::string> names(static_cast<size_t>(n));
   size_t next = 0;
   if (uitext[n]) uitext[n]->setActive(true);
-  for (int slot = 1; slot <= playernumReal && next < names.size(); ++slot) {
-    nombre = prefs().getString(keys::numbered(keys::kPlayerSlot, slot));
-    if (!nombre.empty()) names[next++] = nombre;
+  // Only stored names are visited: an altered "playerb" costs no more than the roster holds.
+  for (const auto& slot : filledSlots(prefs(), keys::kPlayerSlot, playernumReal)) {
+    if (next == names.size()) break;
+    nombre = slot.text;
+    names[next++] = nombre;
   }
   const auto& seats = strinpla[n];
   for (size_t i = 0; i < seats.size() && i < names.size(); ++i) {

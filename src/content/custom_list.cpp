@@ -181,7 +181,7 @@ std::span<const Handler> AddVdata::handlers() const {
 }
 
 void AddVdata::EliminarVerdad() {
-  prefs().setInt(keys::kVerdacount, prefs().getInt(keys::kVerdacount) - 1);
+  prefs().setInt(keys::kVerdacount, minusOne(prefs().getInt(keys::kVerdacount)));
   prefs().remove(slotKey);
   recountThroughEditor(scene(), true);
   scene().destroy(object());
@@ -200,7 +200,7 @@ std::span<const Handler> AddRdata::handlers() const {
 }
 
 void AddRdata::EliminarReto() {
-  prefs().setInt(keys::kRetocount, prefs().getInt(keys::kRetocount) - 1);
+  prefs().setInt(keys::kRetocount, minusOne(prefs().getInt(keys::kRetocount)));
   prefs().remove(slotKey);
   recountThroughEditor(scene(), false);
   scene().destroy(object());

@@ -1,5 +1,6 @@
 #include "content/list_grid.h"
 
+#include <cstdint>
 #include <string>
 
 namespace pelunix::content {
@@ -19,7 +20,8 @@ Vec2 gridCell(const ScreenObject& container, const ScreenObject& rowTemplate, in
 
 void sizeForItems(ScreenObject& container, Vec2 cell, int columns, int items) {
   const int k = atLeastOne(columns);
-  const int rows = items <= 0 ? 0 : (items + k - 1) / k;
+  // Counted wide: an item count near the int range must not overflow the rounding up.
+  const int64_t rows = items <= 0 ? 0 : (static_cast<int64_t>(items) + k - 1) / k;
   container.size.y = cell.y * static_cast<float>(rows);
 }
 
@@ -27,7 +29,7 @@ void placeItem(const ScreenObject& container, ScreenObject& item, Vec2 cell, int
                int index) {
   const int k = atLeastOne(columns);
   const int column = index % k;
-  const int row = index / k + 1;
+  const int64_t row = index / k + int64_t{1};
   const float w = container.size.x, h = container.size.y;
   const float left = cell.x * static_cast<float>(column) - w / 2;
   const float bottom = h / 2 - cell.y * static_cast<float>(row);

@@ -38,8 +38,10 @@ void GetData::start() {
   modoGame = prefs().getInt(keys::kModo);
   xpresfV = prefs().getInt(keys::kCountVreal);
   xpresfR = prefs().getInt(keys::kCountRreal);
-  addVerdad.assign(static_cast<size_t>(std::max(0, prefs().getInt(keys::kVerdacount))), {});
-  addReto.assign(static_cast<size_t>(std::max(0, prefs().getInt(keys::kRetocount))), {});
+  // The lists take their length from the stored slots, never from a stored count: an
+  // altered count must not ask for billions of empty prompts.
+  addVerdad.clear();
+  addReto.clear();
   loadCustom(keys::kTruthSlot, xpresfV, addVerdad, "Verdad: ");
   incre = 0;
   loadCustom(keys::kDareSlot, xpresfR, addReto, "Retos: ");
@@ -49,18 +51,10 @@ void GetData::loadCustom(std::string_view prefix, int32_t highest, std::vector<s
                          std::string_view logWord) {
   for (const auto& slot : filledSlots(prefs(), prefix, highest)) {
     temploadtxt = slot.text;
-    // The list editor keeps the stored count equal to the filled slots; if it is short, the
-    // list grows rather than losing a prompt the group wrote.
-    if (static_cast<size_t>(incre) < into.size()) {
-      into[static_cast<size_t>(incre)] = temploadtxt;
-    } else {
-      into.push_back(temploadtxt);
-    }
+    into.push_back(temploadtxt);
     log(std::string(logWord) + temploadtxt + " En vector =" + std::to_string(incre));
     ++incre;
   }
-  // And if the count is too high, the unfilled tail goes: a draw never shows a blank prompt.
-  into.resize(static_cast<size_t>(incre));
 }
 
 ObjGiro* GetData::bottle() const {

@@ -40,12 +40,18 @@ int32_t nextSlot(int32_t highest) {
   return std::max(highest, 0) + 1;
 }
 
+int32_t plus(int32_t v, int32_t n) {
+  const int64_t sum = static_cast<int64_t>(v) + n;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 int32_t plusOne(int32_t v) {
-  return v == std::numeric_limits<int32_t>::max() ? v : v + 1;
+  return plus(v, 1);
 }
 
 int32_t minusOne(int32_t v) {
-  return v == std::numeric_limits<int32_t>::min() ? v : v - 1;
+  return plus(v, -1);
 }
 
 }  // namespace pelunix

@@ -28,6 +28,7 @@ int32_t slotIndex(std::string_view key, std::string_view prefix);
 int32_t nextSlot(int32_t highest);
 
 // Counters that a damaged store cannot push past the int range.
+int32_t plus(int32_t v, int32_t n);
 int32_t plusOne(int32_t v);
 int32_t minusOne(int32_t v);
 

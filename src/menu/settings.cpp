@@ -1,6 +1,7 @@
 #include "menu/settings.h"
 
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -186,7 +187,7 @@ void BottleCgange::start() {
 
 void BottleCgange::ChangeBottle() {
   const int32_t v = prefs().getInt(keys::kBottle);
-  count = v + 1;
+  count = plusOne(v);
   if (v <= -2) return;
   if (v == -1) {
     show(clasica);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace pelunix {
 
 Engine::Engine(PreferenceStore& prefs, Device& device, uint64_t seed)
@@ -122,6 +124,13 @@ void Engine::press(ScreenObject& button) {
   auto handlers = button.button->handlers;  // a handler may rebind the button
   for (const auto& h : handlers)
     if (h.component) h.component->invoke(h.handler);
+}
+
+bool Engine::type(ScreenObject& input, std::string_view text) {
+  if (!input.input) return false;
+  const size_t most = input.input->maxLength;
+  input.input->text = firstCharacters(validUtf8(text), most);
+  return characterCount(input.input->text) >= most;
 }
 
 }  // namespace pelunix

@@ -46,6 +46,9 @@ class Engine {
 
   // Presses a button: its bound handlers run at once.
   void press(ScreenObject& button);
+  // The player typed `text` into a text input: made valid UTF-8 and cut at the input's
+  // length. True when the text fills the input (the player has reached its limit).
+  bool type(ScreenObject& input, std::string_view text);
 
   Scene* scene() const { return scene_.get(); }
   int screenIndex() const { return scene_ ? scene_->index() : -1; }

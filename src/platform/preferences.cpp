@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace pelunix {
 
 std::optional<PrefValue> PreferenceStore::find(std::string_view key) const {
@@ -30,6 +32,7 @@ void PreferenceStore::setInt(std::string_view key, int32_t value) {
 }
 
 void PreferenceStore::setString(std::string_view key, std::string value) {
+  if (!isValidUtf8(value)) value = validUtf8(value);
   values_.insert_or_assign(std::string(key), PrefValue{value});
   record(key, PrefValue{std::move(value)});
 }
@@ -57,7 +60,15 @@ void PreferenceStore::commit() {
   pending_.clear();
 }
 
+void PreferenceStore::changesNotKept() {
+  if (toldNotKept_ || !tellNotKept_) return;
+  toldNotKept_ = true;
+  tellNotKept_();
+}
+
 void PreferenceStore::seed(std::string key, PrefValue value) {
+  // Whatever the medium held, the game only ever sees valid text.
+  if (auto* s = std::get_if<std::string>(&value); s && !isValidUtf8(*s)) *s = validUtf8(*s);
   values_.insert_or_assign(std::move(key), std::move(value));
 }
 

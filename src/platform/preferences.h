@@ -3,6 +3,7 @@
 // collected and handed to the backend once per frame by commit(), so every write is durable
 // by the end of the frame in which it happened.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,17 +39,26 @@ class PreferenceStore {
   bool dirty() const { return !pending_.empty(); }
   const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
 
+  // `tell` runs once, the first time the medium cannot keep a frame's writes (a store that
+  // cannot be written): the front end tells the player that changes will not be kept.
+  void whenChangesNotKept(std::function<void()> tell) { tellNotKept_ = std::move(tell); }
+
  protected:
-  // Called once by a backend while it opens, with what it holds.
+  // Called once by a backend while it opens, with what it holds. Here, and in setString,
+  // text that is not valid UTF-8 is made valid (U+FFFD), so no reader meets raw bytes.
   void seed(std::string key, PrefValue value);
   // Writes one frame's changes durably; the changes are in write order, last write per key.
   virtual void persist(const std::vector<Change>& changes) = 0;
+  // Called by a backend for every frame whose writes it could not keep.
+  void changesNotKept();
 
  private:
   void record(std::string_view key, std::optional<PrefValue> value);
 
   std::map<std::string, PrefValue, std::less<>> values_;
   std::vector<Change> pending_;
+  std::function<void()> tellNotKept_;
+  bool toldNotKept_ = false;
 };
 
 // Keeps everything in memory: the simulator's default and the tests' store.

@@ -40,6 +40,12 @@ bool ScreenObject::activeInHierarchy() const {
   return true;
 }
 
+bool ScreenObject::inTemplate() const {
+  for (const ScreenObject* o = this; o; o = o->parent_)
+    if (o->template_) return true;
+  return false;
+}
+
 void ScreenObject::setActive(bool on) {
   if (active_ == on) return;
   active_ = on;
@@ -162,8 +168,10 @@ ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent)
   return ref;
 }
 
-void Scene::destroy(ScreenObject& object) {
-  if (object.destroyed_) return;
+bool Scene::destroy(ScreenObject& object) {
+  if (object.destroyed_) return true;
+  if (object.inTemplate() || object.find([](const ScreenObject& so) { return so.template_; }))
+    return false;
   object.find([](const ScreenObject& so) {
     const_cast<ScreenObject&>(so).destroyed_ = true;
     return false;
@@ -171,6 +179,7 @@ void Scene::destroy(ScreenObject& object) {
   // find() skips destroyed objects, so mark the root explicitly too.
   object.destroyed_ = true;
   doomed_.push_back(&object);
+  return true;
 }
 
 void Scene::flushDestroyed() {

@@ -48,8 +48,12 @@ class Scene {
   // Copies a template subtree (objects, parts and components) under `parent`. References
   // and bound handlers inside the subtree point at the copies.
   ScreenObject& instantiate(const ScreenObject& tmpl, ScreenObject& parent);
-  // Removes the object and its subtree at the end of the frame.
-  void destroy(ScreenObject& object);
+  // Marks a template that components refer to for as long as the screen lives; instantiate
+  // does not pass the mark on to the copies.
+  void keepAsTemplate(ScreenObject& tmpl) { tmpl.template_ = true; }
+  // Removes the object and its subtree at the end of the frame. A subtree that holds a kept
+  // template stays (false): a component would copy freed memory at its next row.
+  bool destroy(ScreenObject& object);
   void flushDestroyed();
 
   // Runs awake on every component that is active and not yet awake.

@@ -43,6 +43,8 @@ struct TextInput {
   std::string text;
   std::string placeholder;
   bool multiline = false;
+  // The most characters the player can type; the view stops there too.
+  size_t maxLength = 200;
   // The button that Enter (Go on a phone keyboard) presses: the one that adds what was typed.
   ScreenObject* submit = nullptr;
 };
@@ -128,6 +130,10 @@ class ScreenObject {
   ScreenObject* find(const std::function<bool(const ScreenObject&)>& test);
   ScreenObject* findChild(std::string_view childName);
   bool destroyed() const { return destroyed_; }
+  // A template that components copy rows from (Scene::keepAsTemplate), or an object inside
+  // one. Copies of a template are ordinary objects.
+  bool isTemplate() const { return template_; }
+  bool inTemplate() const;
 
   // Plays the sound source through the device.
   void playSound();
@@ -137,6 +143,7 @@ class ScreenObject {
   uint32_t id_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool template_ = false;
   ScreenObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<ScreenObject>> children_;

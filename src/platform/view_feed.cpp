@@ -184,6 +184,8 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     quote(out, s.placeholder);
     key(out, "multiline");
     boolean(out, o.input->multiline);
+    key(out, "maxLength");
+    number(out, static_cast<double>(o.input->maxLength));
     if (o.input->submit) {
       key(out, "submit");
       number(out, o.input->submit->id());

@@ -61,6 +61,7 @@ ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
   };
   for (const auto& side : sides) {
     auto& field = localizedInput(s, side.input, &panel, side.placeholder, {side.x, 680, 480, 120});
+    field.input->maxLength = kNameLength;
     auto& add = localizedButton(s, side.add, &panel, side.addKey, {side.x, 540, 480, 110},
                                 "button primary");
     layout::bind(add, roster, side.addHandler);

@@ -10,6 +10,12 @@
 
 namespace pelunix::layout {
 
+// How much a player can type: a name, and the feedback form's two fields (every other
+// input, a truth or a dare, keeps the engine's 200).
+inline constexpr size_t kNameLength = 30;
+inline constexpr size_t kEmailLength = 254;
+inline constexpr size_t kReportLength = 2000;
+
 struct Box {
   float x = 0, y = 0, w = 1080, h = 1920;
 };

@@ -110,6 +110,7 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
   const AddRow row = addRow(s, panel, "playersBottle.inputPlayers", "players.placeholder",
                             "playersBottle.addButton", "players.add", 680, 130, roster,
                             "AñadirPLayersBotella", click);
+  row.input.input->maxLength = kNameLength;
   roster.inputPlayers = &row.input;
   auto& add = row.add;
   roster.addButton = &add;

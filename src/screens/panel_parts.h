@@ -41,6 +41,7 @@ ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, st
   layout::bind(del, data, std::move(deleteHandler));
   withClick(del, click);
   row.setActive(false);
+  s.keepAsTemplate(row);
   return row;
 }
 

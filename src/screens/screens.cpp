@@ -1,5 +1,9 @@
 #include "screens/screens.h"
 
+#include <string>
+
+#include "content/ui_texts.h"
+#include "core/language.h"
 #include "core/modes.h"
 #include "platform/engine.h"
 
@@ -10,6 +14,15 @@ void registerScreens(Engine& engine) {
   engine.addScreen(screenIndex(ScreenId::MainMenu), buildMainMenu);
   engine.addScreen(screenIndex(ScreenId::BottleGame), buildBottleGame);
   engine.addScreen(screenIndex(ScreenId::CouplesGame), buildCouplesGame);
+}
+
+void typeInto(Engine& engine, ScreenObject& input, std::string_view text) {
+  if (!engine.type(input, text)) return;
+  const Language l = currentLanguage(engine.device()).value_or(Language::English);
+  std::string notice(content::uiText("input.limit", l));
+  if (const size_t at = notice.find("{n}"); at != std::string::npos)
+    notice.replace(at, 3, std::to_string(input.input->maxLength));
+  engine.device().toast(notice, 2, "top");
 }
 
 }  // namespace pelunix

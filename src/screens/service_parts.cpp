@@ -84,6 +84,8 @@ ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
   auto& description =
       localizedInput(s, "Reporte.descirpcion", &panel, "feedback.description", {0, 140, 900, 440});
   description.input->multiline = true;
+  description.input->maxLength = kReportLength;
+  report.correo->input->maxLength = kEmailLength;
   report.descirpcion = &description;
   auto& missing = localized(s, "Reporte.faltaMensaje", &panel, "feedback.missing",
                             {0, -108, 900, 50}, "hint missing");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/preferences.h"
 #include "services/store_page.h"
 
@@ -49,7 +50,7 @@ void Inicount::ComproCali() {
   if (Oldtiempo.empty()) {
     prefs().setString(keys::kOldTime, NowTime);
   } else if (Oldtiempo != NowTime) {
-    prefs().setInt(keys::kIniCounter, prefs().getInt(keys::kIniCounter) + 1);
+    prefs().setInt(keys::kIniCounter, plusOne(prefs().getInt(keys::kIniCounter)));
     prefs().setString(keys::kOldTime, NowTime);
   }
   if (IniCount == kCountToOffer) {

@@ -1,7 +1,7 @@
 // The engine's contract: frame order, lifecycle, scheduled callbacks and screen loads.
-#include <gtest/gtest.h>
-
 #include "platform/engine.h"
+
+#include <gtest/gtest.h>
 
 namespace pelunix {
 namespace {
@@ -49,7 +49,8 @@ TEST(Engine, AwakeAtLoadStartOnFirstFrameThenUpdatesBeforeCallbacksAndLateUpdate
   r.probe->logUpdates = true;
   r.probe->invokeAfter(0, [] { trace.push_back("callback"); });
   r.engine.frame(1.0 / 30);
-  EXPECT_EQ(trace, (std::vector<std::string>{"p.awake", "p.start", "p.update", "callback", "p.late"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"p.awake", "p.start", "p.update", "callback", "p.late"}));
 }
 
 TEST(Engine, InactiveObjectsAwakeWhenFirstShown) {
@@ -131,6 +132,38 @@ TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
   engine.frame(1.0 / 30);
   EXPECT_EQ(s.find("list")->children().size(), 1u);
   EXPECT_EQ(s.objectCount(), 3u);
+}
+
+// A kept template outlives every attempt to destroy it, on its own, from inside or with
+// its parent, while its copies go as usual: the next copy never reads freed memory.
+TEST(Engine, AKeptTemplateIsNeverDestroyedButItsCopiesAre) {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine(store, device, 1);
+  engine.addScreen(0, [](Scene& s) {
+    auto& shelf = s.create("shelf");
+    auto& row = s.create("row", &shelf);
+    s.add<Probe>(row);
+    s.create("row.button", &row);
+    s.keepAsTemplate(row);
+    s.create("list");
+  });
+  engine.launch(0);
+  Scene& s = *engine.scene();
+  ScreenObject& row = *s.find("row");
+  for (const char* name : {"row", "row.button", "shelf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(s.destroy(*s.find(name)));
+    engine.frame(1.0 / 30);
+    ASSERT_EQ(s.find("row"), &row);
+    EXPECT_NE(s.find("row.button"), nullptr);
+  }
+  ScreenObject& copy = s.instantiate(row, *s.find("list"));
+  EXPECT_FALSE(copy.inTemplate());
+  EXPECT_TRUE(s.destroy(copy));
+  engine.frame(1.0 / 30);
+  EXPECT_TRUE(s.find("list")->children().empty());
+  EXPECT_NE(s.instantiate(row, *s.find("list")).get<Probe>(), nullptr);
 }
 
 }  // namespace

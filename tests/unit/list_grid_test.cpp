@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bottle/roster.h"
 #include "platform/engine.h"
 
@@ -76,6 +78,23 @@ TEST(ListGrid, ItemsFillColumnsThenRowsFromTheTop) {
       EXPECT_FLOAT_EQ(r.position.y - r.size.y / 2, c.lowerLeft[static_cast<size_t>(i)].y) << i;
       EXPECT_EQ(r.name, c.names[static_cast<size_t>(i)]);
     }
+  }
+}
+
+// An altered store can ask for a list as long as the int range; the rounding up to whole
+// rows and the row number of the last item must not wrap.
+TEST(ListGrid, ItemCountsAtTheTopOfTheIntRangeDoNotWrap) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  ScreenObject list(1, "L");
+  list.size = {1000, 0};
+  for (const int columns : {1, 2, 7}) {
+    SCOPED_TRACE(columns);
+    content::sizeForItems(list, {10, 2}, columns, kMost);
+    EXPECT_GT(list.size.y, 0);
+    ScreenObject item(2, "row");
+    content::placeItem(list, item, {10, 2}, columns, kMost);
+    EXPECT_EQ(item.name, "L item at (" + std::to_string(kMost) + "," +
+                             std::to_string(int64_t{kMost} / columns + 1) + ")");
   }
 }
 

@@ -1,16 +1,16 @@
 // The preference store: typed values, removal, commits per frame, and the SQLite file
 // surviving restarts, damage and a killed process.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "core/keys.h"
-#include <sqlite3.h>
-
 #include "platform/native/sqlite_preferences.h"
 
 namespace pelunix {
@@ -30,13 +30,44 @@ class SqliteStoreTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::unique_ptr<SqlitePreferenceStore> open() {
-    return std::make_unique<SqlitePreferenceStore>(path_,
-                                                   [this](const std::string& l) { logs_.push_back(l); });
+    return std::make_unique<SqlitePreferenceStore>(
+        path_, [this](const std::string& l) { logs_.push_back(l); });
   }
   fs::path dir_;
   std::string path_;
   std::vector<std::string> logs_;
 };
+
+// The file modes below only bind an ordinary user: a test run as root looks at them as
+// "nobody" for as long as this lives.
+struct AsOrdinaryUser {
+  AsOrdinaryUser() : wasRoot(::geteuid() == 0) {
+    if (wasRoot) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  ~AsOrdinaryUser() {
+    if (wasRoot) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+  bool wasRoot;
+};
+
+// What a store file holds, read past the game's store.
+std::map<std::string, std::string> rowsOf(const std::string& path) {
+  std::map<std::string, std::string> out;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db, "SELECT key, coalesce(ival, sval) FROM prefs", -1, &q, nullptr);
+  while (sqlite3_step(q) == SQLITE_ROW)
+    out[reinterpret_cast<const char*>(sqlite3_column_text(q, 0))] =
+        reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+  return out;
+}
 
 TEST(PreferenceStore, MissingAndWrongTypedKeysReadAsZeroOrEmpty) {
   MemoryPreferenceStore s;
@@ -51,7 +82,8 @@ TEST(PreferenceStore, MissingAndWrongTypedKeysReadAsZeroOrEmpty) {
 
 TEST(PreferenceStore, RemovedFamilyMemberIsMissingWhileTheMarkStays) {
   MemoryPreferenceStore s;
-  for (int n = 1; n <= 3; ++n) s.setString(keys::numbered(keys::kPlayerSlot, n), "P" + std::to_string(n));
+  for (int n = 1; n <= 3; ++n)
+    s.setString(keys::numbered(keys::kPlayerSlot, n), "P" + std::to_string(n));
   s.setInt(keys::kPlayerb, 3);
   s.remove("j2");
   EXPECT_FALSE(s.has("j2"));
@@ -109,7 +141,7 @@ TEST_F(SqliteStoreTest, DamagedFilesAreMovedAsideAndTheGameStartsEmpty) {
   }
 }
 
-TEST_F(SqliteStoreTest, MalformedRowsReadAsMissing) {
+TEST_F(SqliteStoreTest, MalformedRowsReadAsMissingAndTextAsValidUtf8) {
   {
     auto s = open();
     s->setInt("ok", 1);
@@ -122,7 +154,8 @@ TEST_F(SqliteStoreTest, MalformedRowsReadAsMissing) {
     sqlite3_exec(db,
                  "INSERT INTO prefs VALUES('weird', 9, 1, NULL);"
                  "INSERT INTO prefs VALUES('big', 0, 99999999999, NULL);"
-                 "INSERT INTO prefs VALUES('blob', 1, NULL, x'00ff');",
+                 "INSERT INTO prefs VALUES('blob', 1, NULL, x'00ff');"
+                 "INSERT INTO prefs VALUES('j1', 1, NULL, CAST(x'4576610aff' AS TEXT));",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
@@ -131,6 +164,145 @@ TEST_F(SqliteStoreTest, MalformedRowsReadAsMissing) {
   EXPECT_FALSE(s->has("weird"));
   EXPECT_FALSE(s->has("big"));
   EXPECT_FALSE(s->has("blob"));
+  EXPECT_EQ(s->getString("j1"), "Eva\n\xEF\xBF\xBD");  // text that is not UTF-8 made valid
+}
+
+// A write the file refuses (here a trigger another tool left) loses the whole frame, never
+// half of it; the game keeps the values, says so in the log, and tells the player once.
+TEST_F(SqliteStoreTest, AFrameTheFileRefusesIsRolledBackAndToldOnce) {
+  {
+    auto s = open();
+    s->setString("j1", "Ana");
+    s->setInt("gone", 1);
+    s->commit();
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto s = open();
+  int told = 0;
+  s->whenChangesNotKept([&] { ++told; });
+  s->remove("gone");
+  s->setString("j2", "Bea");
+  s->commit();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(s->getString("j2"), "Bea");  // the game plays on with it
+  s->setString("j3", "Eva");
+  s->commit();
+  EXPECT_EQ(told, 1);
+  s.reset();
+  EXPECT_EQ(rowsOf(path_), (std::map<std::string, std::string>{{"j1", "Ana"}, {"gone", "1"}}));
+  ASSERT_FALSE(logs_.empty());
+  EXPECT_NE(logs_.back().find("refused"), std::string::npos) << logs_.back();
+}
+
+// A damaged index page: the check at open finds it, every row still in the table is kept in
+// a fresh file, the damaged one is moved aside, and later writes last.
+TEST_F(SqliteStoreTest, ADamagedIndexIsFoundAtOpenAndItsRowsSalvaged) {
+  constexpr int kRows = 300;
+  {
+    auto s = open();
+    for (int n = 1; n <= kRows; ++n)
+      s->setString("j" + std::to_string(n), "Player " + std::to_string(n));
+    s->setInt("Rondasf", 20);
+    s->commit();
+  }
+  int64_t pageSize = 0, root = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM "
+                       "sqlite_schema WHERE type = 'index' AND tbl_name = 'prefs'",
+                       -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    pageSize = sqlite3_column_int64(q, 0);
+    root = sqlite3_column_int64(q, 1);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(root, 1);
+  {
+    std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((root - 1) * pageSize);
+    const std::string junk(static_cast<size_t>(pageSize), '\x7f');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  auto s = open();
+  EXPECT_TRUE(s->isOpen());
+  EXPECT_FALSE(s->movedAside().empty());
+  EXPECT_EQ(s->salvaged(), static_cast<size_t>(kRows + 1));
+  EXPECT_EQ(s->getString("j1"), "Player 1");
+  EXPECT_EQ(s->getString("j300"), "Player 300");
+  EXPECT_EQ(s->getInt("Rondasf"), 20);
+  s->setString("j301", "Zoe");
+  s->commit();
+  s.reset();
+  auto again = open();
+  EXPECT_TRUE(again->movedAside().empty());  // the fresh file is healthy
+  EXPECT_EQ(again->getString("j301"), "Zoe");
+  EXPECT_EQ(again->getString("j150"), "Player 150");
+}
+
+// A store the game may read but not write: a write-protected file, or a healthy file in a
+// read-only folder. It is read and left as it is; changes last until the game closes, and
+// the player hears that once.
+TEST_F(SqliteStoreTest, AStoreThatCannotBeWrittenIsReadAndKept) {
+  struct Case {
+    const char* what;
+    fs::perms file, folder;
+  };
+  const auto ro = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto rx = ro | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const Case cases[] = {
+      {"a write-protected file", ro, fs::perms::all},
+      {"a read-only folder", fs::perms::all, rx},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      auto s = open();
+      s->setString("j1", "Ana");
+      s->setInt("Rondasf", 30);
+      s->commit();
+    }
+    fs::permissions(path_, c.file);
+    fs::permissions(dir_, c.folder);
+    logs_.clear();
+    int told = 0;
+    {
+      AsOrdinaryUser nobody;
+      auto s = open();
+      s->whenChangesNotKept([&] { ++told; });
+      EXPECT_EQ(s->getString("j1"), "Ana");
+      EXPECT_EQ(s->getInt("Rondasf"), 30);
+      EXPECT_TRUE(s->movedAside().empty());
+      s->setInt("Rondasf", 31);
+      s->commit();
+      EXPECT_EQ(s->getInt("Rondasf"), 31);
+      s->setInt("Rondasf", 32);
+      s->commit();
+    }
+    EXPECT_EQ(told, 1);
+    ASSERT_FALSE(logs_.empty());
+    EXPECT_NE(logs_.front().find("read-only"), std::string::npos) << logs_.front();
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(rowsOf(path_),
+              (std::map<std::string, std::string>{{"j1", "Ana"}, {"Rondasf", "30"}}));
+    for (const auto& e : fs::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+  }
 }
 
 TEST_F(SqliteStoreTest, AKilledProcessKeepsTheWritesOfItsLastFrame) {
@@ -140,7 +312,7 @@ TEST_F(SqliteStoreTest, AKilledProcessKeepsTheWritesOfItsLastFrame) {
     SqlitePreferenceStore s(path_, nullptr);
     s.setInt("Rondasf", 33);
     s.setString("j1", "Eva");
-    s.commit();          // the end of the frame
+    s.commit();  // the end of the frame
     ::kill(::getpid(), SIGKILL);
     ::_exit(0);
   }

@@ -1,5 +1,7 @@
 // The bottle game's roster panel on the real menu: slots and holes, the count over 15, the
 // Add and Play rules, the late count after a relaunch, and names kept exactly as typed.
+#include "bottle/roster.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
@@ -49,6 +51,21 @@ TEST(Roster, ADeletedPlayerLeavesAHoleAndTheNextAddTakesANewSlot) {
   EXPECT_EQ(r.rowTexts(kList), (std::vector<std::string>{"Luis", "Eva"}));
   EXPECT_EQ(r.text("playersBottle.totalPlayers"), "2/15");
   EXPECT_EQ(r.obj("playersBottle.inputPlayers").input->text, "");
+}
+
+// The hidden template's own delete handler, run by hand: the template survives it, the
+// roster is recounted, and the next name is copied from it as usual.
+TEST(Roster, TheRowTemplatesDeleteHandlerLeavesTheTemplateInPlace) {
+  RosterRig r;
+  r.add("Ana");
+  r.obj("playersBottle.rowTemplate").get<itenData>()->EliminarJugador();
+  r.frames(1);
+  r.add("Luis");
+  r.frames(1);
+  EXPECT_NE(r.app().scene()->find("playersBottle.rowTemplate"), nullptr);
+  EXPECT_EQ(r.rowTexts(kList), (std::vector<std::string>{"Ana", "Luis"}));
+  EXPECT_EQ(r.prefs().getInt("playercount"), 2);
+  EXPECT_TRUE(countsMatchSlots(r.prefs()));
 }
 
 TEST(Roster, AddAndPlayFollowThePlayerCount) {

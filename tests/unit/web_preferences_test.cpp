@@ -58,16 +58,14 @@ TEST(WebPreferences, ValuesCarryATypeTag) {
 
 TEST(WebPreferences, OpensWithItsOwnKeysAndSkipsDamagedOnes) {
   FakeLocalStorage ls;
-  ls.items = {{"pelunix:Rondasf", "i:12"},
-              {"pelunix:j1", "s:Ana"},
-              {"pelunix:j2", "garbage"},
-              {"other-app:Rondasf", "i:99"},
-              {"Rondasf", "i:98"}};
+  ls.items = {{"pelunix:Rondasf", "i:12"}, {"pelunix:j1", "s:Ana"},       {"pelunix:j2", "garbage"},
+              {"pelunix:j3", "s:Eva\xFF"}, {"other-app:Rondasf", "i:99"}, {"Rondasf", "i:98"}};
   WebPreferenceStore store(ls, nullptr);
   EXPECT_EQ(store.getInt("Rondasf"), 12);
   EXPECT_EQ(store.getString("j1"), "Ana");
   EXPECT_FALSE(store.has("j2"));
-  EXPECT_EQ(store.all().size(), 2u);
+  EXPECT_EQ(store.getString("j3"), "Eva\xEF\xBF\xBD");  // raw bytes read as U+FFFD
+  EXPECT_EQ(store.all().size(), 3u);
   EXPECT_EQ(ls.items.at("pelunix:j2"), "garbage");  // left alone until the game writes j2
 }
 
@@ -90,22 +88,51 @@ TEST(WebPreferences, CommitWritesTaggedValuesAndRemovesAndSurvivesAReopen) {
   EXPECT_EQ(again.getString("j1"), "<img src=x onerror=alert(1)>");
 }
 
-TEST(WebPreferences, AFullQuotaIsReportedAndKeepsWhatWasStored) {
+// A frame lands whole or not at all: a roster add whose name does not fit must not leave
+// the new high-water mark and count behind it (the next game would seat nameless players).
+TEST(WebPreferences, AFrameThatDoesNotFitIsUndoneAndReported) {
   FakeLocalStorage ls;
   int told = 0;
   WebPreferenceStore store(ls, [&] { ++told; });
   store.setString("j1", "Ana");
+  store.setInt("playerb", 1);
+  store.setInt("playercount", 1);
+  store.setString("old", "gone soon");
   store.commit();
-  ls.quota = 40;
-  store.setString("j1", std::string(100, 'x'));  // does not fit
-  store.setInt("Rondasf", 9);                    // fits
+  const auto before = ls.items;
+  size_t used = 0;
+  for (const auto& [k, v] : ls.items) used += k.size() + v.size();
+  ls.quota = used + 20;
+  store.setInt("playerb", 2);                    // fits
+  store.remove("old");                           // frees room
+  store.setInt("playercount", 2);                // fits
+  store.setString("j2", std::string(100, 'x'));  // does not
   store.commit();
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(ls.items.at("pelunix:j1"), "s:Ana");
-  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:9");
+  EXPECT_EQ(ls.items, before);
+  EXPECT_EQ(store.getInt("playerb"), 2);  // the game plays on with what it has
+  // A later frame that fits lands, and says nothing.
   store.setInt("Rondasf", 10);
   store.commit();
-  EXPECT_EQ(told, 1);  // a frame whose writes fit says nothing
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:10");
+  EXPECT_EQ(ls.items.at("pelunix:playerb"), "i:1");
+}
+
+// Any length loads; a value far longer than any input allows is dropped with a log line.
+TEST(WebPreferences, AValueTooLongForAnyInputIsDroppedWithALogLine) {
+  FakeLocalStorage ls;
+  const std::string longest(kLongestStoredText, 'a');
+  ls.items = {{"pelunix:j1", "s:" + longest},
+              {"pelunix:j2", "s:" + longest + "b"},
+              {"pelunix:j3", "s:Eva"}};
+  std::vector<std::string> logs;
+  WebPreferenceStore store(ls, nullptr, [&](const std::string& l) { logs.push_back(l); });
+  EXPECT_EQ(store.getString("j1"), longest);
+  EXPECT_FALSE(store.has("j2"));
+  EXPECT_EQ(store.getString("j3"), "Eva");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("pelunix:j2"), std::string::npos);
 }
 
 }  // namespace

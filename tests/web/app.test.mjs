@@ -144,24 +144,70 @@ describe('the store in the browser', () => {
 });
 
 describe('a full storage quota', () => {
-  test('is told to the player and loses nothing already stored', async () => {
+  test('is told to the player and undoes the whole frame that did not fit', async () => {
     const { context, page, problems } = await phone(browser);
     await openMenu(page, server.url + FAST);
     await addPlayers(page, ['Ana']);
     // A press's writes land at the end of the next frame: Ana is stored before the quota fills.
     await page.waitForFunction(() => localStorage.getItem('pelunix:j1') === 's:Ana');
+    // Only the new name is refused: the mark and the count of the same frame fit.
     await page.evaluate(() => {
-      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === 'pelunix:j2') throw new DOMException('full', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+      };
     });
     await shown(page, 'playersBottle.inputPlayers').fill('Bea');
     await tap(page, 'playersBottle.AñadirPLayersBotella');
     await page.locator('#toast.show').waitFor();
     assert.match(await page.locator('#toast').textContent(), /full/i);
+    const kept = await page.evaluate(() => ['j1', 'j2', 'playerb', 'playercount']
+      .map((k) => localStorage.getItem(`pelunix:${k}`)));
+    assert.deepEqual(kept, ['s:Ana', null, 'i:1', 'i:1']);
     await page.reload();
     await ready(page);
     await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
     await tap(page, 'Menu.players');
     assert.deepEqual(await rosterRows(page, 1), ['Ana']);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+describe('stored text from outside the game', () => {
+  // Values such as another tool (or a long-lived bug) might leave: the game still starts,
+  // every time, and shows what it can.
+  test('a value longer than the stack loads or is dropped, never fatal', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await page.evaluate(() => {
+      localStorage.setItem('pelunix:j1', `s:${'x'.repeat(300000)}`);  // no input makes this
+      localStorage.setItem('pelunix:j2', 's:Bea');
+      localStorage.setItem('pelunix:V1', `s:${'v'.repeat(60000)}`);   // long, but the game's
+      localStorage.setItem('pelunix:countVreal', 'i:1');
+      localStorage.setItem('pelunix:playerb', 'i:2');
+    });
+    for (let run = 0; run < 2; run++) {
+      await page.reload();
+      await ready(page);
+      await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
+    }
+    await tap(page, 'Menu.players');
+    assert.deepEqual(await rosterRows(page, 1), ['Bea']);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('a lone surrogate and a NUL are kept as text, neither eats the text around it', async () => {
+    const { context, page, problems } = await phone(browser);
+    await openMenu(page, server.url + FAST);
+    await tap(page, 'Menu.players');
+    await shown(page, 'playersBottle.inputPlayers').fill('A\uD800B\u0000C');
+    await tap(page, 'playersBottle.AñadirPLayersBotella');
+    await page.waitForFunction(() => localStorage.getItem('pelunix:j1') !== null);
+    assert.equal(await page.evaluate(() => localStorage.getItem('pelunix:j1')), 's:A\uFFFDB\u0000C');
+    assert.deepEqual(await rosterRows(page, 1), ['A\uFFFDB\u0000C']);
     assert.deepEqual(problems, []);
     await context.close();
   });

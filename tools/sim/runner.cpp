@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "content/ui_texts.h"
+#include "core/language.h"
 #include "json.h"
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -47,7 +49,8 @@ std::vector<std::string> tokenize(const std::string& line) {
       }
       if (!closed) throw ScriptError("unterminated quote");
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        word += line[i++];
     }
     out.push_back(std::move(word));
   }
@@ -103,7 +106,14 @@ class Sim {
   void frame();
   PreferenceStore& store() {
     if (memory_) return *memory_;
-    if (!file_) file_ = opt_.openStore();
+    if (!file_) {
+      file_ = opt_.openStore();
+      // A store that cannot keep changes says so once, in the game's language.
+      file_->whenChangesNotKept([this] {
+        const Language l = currentLanguage(device_).value_or(Language::English);
+        device_.toast(std::string(content::uiText("store.notKept", l)), 3.5, "top");
+      });
+    }
     return *file_;
   }
   void needArgs(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
@@ -238,9 +248,9 @@ void Sim::press(const Target& t, bool soft) {
   });
   if (!ready) {
     ScreenObject* any = findIn(matches);
-    std::string reason = !any                          ? "no such button"
-                         : !any->activeInHierarchy()   ? "hidden"
-                                                       : "not interactable";
+    std::string reason = !any                        ? "no such button"
+                         : !any->activeInHierarchy() ? "hidden"
+                                                     : "not interactable";
     if (!soft) throw ScriptError("cannot press " + t.name + ": " + reason);
     print(Obj().boolean("pressed", false).str("reason", reason).done());
     return;
@@ -268,6 +278,9 @@ void Sim::call(const Target& t) {
     scene().findIf(test);
   }
   if (!found) throw ScriptError("no component " + cls + " on this screen");
+  // A row template's handlers belong to the rows copied from it, never to the template.
+  if (found->object().inTemplate())
+    throw ScriptError(t.name + " is on a row template (" + found->object().name + ")");
   if (!found->invoke(handler)) throw ScriptError(cls + " has no handler " + handler);
 }
 
@@ -303,7 +316,7 @@ void Sim::exec(const std::vector<std::string>& w) {
     if (next + 1 != w.size()) throw ScriptError("usage: type TARGET \"TEXT\"");
     ScreenObject& o = requireObject(t);
     if (!o.input) throw ScriptError(t.name + " is not a text input");
-    o.input->text = w[next];
+    typeInto(app(), o, w[next]);
   } else if (cmd == "shake") {
     needArgs(w, 1, 1, "shake");
     Engine& e = app();

@@ -205,14 +205,32 @@ async function boot() {
   }
   const { default: createPelunix } = await import('../pelunix.js');
   const m = await createPelunix({ device });
+  // Text for the module goes through its heap as UTF-8 with a length, never through the
+  // stack: a stored value or a pack can be longer than the stack, a NUL is text, and a lone
+  // surrogate becomes U+FFFD instead of taking the next character with it.
+  const utf8 = new TextEncoder();
+  const inbox = m.cwrap('pelunix_inbox', 'number', ['number']);
+  const put = (...texts) => {
+    const bytes = texts.map((t) => utf8.encode(t));
+    const at = inbox(bytes.reduce((n, b) => n + b.length, 0));
+    let offset = at;
+    for (const b of bytes) {
+      m.HEAPU8.set(b, offset);  // read after inbox(): the heap may have grown
+      offset += b.length;
+    }
+    return bytes.map((b) => b.length);
+  };
+  const storeItem = m.cwrap('pelunix_store_item', null, ['number', 'number']);
+  const text = m.cwrap('pelunix_text', null, ['number', 'number']);
+  const content = m.cwrap('pelunix_content', 'number', ['number']);
   const api = {
-    storeItem: m.cwrap('pelunix_store_item', null, ['string', 'string']),
+    storeItem: (key, value) => storeItem(...put(key, value)),
     language: m.cwrap('pelunix_language', null, ['string']),
     start: m.cwrap('pelunix_start', null, ['number', 'number']),
     frame: m.cwrap('pelunix_frame', null, ['number']),
     feed: m.cwrap('pelunix_feed', 'string', []),
     click: m.cwrap('pelunix_click', 'number', ['number']),
-    text: m.cwrap('pelunix_text', null, ['number', 'string']),
+    text: (id, value) => text(id, ...put(value)),
     pointer: m.cwrap('pelunix_pointer', null, ['number']),
     scroll: m.cwrap('pelunix_scroll', null, ['number', 'number']),
     accel: m.cwrap('pelunix_accel', null, ['number', 'number', 'number']),
@@ -220,7 +238,7 @@ async function boot() {
     back: m.cwrap('pelunix_back', null, []),
     pause: m.cwrap('pelunix_pause', null, ['number']),
     targetFps: m.cwrap('pelunix_target_fps', 'number', []),
-    content: m.cwrap('pelunix_content', 'number', ['string']),
+    content: (pack) => content(...put(pack)),
     uiText: m.cwrap('pelunix_ui_text', 'string', ['string']),
   };
   useTexts((key) => api.uiText(key));

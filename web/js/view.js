@@ -190,7 +190,7 @@ export class View {
       el.className = 'o o-input';
       el.autocomplete = 'off';
       el.spellcheck = false;
-      el.maxLength = 200;
+      el.maxLength = c.maxLength ?? 200;
       el.enterKeyHint = 'enter';
     } else if (parts.has('button')) {
       el = document.createElement('button');

@@ -18,8 +18,8 @@
 #include "web_device.h"
 
 extern "C" {
-int pelunix_js_store_set(const char* key, const char* value);
-void pelunix_js_store_remove(const char* key);
+int pelunix_js_store_set(const char* key, size_t keyLength, const char* value, size_t valueLength);
+void pelunix_js_store_remove(const char* key, size_t keyLength);
 void pelunix_js_store_full();
 }
 
@@ -31,15 +31,20 @@ class LocalStorage final : public StringStore {
  public:
   std::vector<std::pair<std::string, std::string>> loaded;
   std::vector<std::pair<std::string, std::string>> all() override { return std::move(loaded); }
+  // With their lengths: a NUL is text like any other.
   bool set(const std::string& key, const std::string& value) override {
-    return pelunix_js_store_set(key.c_str(), value.c_str()) != 0;
+    return pelunix_js_store_set(key.data(), key.size(), value.data(), value.size()) != 0;
   }
-  void remove(const std::string& key) override { pelunix_js_store_remove(key.c_str()); }
+  void remove(const std::string& key) override { pelunix_js_store_remove(key.data(), key.size()); }
 };
 
 struct App {
   explicit App(uint64_t seed)
-      : store(storage, [] { pelunix_js_store_full(); }), device(feed), engine(store, device, seed) {
+      : store(
+            storage, [] { pelunix_js_store_full(); },
+            [this](const std::string& line) { device.log(line); }),
+        device(feed),
+        engine(store, device, seed) {
     registerScreens(engine);
   }
   ViewFeed feed;
@@ -53,6 +58,14 @@ LocalStorage App::storage;
 
 std::unique_ptr<App> app;
 std::string pendingLanguage = "en";
+// Text from the page arrives here, on the heap, as UTF-8 with its length: a stored value or
+// a pack may be megabytes long, far more than the stack holds.
+std::vector<char> inbox;
+
+std::string fromInbox(size_t offset, size_t length) {
+  if (offset > inbox.size() || length > inbox.size() - offset) return {};
+  return std::string(inbox.data() + offset, length);
+}
 
 ScreenObject* objectById(uint32_t id) {
   if (!app || !app->engine.scene()) return nullptr;
@@ -66,9 +79,15 @@ using namespace pelunix;
 
 extern "C" {
 
-// One stored item, before pelunix_start.
-EMSCRIPTEN_KEEPALIVE void pelunix_store_item(const char* key, const char* value) {
-  App::storage.loaded.emplace_back(key, value);
+// Room for `size` bytes of text from the page; the next call reads them.
+EMSCRIPTEN_KEEPALIVE char* pelunix_inbox(size_t size) {
+  inbox.resize(size);
+  return inbox.data();
+}
+
+// One stored item, before pelunix_start: the key's bytes then the value's, in the inbox.
+EMSCRIPTEN_KEEPALIVE void pelunix_store_item(size_t keyLength, size_t valueLength) {
+  App::storage.loaded.emplace_back(fromInbox(0, keyLength), fromInbox(keyLength, valueLength));
 }
 
 EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
@@ -76,9 +95,10 @@ EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
   if (app) app->device.language = tag;
 }
 
-// A language's content pack, fetched by the page; returns the number of files it added.
-EMSCRIPTEN_KEEPALIVE int pelunix_content(const char* pack) {
-  return content::addPack(pack);
+// A language's content pack (`length` bytes in the inbox), fetched by the page; returns the
+// number of files it added.
+EMSCRIPTEN_KEEPALIVE int pelunix_content(size_t length) {
+  return content::addPack(fromInbox(0, length));
 }
 
 // An interface text in the game's current language (English where it has none), for the
@@ -123,11 +143,12 @@ EMSCRIPTEN_KEEPALIVE int pelunix_click(int id) {
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void pelunix_text(int id, const char* text) {
+// What the player typed: `length` bytes in the inbox.
+EMSCRIPTEN_KEEPALIVE void pelunix_text(int id, size_t length) {
   ScreenObject* o = objectById(static_cast<uint32_t>(id));
   if (!o || !o->input) return;
-  o->input->text = text;
-  app->feed.typed(o->id(), text);
+  typeInto(app->engine, *o, fromInbox(0, length));
+  app->feed.typed(o->id(), o->input->text);
 }
 
 // A swipe moved a scroll bar to `value` (0..1).

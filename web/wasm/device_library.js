@@ -41,9 +41,14 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < 6; i++) HEAP32[(out >> 2) + i] = f[i];
   },
   pelunix_js_log: function (text) { Module.device.log(UTF8ToString(text)); },
-  pelunix_js_store_set: function (key, value) {
-    return Module.device.storeSet(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;
+  // Stored text crosses with its length, so a NUL in it stays text.
+  pelunix_js_store_set: function (key, keyLength, value, valueLength) {
+    var utf8 = new TextDecoder();
+    return Module.device.storeSet(utf8.decode(HEAPU8.subarray(key, key + keyLength)),
+                                  utf8.decode(HEAPU8.subarray(value, value + valueLength))) ? 1 : 0;
   },
-  pelunix_js_store_remove: function (key) { Module.device.storeRemove(UTF8ToString(key)); },
+  pelunix_js_store_remove: function (key, keyLength) {
+    Module.device.storeRemove(new TextDecoder().decode(HEAPU8.subarray(key, key + keyLength)));
+  },
   pelunix_js_store_full: function () { Module.device.storeFull(); },
 });

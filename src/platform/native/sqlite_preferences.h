@@ -1,8 +1,12 @@
 #pragma once
-// The native preference store: one SQLite file. A file that cannot be opened as a store is
-// moved aside (never overwritten) and the game starts on an empty store.
+// The native preference store: one SQLite file. At open the file is checked; a damaged one
+// is salvaged (every row that still reads is kept), moved aside (never overwritten) and
+// replaced by a fresh file holding the salvaged rows. A file that cannot be written (a
+// read-only file or folder) is read and left as it is: the game plays on with its values,
+// and changes last until the game closes.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/preferences.h"
 
@@ -21,20 +25,35 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   // Where a damaged file was moved, or "" when the file opened cleanly.
   const std::string& movedAside() const { return movedAside_; }
+  // Whether writes reach the file.
   bool isOpen() const { return db_ != nullptr; }
+  // How many rows of a damaged file were kept.
+  size_t salvaged() const { return salvaged_; }
 
  protected:
   void persist(const std::vector<Change>& changes) override;
 
  private:
-  bool open();
-  bool loadAll();
+  struct Row {
+    std::string key;
+    PrefValue value;
+  };
+  int openWritable();
+  int openReadOnly();
+  bool healthy();
+  int readRows(const char* sql, std::vector<Row>& out);
+  std::vector<Row> salvage();
+  void replaceDamaged(const std::vector<Row>& rows, const std::string& why);
+  void readWithoutWriting();
+  bool write(const std::vector<Change>& changes);
   void close();
-  void moveAside(const std::string& why);
+  bool moveAside(const std::string& why);
+  void fail(const std::string& what);
 
   std::string path_;
   Logger log_;
   std::string movedAside_;
+  size_t salvaged_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;

@@ -22,26 +22,54 @@ std::optional<PrefValue> decodePref(std::string_view text) {
   return PrefValue{v};
 }
 
-WebPreferenceStore::WebPreferenceStore(StringStore& backend, std::function<void()> onFull)
+WebPreferenceStore::WebPreferenceStore(StringStore& backend, std::function<void()> onFull,
+                                       Logger log)
     : backend_(backend), onFull_(std::move(onFull)) {
   for (auto& [key, text] : backend_.all()) {
     if (!key.starts_with(kStoreNamespace)) continue;
     // A damaged entry reads as missing; it is left alone until the game writes that key.
-    if (auto v = decodePref(text)) seed(key.substr(kStoreNamespace.size()), std::move(*v));
+    if (text.size() > kLongestStoredText + 2) {
+      if (log)
+        log("preference too long to be the game's, dropped: " + key + " (" +
+            std::to_string(text.size()) + " bytes)");
+    } else if (auto v = decodePref(text)) {
+      seed(key.substr(kStoreNamespace.size()), std::move(*v));
+    }
+    stored_.insert_or_assign(key, std::move(text));
   }
 }
 
 void WebPreferenceStore::persist(const std::vector<Change>& changes) {
+  // What the frame replaced, in write order, to put back if a write does not fit.
+  std::vector<std::pair<std::string, std::optional<std::string>>> before;
   bool full = false;
   for (const auto& c : changes) {
-    const std::string key = std::string(kStoreNamespace) + c.key;
+    std::string key = std::string(kStoreNamespace) + c.key;
+    auto it = stored_.find(key);
+    std::optional<std::string> old;
+    if (it != stored_.end()) old = it->second;
     if (!c.value) {
       backend_.remove(key);
-    } else if (!backend_.set(key, encodePref(*c.value))) {
-      full = true;
+      stored_.erase(key);
+    } else {
+      std::string text = encodePref(*c.value);
+      if (!backend_.set(key, text)) {
+        full = true;
+        break;
+      }
+      stored_.insert_or_assign(key, std::move(text));
     }
+    before.emplace_back(std::move(key), std::move(old));
   }
-  if (full && onFull_) onFull_();
+  if (!full) return;
+  for (auto it = before.rbegin(); it != before.rend(); ++it) {
+    const auto& [key, old] = *it;
+    // The new value goes first, so the old one fits where it fitted before.
+    backend_.remove(key);
+    stored_.erase(key);
+    if (old && backend_.set(key, *old)) stored_.insert_or_assign(key, *old);
+  }
+  if (onFull_) onFull_();
 }
 
 }  // namespace pelunix

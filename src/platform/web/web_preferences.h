@@ -3,6 +3,7 @@
 // the page) under "pelunix:" with a type tag on its value, "i:42" or "s:Ana". Everything is
 // read once when the store opens; each frame's writes go back through persist().
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +30,16 @@ std::string encodePref(const PrefValue& value);
 // A stored text back to a value; nothing for a damaged or foreign text.
 std::optional<PrefValue> decodePref(std::string_view text);
 
+// The longest stored text the game reads: far beyond anything its inputs let a player type
+// (a value this long was put there by something else, and is dropped).
+inline constexpr size_t kLongestStoredText = 64 * 1024;
+
 class WebPreferenceStore final : public PreferenceStore {
  public:
-  // `onFull` runs once per frame in which a write did not fit.
-  WebPreferenceStore(StringStore& backend, std::function<void()> onFull);
+  using Logger = std::function<void(const std::string&)>;
+  // `onFull` runs once per frame whose writes did not fit; that frame's writes are undone,
+  // so the store holds each frame whole or not at all.
+  WebPreferenceStore(StringStore& backend, std::function<void()> onFull, Logger log = nullptr);
 
  protected:
   void persist(const std::vector<Change>& changes) override;
@@ -40,6 +47,8 @@ class WebPreferenceStore final : public PreferenceStore {
  private:
   StringStore& backend_;
   std::function<void()> onFull_;
+  // What the backend holds under the namespace, as stored: what a failed frame goes back to.
+  std::map<std::string, std::string, std::less<>> stored_;
 };
 
 }  // namespace pelunix

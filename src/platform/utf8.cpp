@@ -1,0 +1,91 @@
+#include "platform/utf8.h"
+
+#include <cstdint>
+
+namespace pelunix {
+
+namespace {
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Appends `bytes` to `out` (when given) with each ill-formed part replaced; false when there
+// was one.
+bool decode(std::string_view bytes, std::string* out) {
+  bool clean = true;
+  size_t start = 0;  // first byte of the sequence being read
+  int needed = 0, seen = 0;
+  uint8_t lower = 0x80, upper = 0xBF;
+  auto bad = [&] {
+    clean = false;
+    if (out) out->append(kReplacement);
+  };
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    if (needed == 0) {
+      start = i;
+      if (b <= 0x7F) {
+        if (out) out->push_back(static_cast<char>(b));
+      } else if (b >= 0xC2 && b <= 0xDF) {
+        needed = 1;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        if (b == 0xE0) lower = 0xA0;  // no overlong forms
+        if (b == 0xED) upper = 0x9F;  // no surrogates
+        needed = 2;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        if (b == 0xF0) lower = 0x90;
+        if (b == 0xF4) upper = 0x8F;  // nothing past U+10FFFF
+        needed = 3;
+      } else {
+        bad();
+      }
+      continue;
+    }
+    if (b < lower || b > upper) {
+      // The sequence so far is one ill-formed part; this byte starts afresh.
+      needed = seen = 0;
+      lower = 0x80;
+      upper = 0xBF;
+      bad();
+      --i;
+      continue;
+    }
+    lower = 0x80;
+    upper = 0xBF;
+    if (++seen == needed) {
+      if (out) out->append(bytes.substr(start, i - start + 1));
+      needed = seen = 0;
+    }
+  }
+  if (needed != 0) bad();
+  return clean;
+}
+}  // namespace
+
+std::string validUtf8(std::string_view bytes) {
+  if (decode(bytes, nullptr)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  decode(bytes, &out);
+  return out;
+}
+
+size_t characterCount(std::string_view text) {
+  size_t count = 0;
+  for (char c : text) count += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string firstCharacters(std::string_view text, size_t most) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // Every byte that does not continue a character starts one.
+    if ((static_cast<uint8_t>(text[i]) & 0xC0) != 0x80 && count++ == most)
+      return std::string(text.substr(0, i));
+  }
+  return std::string(text);
+}
+
+bool isValidUtf8(std::string_view bytes) {
+  return decode(bytes, nullptr);
+}
+
+}  // namespace pelunix

@@ -1,0 +1,17 @@
+#pragma once
+// Text that came from outside the game (a stored value, a typed line) made valid UTF-8:
+// every ill-formed sequence becomes U+FFFD, one per maximal ill-formed part, the way a
+// browser's TextDecoder reads the same bytes, so both builds show the same text.
+#include <string>
+#include <string_view>
+
+namespace pelunix {
+
+std::string validUtf8(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes);
+// The characters (code points) of valid UTF-8 text.
+size_t characterCount(std::string_view text);
+// Valid UTF-8 text cut after its first `most` characters (code points).
+std::string firstCharacters(std::string_view text, size_t most);
+
+}  // namespace pelunix
