@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <optional>
@@ -128,7 +129,9 @@ class Sim {
   Target target(const std::vector<std::string>& w, size_t i, size_t& next);
   ScreenObject* findObject(const Target& t);
   ScreenObject& requireObject(const Target& t);
-  std::string describe(const ScreenObject& o);
+  // The parts `get` prints, by field name, in the order of the full form.
+  std::vector<std::pair<std::string, std::string>> fields(const ScreenObject& o);
+  std::string describe(const ScreenObject& o, const std::vector<std::string>& only = {});
   std::vector<std::string> texts(const ScreenObject& o);
 
   void press(const Target& t, bool soft);
@@ -204,28 +207,45 @@ std::vector<std::string> Sim::texts(const ScreenObject& o) {
   return out;
 }
 
-std::string Sim::describe(const ScreenObject& o) {
-  Obj j;
-  j.str("name", o.name).boolean("active", o.activeInHierarchy());
+std::vector<std::pair<std::string, std::string>> Sim::fields(const ScreenObject& o) {
+  std::vector<std::pair<std::string, std::string>> f;
+  f.emplace_back("active", o.activeInHierarchy() ? "true" : "false");
   if (o.label) {
-    j.str("text", o.label->text);
+    f.emplace_back("text", quote(o.label->text));
   } else if (o.input) {
-    j.str("text", o.input->text);
+    f.emplace_back("text", quote(o.input->text));
   }
-  if (o.button) j.boolean("interactable", o.button->interactable);
-  if (o.picture) j.str("picture", o.picture->asset);
+  if (o.button) f.emplace_back("interactable", o.button->interactable ? "true" : "false");
+  if (o.picture) f.emplace_back("picture", quote(o.picture->asset));
   if (o.animator) {
     Obj params;
     for (const auto& [k, v] : o.animator->params) params.boolean(k, v);
-    j.raw("anim", Obj()
-                      .str("state", o.animator->state)
-                      .boolean("playing", o.animator->playing)
-                      .raw("params", params.done())
-                      .done());
+    f.emplace_back("anim", Obj()
+                               .str("state", o.animator->state)
+                               .boolean("playing", o.animator->playing)
+                               .raw("params", params.done())
+                               .done());
   }
-  j.raw("position", array({number(o.position.x), number(o.position.y)}));
-  j.num("rotation", o.rotation);
-  j.raw("texts", strings(texts(o)));
+  f.emplace_back("position", array({number(o.position.x), number(o.position.y)}));
+  f.emplace_back("rotation", number(o.rotation));
+  f.emplace_back("texts", strings(texts(o)));
+  return f;
+}
+
+std::string Sim::describe(const ScreenObject& o, const std::vector<std::string>& only) {
+  Obj j;
+  j.str("name", o.name);
+  const auto all = fields(o);
+  if (only.empty()) {
+    for (const auto& [k, v] : all) j.raw(k, v);
+    return j.done();
+  }
+  // The fields asked for, in the order asked; one the object lacks is an error.
+  for (const auto& want : only) {
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& f) { return f.first == want; });
+    if (it == all.end()) throw ScriptError("no field " + want + " on " + o.name);
+    j.raw(it->first, it->second);
+  }
   return j.done();
 }
 
@@ -390,9 +410,10 @@ void Sim::exec(const std::vector<std::string>& w) {
     needArgs(w, 1, 1, "screen");
     print(Obj().num("screen", app().screenIndex()).done());
   } else if (cmd == "get") {
+    // get TARGET [in ANCESTOR] [FIELD...]: the whole object, or the fields a check means.
     Target t = target(w, 1, next);
-    if (next != w.size()) throw ScriptError("usage: get TARGET [in ANCESTOR]");
-    print(describe(requireObject(t)));
+    print(describe(requireObject(t),
+                   std::vector<std::string>(w.begin() + static_cast<long>(next), w.end())));
   } else if (cmd == "children") {
     Target t = target(w, 1, next);
     if (next != w.size()) throw ScriptError("usage: children TARGET [in ANCESTOR]");
