@@ -104,9 +104,7 @@ ScreenObject* Scene::findIf(const std::function<bool(const ScreenObject&)>& test
   return findIn(roots_, test);
 }
 
-void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const {
-  walk(roots_, fn);
-}
+void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const { walk(roots_, fn); }
 
 std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject* parent,
                                           ObjectMap& map,

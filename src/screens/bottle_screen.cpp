@@ -82,7 +82,7 @@ void tableLabels(Scene& s, ScreenObject& table) {
   static constexpr const char* kKeys[kTableLabels] = {
       "bottle.at.top",    "bottle.at.topRight",   "bottle.at.right", "bottle.at.bottomRight",
       "bottle.at.bottom", "bottle.at.bottomLeft", "bottle.at.left",  "bottle.at.topLeft"};
-  const Language lang = currentLanguage(s.engine().device()).value_or(Language::English);
+  const Language lang = screenLanguage(s);
   auto& labels = group(s, "Etiquetas de la mesa", &table, {0, 0, 0, 0}, "table-labels");
   // Halfway between two labels the neck is 22.5 degrees from each: the reach covers that
   // with a little to spare, so every resting angle names someone.

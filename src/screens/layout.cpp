@@ -56,11 +56,15 @@ void bind(ScreenObject& b, Component& c, std::string handlerName) {
   b.button->handlers.push_back({&c, std::move(handlerName)});
 }
 
+Language screenLanguage(Scene& s) {
+  return currentLanguage(s.engine().device()).value_or(Language::English);
+}
+
 ScreenObject& localized(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
                         Box box, std::string style) {
   // The label starts in the device language already, so a panel shown later never
   // flashes another language before its translator starts.
-  const Language lang = currentLanguage(s.engine().device()).value_or(Language::English);
+  const Language lang = screenLanguage(s);
   auto& o = text(s, std::move(name), parent, std::string(content::uiText(key, lang)), box,
                  std::move(style));
   auto& t = s.add<TraductorMult>(o);

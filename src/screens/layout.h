@@ -30,6 +30,9 @@ ScreenObject& input(Scene& s, std::string name, ScreenObject* parent, std::strin
                     Box box);
 ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset, Box box);
 
+// The language the screen is laid out in: the device's at load time, English outside the eight.
+Language screenLanguage(Scene& s);
+
 // Binds a button to a component's handler ("Component.Handler" as the button shows it).
 void bind(ScreenObject& button, Component& c, std::string handlerName);
 

@@ -12,12 +12,12 @@ void withClick(ScreenObject& b, SoundClick& click) {
 
 ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
                              Box box) {
-  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  const Language l = screenLanguage(s);
   return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
 }
 
 void spoken(Scene& s, ScreenObject& button, std::string_view key) {
-  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  const Language l = screenLanguage(s);
   if (button.button) button.button->spoken = std::string(content::uiText(key, l));
 }
 

@@ -30,7 +30,7 @@ const content::Rows* rewardRows(const std::string& pool, Language lang) {
 void buildWinnerReward(Scene& s, ScreenObject& endPanel) {
   auto& line = group(s, "RewardWnier", &endPanel, {0, 560, 960, 80}, "reward");
   auto& reward = s.add<RewardWnier>(line);
-  const Language lang = currentLanguage(s.engine().device()).value_or(Language::English);
+  const Language lang = screenLanguage(s);
   const struct {
     const char* pool;
     const char* field;

@@ -21,7 +21,7 @@ using namespace layout;
 
 namespace {
 std::string inDeviceLanguage(Scene& s, std::string_view key) {
-  const Language l = currentLanguage(s.engine().device()).value_or(Language::English);
+  const Language l = screenLanguage(s);
   return std::string(content::uiText(key, l));
 }
 

@@ -7,34 +7,24 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 
 import {
   FAST, addPlayers, closePanel, dismissIfShown, isShown, openMenu, playToEnd, rosterRows, settle,
   shown, startGame, unnamedControls,
 } from './flows.mjs';
-import { SERVE_BIN, byName, launchBrowser, phone, ready, serve, tap } from './harness.mjs';
+import { SERVE_BIN, byName, phone, ready, siteAndBrowser, tap } from './harness.mjs';
 
-let server;
-let browser;
 // The reports this run's feedback form sends, in a file of its own.
 const work = mkdtempSync(join(tmpdir(), 'pelunix-app-'));
 const reports = join(work, 'feedback.sqlite');
-
-before(async () => {
-  server = await serve({ args: ['--feedback', reports] });
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-  rmSync(work, { recursive: true, force: true });
-});
+const site = siteAndBrowser({ args: ['--feedback', reports] });
+after(() => rmSync(work, { recursive: true, force: true }));
 
 describe('feedback', () => {
   test('reaches the server that serves the game, and an empty message is not sent', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'Menu.feedback');
     await shown(page, 'Reporte.Enviar').waitFor();
     await tap(page, 'Reporte.Enviar');
@@ -64,8 +54,8 @@ describe('feedback', () => {
 
 describe('bottle game by taps alone', () => {
   test('three named players, five rounds, to the standings', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     assert.deepEqual(await unnamedControls(page), []);
     await addPlayers(page, ['Ana', 'Bea', 'Carla']);
     await closePanel(page, 'Players Panel');
@@ -89,8 +79,8 @@ describe('bottle game by taps alone', () => {
   });
 
   test('without names the game reaches its end panel (with reduced motion)', async () => {
-    const { context, page, problems } = await phone(browser, { reducedMotion: 'reduce' });
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser, { reducedMotion: 'reduce' });
+    await openMenu(page, site.server.url + FAST);
     await settle(page, { rounds: 5, names: false });
     await startGame(page);
     await playToEnd(page, 'finRondas.panelFinrondasSin');
@@ -102,8 +92,8 @@ describe('bottle game by taps alone', () => {
 
 describe('the store in the browser', () => {
   test('a reload keeps the roster and the settings', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await addPlayers(page, ['Ana', 'Bea', 'Carla']);
     await closePanel(page, 'Players Panel');
     await settle(page, { rounds: 7, names: true });
@@ -124,10 +114,10 @@ describe('the store in the browser', () => {
   });
 
   test('a player named with markup is shown literally and nothing runs', async () => {
-    const { context, page, problems } = await phone(browser);
+    const { context, page, problems } = await phone(site.browser);
     const evil = '<img src=x onerror=alert(1)>';
     await page.addInitScript(() => { window.alert = () => { window.__alerted = true; }; });
-    await openMenu(page, server.url + FAST);
+    await openMenu(page, site.server.url + FAST);
     await addPlayers(page, [evil, 'Bea']);
     const row = page.locator('[data-name="Content PlayersBotella"] > .s-row').first();
     assert.equal((await row.textContent()).replace('✕', '').trim(), evil);
@@ -145,8 +135,8 @@ describe('the store in the browser', () => {
 
 describe('a full storage quota', () => {
   test('is told to the player and undoes the whole frame that did not fit', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await addPlayers(page, ['Ana']);
     // A press's writes land at the end of the next frame: Ana is stored before the quota fills.
     await page.waitForFunction(() => localStorage.getItem('pelunix:j1') === 's:Ana');
@@ -179,8 +169,8 @@ describe('stored text from outside the game', () => {
   // Values such as another tool (or a long-lived bug) might leave: the game still starts,
   // every time, and shows what it can.
   test('a value longer than the stack loads or is dropped, never fatal', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await page.evaluate(() => {
       localStorage.setItem('pelunix:j1', `s:${'x'.repeat(300000)}`);  // no input makes this
       localStorage.setItem('pelunix:j2', 's:Bea');
@@ -200,8 +190,8 @@ describe('stored text from outside the game', () => {
   });
 
   test('a lone surrogate and a NUL are kept as text, neither eats the text around it', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'Menu.players');
     await shown(page, 'playersBottle.inputPlayers').fill('A\uD800B\u0000C');
     await tap(page, 'playersBottle.AñadirPLayersBotella');
@@ -215,8 +205,8 @@ describe('stored text from outside the game', () => {
 
 describe('installable and offline', () => {
   test('after a first visit the game loads offline', async () => {
-    const { context, page, problems } = await phone(browser);
-    await page.goto(server.url);
+    const { context, page, problems } = await phone(site.browser);
+    await page.goto(site.server.url);
     await ready(page);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
@@ -238,10 +228,10 @@ describe('installable and offline', () => {
   });
 
   test('a German phone loads the German content only, and offline another language', async () => {
-    const { context, page, problems } = await phone(browser, { locale: 'de-DE' });
+    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
     const packs = [];
     page.on('request', (r) => { if (r.url().includes('/content/')) packs.push(new URL(r.url()).pathname); });
-    await openMenu(page, server.url + FAST);
+    await openMenu(page, site.server.url + FAST);
     assert.equal(await page.locator(byName('FuncioButt.Play')).locator('visible=true').first().textContent(), 'Spielen');
     assert.deepEqual([...new Set(packs)], ['/content/de.txt']);
     // A prompt of a German list shows in a game.
@@ -258,8 +248,8 @@ describe('installable and offline', () => {
 
 describe('keyboard and back key', () => {
   test('a popup holds the keyboard; Escape and the history back are the back key', async () => {
-    const { context, page, problems } = await phone(browser);
-    await page.goto(server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await page.goto(site.server.url + FAST);
     await ready(page);
     await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: 20000 });
     // The first start's share hint comes over everything; the keyboard closes it.

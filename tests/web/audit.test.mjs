@@ -3,21 +3,12 @@
 // touch at its centre reaches, has a name, and its label fits its box; no text runs out of
 // its box. Reaching the panels is done by taps, as a player would.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { FAST, LOCALES, SIZES, visitEveryPanel } from './flows.mjs';
-import { launchBrowser, phone, serve } from './harness.mjs';
+import { phone, siteAndBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = siteAndBrowser();
 
 // The faults of what shows now, one line each.
 export function faults(page, where) {
@@ -83,9 +74,9 @@ describe('every label fits and every button takes its touch', () => {
     test(locale, async () => {
       const all = [];
       for (const size of SIZES) {
-        const { context, page, problems } = await phone(browser, { locale, viewport: size });
+        const { context, page, problems } = await phone(site.browser, { locale, viewport: size });
         try {
-          await visitEveryPanel(page, server.url + FAST, async (where) => {
+          await visitEveryPanel(page, site.server.url + FAST, async (where) => {
             all.push(...(await faults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));
           });
         } finally {

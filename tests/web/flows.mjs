@@ -73,11 +73,22 @@ export async function addPlayers(page, names) {
 }
 
 // The names in the roster panel, once its rows are drawn.
-export async function rosterRows(page, count) {
-  const rows = page.locator('[data-name="Content PlayersBotella"] > .s-row');
-  await page.waitForFunction((n) =>
-    document.querySelectorAll('[data-name="Content PlayersBotella"] > .s-row').length === n, count);
+export const rosterRows = (page, count) => rowsIn(page, 'Content PlayersBotella', count);
+
+// The entries of the list `container` (the roster, the own list, the couples), once it shows
+// `count` rows.
+export async function rowsIn(page, container, count) {
+  const rows = page.locator(`[data-name="${container}"] > .s-row`);
+  await page.waitForFunction(([c, n]) =>
+    document.querySelectorAll(`[data-name="${c}"] > .s-row`).length === n, [container, count]);
   return (await rows.allTextContents()).map((r) => r.replace('✕', '').trim());
+}
+
+// Types into the field `name` by touch, as on a phone keyboard, and presses its Enter.
+export async function typeAndEnter(page, name, text) {
+  await shown(page, name).tap();
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
 }
 
 export async function closePanel(page, panel) {
@@ -167,11 +178,7 @@ export async function visitEveryPanel(page, url, look) {
   await shown(page, 'Players Panel.namesOff').waitFor();
   await look('players');
   await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
-  for (const name of ['Maximiliana Fernández', 'Bea']) {
-    await shown(page, 'playersBottle.inputPlayers').tap();
-    await page.keyboard.type(name);
-    await page.keyboard.press('Enter');
-  }
+  for (const name of ['Maximiliana Fernández', 'Bea']) await typeAndEnter(page, 'playersBottle.inputPlayers', name);
   await rosterRows(page, 2);
   await tap(page, 'Players Panel.withNames');
   await look('players, names on');

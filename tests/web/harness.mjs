@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -88,4 +89,19 @@ export async function tap(page, target, { timeout = 15000 } = {}) {
   const loc = page.locator(sel).locator('visible=true').and(page.locator(':enabled')).first();
   await loc.waitFor({ state: 'visible', timeout });
   await loc.tap();
+}
+
+// A test file's server (started with `options`, as serve() takes them) and browser: started
+// before the file's tests, stopped after them. Read them as `site.server` and `site.browser`.
+export function siteAndBrowser(options = {}) {
+  const site = {};
+  before(async () => {
+    site.server = await serve(options);
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser?.close();
+    await site.server?.stop();
+  });
+  return site;
 }

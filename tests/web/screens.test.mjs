@@ -2,30 +2,21 @@
 // language, the table with its seats, one card at a time, the own list's editor, the tips
 // carousel, and the main flows in German and Russian on a small and a common phone.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  FAST, addPlayers, closePanel, dismissRules, openMenu, playToEnd, settle, shown, startGame,
+  FAST, addPlayers, closePanel, openMenu, playToEnd, settle, shown, startGame, typeAndEnter,
 } from './flows.mjs';
-import { byName, launchBrowser, phone, serve, tap } from './harness.mjs';
+import { byName, phone, siteAndBrowser, tap } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = siteAndBrowser();
 
 const attr = (page, name, a) => page.locator(byName(name)).locator('visible=true').first().getAttribute(a);
 
 describe('names read out in the game language', () => {
   test('signs, rows, toggles and panels have German names', async () => {
-    const { context, page, problems } = await phone(browser, { locale: 'de-DE' });
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
+    await openMenu(page, site.server.url + FAST);
     await addPlayers(page, ['Ana']);
     assert.equal(await page.locator('[data-name="Content PlayersBotella"] button').getAttribute('aria-label'), 'Entfernen Ana');
     const panel = page.locator(byName('Players Panel'));
@@ -48,8 +39,8 @@ describe('names read out in the game language', () => {
 
 describe('the table and its cards', () => {
   test('no seat is an empty box, and only the card on show can be reached', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await startGame(page);
     await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
     // The seats the game shows with their displays hidden draw no dark box.
@@ -74,7 +65,7 @@ describe('the table and its cards', () => {
   });
 
   test('with fifteen players every name shows whole', async () => {
-    const { context, page, problems } = await phone(browser, { viewport: { width: 320, height: 568 } });
+    const { context, page, problems } = await phone(site.browser, { viewport: { width: 320, height: 568 } });
     const names = ['Maximiliano', 'Bartholomew', 'Guadalupe', 'Christopher', 'Anastasia', 'Konstantin',
       'Marguerite', 'Wilhelmina', 'Bartolomeo', 'Evangelina', 'Sebastián', 'Friederike', 'Александра', 'Ruslan', 'Bea'];
     await page.addInitScript((list) => {
@@ -84,7 +75,7 @@ describe('the table and its cards', () => {
       localStorage.setItem('pelunix:playerb', `i:${list.length}`);
       list.forEach((n, i) => localStorage.setItem(`pelunix:j${i + 1}`, `s:${n}`));
     }, names);
-    await openMenu(page, server.url + FAST);
+    await openMenu(page, site.server.url + FAST);
     await startGame(page);
     const seats = await page.evaluate(() => [...document.querySelectorAll('.s-seat-name')]
       .filter((n) => n.checkVisibility())
@@ -99,8 +90,8 @@ describe('the table and its cards', () => {
 
 describe('the menu', () => {
   test('the own list says what Play needs, and is not see-through', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'FuncioButt.Play');
     await tap(page, 'FuncioButt.Añadir');
     await shown(page, 'NumeroVoR.needs').waitFor();
@@ -109,9 +100,7 @@ describe('the menu', () => {
     assert.ok(alpha > 0.9, `the panel's background ${bg}`);
     for (const [field, text] of [['AddVoR.inputVerdad', 'Who here snores?'], ['AddVoR.inputVerdad', 'Who sings in the shower?'],
       ['AddVoR.inputReto', 'Sing a song.'], ['AddVoR.inputReto', 'Dance for 10 seconds.']]) {
-      await shown(page, field).tap();
-      await page.keyboard.type(text);
-      await page.keyboard.press('Enter');
+      await typeAndEnter(page, field, text);
     }
     await page.locator('button[data-name="FuncioButt.AñadirJugar"]:enabled').waitFor();
     await page.locator(byName('NumeroVoR.needs')).waitFor({ state: 'hidden' });
@@ -120,8 +109,8 @@ describe('the menu', () => {
   });
 
   test('a swipe moves the tips to the next one, and the game settles it there', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     const box = await page.locator(byName('Menu.tips')).boundingBox();
     const cdp = await context.newCDPSession(page);
     const y = box.y + box.height / 2;
@@ -138,8 +127,8 @@ describe('the menu', () => {
   });
 
   test('the loading screen hands over to the splash at once', async () => {
-    const { context, page } = await phone(browser);
-    await page.goto(server.url + FAST);
+    const { context, page } = await phone(site.browser);
+    await page.goto(site.server.url + FAST);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.equal(await page.evaluate(() => { const b = document.getElementById('boot'); return !b || getComputedStyle(b).display === 'none'; }), true);
     await context.close();
@@ -150,8 +139,8 @@ describe('whole games in the long languages, on a small and a common phone', () 
   for (const [locale, viewport] of [['de-DE', { width: 320, height: 568 }], ['ru-RU', { width: 390, height: 844 }],
     ['ru-RU', { width: 320, height: 568 }], ['de-DE', { width: 390, height: 844 }]]) {
     test(`${locale} ${viewport.width}x${viewport.height}: three named players to the standings`, async () => {
-      const { context, page, problems } = await phone(browser, { locale, viewport });
-      await openMenu(page, server.url + FAST);
+      const { context, page, problems } = await phone(site.browser, { locale, viewport });
+      await openMenu(page, site.server.url + FAST);
       await addPlayers(page, ['Ana', 'Bea', 'Carla']);
       await closePanel(page, 'Players Panel');
       await settle(page, { rounds: 5, names: true });

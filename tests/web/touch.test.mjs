@@ -2,21 +2,12 @@
 // taps, the phone keyboard's Enter adds what was typed and keeps the keyboard up, and the
 // players panel says when typed names will not count.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { FAST, closePanel, openMenu, rosterRows, shown } from './flows.mjs';
-import { byName, launchBrowser, phone, serve, tap } from './harness.mjs';
+import { FAST, closePanel, openMenu, rosterRows, rowsIn, shown, typeAndEnter } from './flows.mjs';
+import { byName, phone, siteAndBrowser, tap } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const site = siteAndBrowser();
 
 // What a touch at the centre of the shown element `name` lands on.
 async function touchTarget(page, name) {
@@ -29,21 +20,12 @@ async function touchTarget(page, name) {
   }, name);
 }
 
-// Types into a field by touch and presses the keyboard's Enter.
-async function typeAndEnter(page, name, text) {
-  const field = shown(page, name);
-  await field.tap();
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-}
-
 const focusedName = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? '');
-const rowsOf = (page, container) => page.locator(`[data-name="${container}"] > .s-row`).allTextContents();
 
 describe('panels by touch', () => {
   test('the couples roster takes its taps, Enter adds to the list it was typed in, the game starts', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'FuncioButt.Play');
     await tap(page, 'FuncioButt.ModSelectionParejasdoButton');
     await shown(page, 'Couples Panel').waitFor();
@@ -62,8 +44,7 @@ describe('panels by touch', () => {
     await page.keyboard.type('Eva');
     await page.keyboard.press('Enter');
     await typeAndEnter(page, 'AddMyH.inputH', 'Leo');
-    await page.waitForFunction(() => document.querySelectorAll('[data-name="Content Ui Parejas"] > .s-row').length === 3);
-    const rows = (await rowsOf(page, 'Content Ui Parejas')).map((r) => r.replace('✕', '').trim());
+    const rows = await rowsIn(page, 'Content Ui Parejas', 3);
     assert.deepEqual([...rows].sort(), ['Ana', 'Eva', 'Leo']);
     assert.equal(await shown(page, 'AddMyH.inputH').inputValue(), '');
     // The mode list behind stayed where it was: no game started by a tap through the panel.
@@ -75,8 +56,8 @@ describe('panels by touch', () => {
   });
 
   test('in the players panel Enter adds the name and Add gives the field its focus back', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'Menu.players');
     // The first count comes a moment after the panel opens; Add waits for it.
     await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
@@ -93,8 +74,8 @@ describe('panels by touch', () => {
   });
 
   test('the players panel shows the names switch, and a line while names are off', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'Menu.players');
     // Without names is the first run's default.
     await shown(page, 'Players Panel.namesOff').waitFor();
@@ -114,14 +95,14 @@ describe('panels by touch', () => {
   });
 
   test('Enter in the dare field adds a dare, never an empty truth', async () => {
-    const { context, page, problems } = await phone(browser);
-    await openMenu(page, server.url + FAST);
+    const { context, page, problems } = await phone(site.browser);
+    await openMenu(page, site.server.url + FAST);
     await tap(page, 'FuncioButt.Play');
     await tap(page, 'FuncioButt.Añadir');
     await shown(page, 'AddVoR.inputReto').waitFor();
     await typeAndEnter(page, 'AddVoR.inputReto', 'Sing a song');
     await typeAndEnter(page, 'AddVoR.inputVerdad', 'Who here snores?');
-    await page.waitForFunction(() => document.querySelectorAll('[data-name="Content Ui Retos"] > .s-row').length === 2);
+    await rowsIn(page, 'Content Ui Retos', 2);
     assert.equal(await shown(page, 'AddVoR.totalRetos').textContent(), '1');
     assert.equal(await shown(page, 'AddVoR.totalVerdades').textContent(), '1');
     assert.equal(await focusedName(page), 'AddVoR.inputVerdad');

@@ -73,18 +73,27 @@ void tidyRequest(httplib::Request& req) {
   if (req.ranges.empty()) req.headers.erase("Range");
 }
 
-// Files that dist/ holds a compressed copy of (make-dist writes them for the module, the
-// scripts, styles, pictures and language packs), by extension, with their types.
-const std::map<std::string, std::string>& compressedTypes() {
+// The types the site's files go out with, by extension: the ones the library does not know by
+// itself, and the one that must be exact for WebAssembly streaming compilation. make-dist
+// writes a compressed copy of every such file but the page.
+const std::map<std::string, std::string>& siteTypes() {
   static const std::map<std::string, std::string> types = {
-      {".wasm", "application/wasm"},
-      {".js", "text/javascript"},
-      {".mjs", "text/javascript"},
-      {".css", "text/css"},
-      {".svg", "image/svg+xml"},
-      {".txt", "text/plain; charset=utf-8"},
-      {".webmanifest", "application/manifest+json"}};
+      {"wasm", "application/wasm"},
+      {"webmanifest", "application/manifest+json"},
+      {"mjs", "text/javascript"},
+      {"js", "text/javascript"},
+      {"css", "text/css"},
+      {"svg", "image/svg+xml"},
+      {"txt", "text/plain; charset=utf-8"},
+      {"html", "text/html; charset=utf-8"}};
   return types;
+}
+
+// The type of the file at `path`, or none when it is not one of the site's kinds.
+const std::string* typeOf(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  const auto it = ext.empty() ? siteTypes().end() : siteTypes().find(ext.substr(1));
+  return it == siteTypes().end() ? nullptr : &it->second;
 }
 constexpr const char* kCompressedCopy = "X-Pelunix-Compressed-Copy";
 
@@ -98,7 +107,7 @@ void pickCompressedCopy(const std::filesystem::path& root, httplib::Request& req
   const std::string rel = req.path.size() > 1 ? req.path.substr(1) : "";
   if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos)
     return;
-  if (!compressedTypes().count(std::filesystem::path(rel).extension().string())) return;
+  if (!typeOf(rel)) return;
   const std::filesystem::path gz = root / (rel + ".gz");
   if (!std::filesystem::is_regular_file(gz)) return;
   req.headers.erase("Accept-Encoding");
@@ -176,15 +185,8 @@ int main(int argc, char** argv) {
   }
   server->set_payload_max_length(kMaxReportBytes);
 
-  // Types the library does not know by itself, and the one that must be exact for
-  // WebAssembly streaming compilation.
-  server->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-  server->set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
-  server->set_file_extension_and_mimetype_mapping("mjs", "text/javascript");
-  server->set_file_extension_and_mimetype_mapping("js", "text/javascript");
-  server->set_file_extension_and_mimetype_mapping("svg", "image/svg+xml");
-  server->set_file_extension_and_mimetype_mapping("txt", "text/plain; charset=utf-8");
-  server->set_file_extension_and_mimetype_mapping("html", "text/html; charset=utf-8");
+  for (const auto& [ext, type] : siteTypes())
+    server->set_file_extension_and_mimetype_mapping(ext, type);
   // The service worker and the page are checked on every visit; the worker's cache holds
   // the versioned files.
   server->set_file_request_handler([](const httplib::Request& req, httplib::Response& res) {
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
     res.set_header("Cache-Control",
                    rel == "manifest.webmanifest" ? "no-cache" : "public, max-age=3600");
     res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content(body, compressedTypes().at(std::filesystem::path(rel).extension().string()));
+    res.set_content(body, *typeOf(rel));
     return Result::Handled;
   });
   if (!ca.empty()) {

@@ -20,10 +20,12 @@ const codeOf = (tag) => {
 };
 const packs = new Map();
 function fetchPack(code) {
-  if (!LANGUAGES.includes(code)) return Promise.resolve('');
+  if (!LANGUAGES.includes(code)) return Promise.resolve(null);
   if (!packs.has(code)) {
-    packs.set(code, fetch(`content/${code}.txt`).then((r) => (r.ok ? r.text() : ''))
-      .catch(() => { packs.delete(code); return ''; }));
+    // As bytes: they go to the module as they came, with no decoding and encoding again.
+    packs.set(code, fetch(`content/${code}.txt`).then((r) => (r.ok ? r.arrayBuffer() : null))
+      .then((b) => (b ? new Uint8Array(b) : null))
+      .catch(() => { packs.delete(code); return null; }));
   }
   return packs.get(code);
 }
@@ -211,7 +213,7 @@ async function boot() {
   const utf8 = new TextEncoder();
   const inbox = m.cwrap('pelunix_inbox', 'number', ['number']);
   const put = (...texts) => {
-    const bytes = texts.map((t) => utf8.encode(t));
+    const bytes = texts.map((t) => (typeof t === 'string' ? utf8.encode(t) : t));
     const at = inbox(bytes.reduce((n, b) => n + b.length, 0));
     let offset = at;
     for (const b of bytes) {
@@ -246,7 +248,9 @@ async function boot() {
   const loadPack = async (code) => {
     if (added.has(code)) return;
     const pack = await fetchPack(code);
-    if (pack && api.content(pack) >= 0) added.add(code);
+    if (!pack) return;
+    api.content(pack);
+    added.add(code);
   };
   for (const [k, v] of device.storeItems()) api.storeItem(k, v);
   // The game speaks the device's language when it knows it, English otherwise; a new

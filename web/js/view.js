@@ -19,6 +19,13 @@ const ANNOUNCED = {
 const PICTURE_ALIASES = { bottle: 'bottle-classic' };
 const pictureFile = (asset) => (/^[a-z0-9-]+$/.test(asset) ? `assets/${PICTURE_ALIASES[asset] || asset}.svg` : '');
 
+// The controls a keyboard can reach inside `el`, in document order.
+const stopsIn = (el) => [...el.querySelectorAll('button, input, textarea')]
+  .filter((c) => !c.disabled && c.checkVisibility({ visibilityProperty: true }));
+
+// A panel's or card's title: its first heading with text.
+const titleOf = (node) => node.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+
 function shortestTurn(from, to) {
   let d = (to - from) % 360;
   if (d > 180) d -= 360;
@@ -50,17 +57,14 @@ export class View {
       if (e.key !== 'Tab') return;
       this.keyboard = true;
       // Tab goes round the shown panel's own controls: it never leaves it for the page.
-      const top = this.topModal && this.topModal.el;
-      if (!top) return;
-      const stops = [...top.querySelectorAll('button, input, textarea')]
-        .filter((el) => !el.disabled && el.checkVisibility({ visibilityProperty: true }));
+      if (!this.topModal) return;
+      const stops = stopsIn(this.topModal.el);
       if (!stops.length) return;
       const at = stops.indexOf(document.activeElement);
-      const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at === stops.length - 1 ? 0 : at + 1);
-      if (at < 0 || next !== at + (e.shiftKey ? -1 : 1)) {
-        e.preventDefault();
-        stops[next].focus({ preventScroll: true });
-      }
+      const atEdge = at < 0 || at === (e.shiftKey ? 0 : stops.length - 1);
+      if (!atEdge) return;  // the browser moves to the next stop inside the panel
+      e.preventDefault();
+      stops[e.shiftKey ? stops.length - 1 : 0].focus({ preventScroll: true });
     }, true);
     addEventListener('pointerdown', () => { this.keyboard = false; }, true);
     stage.addEventListener('click', (e) => {
@@ -159,7 +163,7 @@ export class View {
       }
     }
     if (top && this.keyboard) {
-      const first = [...top.el.querySelectorAll('button, input, textarea')].find((el) => el.checkVisibility() && !el.disabled);
+      const [first] = stopsIn(top.el);
       if (first) first.focus({ preventScroll: true });
     }
   }
@@ -309,7 +313,7 @@ export class View {
       if (say && !creating && this.shown(node)) {
         const t = say(c.text);
         // A prompt is read with its card's title: whether truth or dare was chosen.
-        const card = node.parent && node.parent.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+        const card = node.parent && titleOf(node.parent);
         if (t) this.announce(/^GetData\./.test(node.name) && card ? `${card.text}: ${t}` : t, node.name);
       }
     }
@@ -359,19 +363,26 @@ export class View {
     // A row's delete button is read with the row's entry.
     if ('text' in c && !creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
     if (place) this.place(node);
-    if (node.textEl && ('text' in c || 'size' in c)) this.unfitted.add(node);
+    if (node.textEl && ('text' in c || 'size' in c)) this.refit(node);
     if ('active' in c && c.active && !creating) this.refitInside(node);
+  }
+
+  refit(node) {
+    this.unfitted.add(node);
+    this.fitDue = true;
   }
 
   // Texts shown anew (a panel opening) are fitted again: a hidden box has no size to fit.
   refitInside(node) {
-    if (node.textEl) this.unfitted.add(node);
+    if (node.textEl) this.refit(node);
     for (const k of node.kids) if (k.active) this.refitInside(k);
   }
 
-  // Fits every changed text that shows; the others wait until they show.
+  // Fits every changed text that shows; the others wait until they show, which only a feed
+  // that shows something can bring (a spin's frames, which only turn the bottle, cost nothing).
   fitShown() {
-    if (!this.unfitted.size) return;
+    if (!this.fitDue) return;
+    this.fitDue = false;
     for (const node of this.unfitted) {
       if (!this.nodes.has(node.id)) { this.unfitted.delete(node); continue; }
       if (!this.shown(node)) continue;
@@ -452,7 +463,7 @@ export class View {
   entered(node) {
     const el = node.el;
     if (el.getAttribute('role') === 'dialog' && !el.hasAttribute('aria-labelledby')) {
-      const title = node.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+      const title = titleOf(node);
       if (title) {
         title.el.id = `o${title.id}`;
         el.setAttribute('aria-labelledby', title.el.id);
@@ -477,15 +488,11 @@ export class View {
       el.removeAttribute('aria-label');
       return;
     }
+    // A button laid over a title (a mode entry) takes the title's words.
+    const siblings = node.parent ? node.parent.kids : [];
+    const titled = siblings.find((n) => n !== node && n.text && n.text.trim());
     const handler = (el.dataset.handler || '').split(' ')[0];
-    let name = '';
-    if (!name) {
-      // A button laid over a title (a mode entry) takes the title's words.
-      const siblings = node.parent ? node.parent.kids : [];
-      const titled = siblings.find((n) => n !== node && n.text && n.text.trim());
-      name = titled ? titled.text : '';
-    }
-    if (!name) name = (handler.split('.')[1] || node.name).replace(/([a-z])([A-Z])/g, '$1 $2');
+    const name = titled ? titled.text : (handler.split('.')[1] || node.name).replace(/([a-z])([A-Z])/g, '$1 $2');
     el.setAttribute('aria-label', name);
   }
 
