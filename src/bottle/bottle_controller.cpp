@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "bottle/data_player.h"
+#include "bottle/mode_badge.h"
+#include "bottle/prompt_generator.h"
 #include "bottle/rounds.h"
 #include "bottle/seats.h"
 #include "bottle/turning.h"
-#include "content/mode_badge.h"
-#include "content/prompt_generator.h"
 #include "core/keys.h"
 #include "core/language.h"
 #include "core/slots.h"
@@ -32,10 +32,6 @@ constexpr Color kCountdownGreen{0.18f, 0.8f, 0.34f, 1};
 // Frame lengths summed in floats fall short of a whole step by a rounding error: six
 // seconds of frames make a step, not six seconds and one frame more.
 constexpr float kClockSlack = 1e-4f;
-
-void show(ScreenObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 
 void play(Animator* a, const char* state) {
   if (a) a->play(state);
@@ -100,7 +96,7 @@ int ObjGiro::currentLayout() const {
 
 void ObjGiro::awake() {
   stadoplayers = prefs().getInt(keys::kConName);
-  show(backTxtName, stadoplayers == 1);
+  setShown(backTxtName, stadoplayers == 1);
   suichtplayers = stadoplayers == 1;
   vivraget = prefs().getInt(keys::kVivrate);
   vivrateSet = vivraget == 1;
@@ -112,14 +108,14 @@ void ObjGiro::start() {
   if (OutSound) OutSound->clip = Reloj;
   outSoundOwner_ = ownerOf(scene(), OutSound);
   agitar = true;
-  show(PanelPerdiste, false);
-  show(ObjRegreTex, false);
+  setShown(PanelPerdiste, false);
+  setShown(ObjRegreTex, false);
   stop(BackMovefondo);
   if (Fuente) Fuente->clip = AudioClip;
   fuenteOwner_ = ownerOf(scene(), Fuente);
   Ongiro = false;
   FinAcuGiro = 160;
-  show(MessgEmerg, false);
+  setShown(MessgEmerg, false);
   RondasCount = 0;
 
   writeRoundLabel(true);
@@ -200,7 +196,7 @@ void ObjGiro::stopSpin() {
     DelayPruebas();
   }
   if (fuenteOwner_) fuenteOwner_->playSound();
-  show(girarButton, false);
+  setShown(girarButton, false);
   playNameAnimation(true);
 }
 
@@ -210,7 +206,7 @@ void ObjGiro::detectShake() {
   const Vec3 d = a - lowPassValue;
   if (d.sqrLength() >= shakeDetectionThreshold && agitar) {
     Reinten();
-    show(textGiro, false);
+    setShown(textGiro, false);
   }
 }
 
@@ -269,8 +265,8 @@ void ObjGiro::playNameAnimation(bool on) {
 // ---- The countdown ----
 
 void ObjGiro::DelayPruebas() {
-  show(MessgEmerg, true);
-  show(ObjRegreTex, true);
+  setShown(MessgEmerg, true);
+  setShown(ObjRegreTex, true);
   Acumula = kCountdownFrom;
   if (RegreCount) {
     RegreCount->color = kCountdownGreen;
@@ -304,8 +300,8 @@ void ObjGiro::countdownStep() {
   }
   if (Acumula == 0) {
     SiwchRegre = false;
-    show(ObjRegreTex, false);
-    show(MessgEmerg, false);
+    setShown(ObjRegreTex, false);
+    setShown(MessgEmerg, false);
     RandonPrueva();
     play(RegreAni, "Alerta");
   }
@@ -326,7 +322,7 @@ void ObjGiro::ShowRondas() {
 // ---- Truth or dare ----
 
 void ObjGiro::showPrompt(bool dare) {
-  show(dare ? panelRet : panelVerd, true);
+  setShown(dare ? panelRet : panelVerd, true);
   if (!GetData) return;
   if (dare) {
     GetData->GenerarRetos();
@@ -338,10 +334,10 @@ void ObjGiro::showPrompt(bool dare) {
 void ObjGiro::RandonPrueva() {
   bool dare = true;
   if (countchoseverda == 2) {
-    show(buttonverda, false);
+    setShown(buttonverda, false);
   } else {
     dare = random().range(0, 10) < 5;
-    show(buttonverda, true);
+    setShown(buttonverda, true);
   }
   if (funcioButt) funcioButt->PanelMesse();
   showPrompt(dare);
@@ -368,17 +364,17 @@ void ObjGiro::ElegirReto() {
 
 void ObjGiro::PressButtonVoR() {
   SiwchRegre = false;
-  show(ObjRegreTex, false);
+  setShown(ObjRegreTex, false);
   RandonParticula();
-  show(buttonverda, countchoseverda != 2);
+  setShown(buttonverda, countchoseverda != 2);
   if (finRondas* r = rounds()) r->DesactivarIndicadores();
 }
 
 void ObjGiro::RandonParticula() {
-  for (ScreenObject* e : emojiParticule) show(e, false);
+  for (ScreenObject* e : emojiParticule) setShown(e, false);
   if (emojiParticule.empty()) return;
   const int32_t k = random().range(0, static_cast<int32_t>(emojiParticule.size()));
-  show(emojiParticule[static_cast<size_t>(k)], true);
+  setShown(emojiParticule[static_cast<size_t>(k)], true);
 }
 
 // ---- Verdicts ----
@@ -400,7 +396,7 @@ void ObjGiro::verdict(int32_t points, bool fulfilled, void (ObjGiro::*popup)()) 
       text->text = showplayerName + (points > 0 ? " +" : " -") + std::to_string(std::abs(points));
     invokeAfter(kPopupDelay, [this, popup] { (this->*popup)(); });
   } else if (!fulfilled) {
-    show(losePanel, true);
+    setShown(losePanel, true);
   }
   if (finRondas* r = rounds()) r->ComprobarFinRondas();
 }
@@ -439,7 +435,7 @@ void ObjGiro::LoseReto() {
 
 void ObjGiro::ActivarAgitar() {
   agitar = true;
-  show(girarButton, true);
+  setShown(girarButton, true);
   if (GetbotteP* s = seats()) s->ActivarPlayersUi();
 }
 

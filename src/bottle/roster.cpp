@@ -1,8 +1,8 @@
 #include "bottle/roster.h"
 
-#include "content/list_grid.h"
 #include "core/keys.h"
 #include "core/slots.h"
+#include "lists/list_grid.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -11,9 +11,6 @@ namespace {
 constexpr std::string_view kRosterContainer = "Content PlayersBotella";
 constexpr double kRebuildRecountDelay = 6.0;
 
-void setInteractable(ScreenObject* b, bool on) {
-  if (b && b->button) b->button->interactable = on;
-}
 }  // namespace
 
 // ---- playersBottle ----

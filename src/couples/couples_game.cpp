@@ -25,12 +25,6 @@ void play(Animator* a, std::string_view state) {
 void stop(Animator* a) {
   if (a) a->stop();
 }
-void show(ScreenObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-void setInteractable(ScreenObject* b, bool on) {
-  if (b && b->button) b->button->interactable = on;
-}
 void playSound(ScreenObject* source) {
   if (source) source->playSound();
 }
@@ -73,10 +67,10 @@ void Game2::start() {
   stop(NullMenAni);
   stop(NullWomanAni);
   GetModPareja = prefs().getInt(keys::kModParejas);
-  show(AniMujerNull, true);
-  show(AniHombreNull, true);
+  setShown(AniMujerNull, true);
+  setShown(AniHombreNull, true);
   setInteractable(Inibutton, true);
-  show(VoRPanel, false);
+  setShown(VoRPanel, false);
 }
 
 void Game2::update() {
@@ -107,14 +101,14 @@ void Game2::IniciarH() {
   if (Hombre) Hombre->text = "?";
   if (Mujer) Mujer->text = "?";
   play(NullMenAni, kCouplesRollState);
-  show(AniMujerNull, true);
-  show(AniHombreNull, true);
+  setShown(AniMujerNull, true);
+  setShown(AniHombreNull, true);
   if (RondaCount < std::numeric_limits<int32_t>::max()) ++RondaCount;
   prefs().setInt(keys::kRounds, plusOne(prefs().getInt(keys::kRounds)));
   if (auto label = couplesRoundLabel(currentLanguage(device()), RondaCount); label && Ronda)
     Ronda->text = *label;
   setInteractable(Inibutton, false);
-  show(VoRPanel, false);
+  setShown(VoRPanel, false);
   invokeAfter(t1, [this] { IniciarHombre(); });
   starH = true;
   starM = false;
@@ -142,7 +136,7 @@ void Game2::IniciarMujer() {
   stop(NullWomanAni);
   stop(NullMenAni);
   invokeAfter(kRevealDelay, [this] { GeneradorMUJERES(); });
-  show(VoRPanel, true);
+  setShown(VoRPanel, true);
 }
 
 void Game2::GeneradorMUJERES() {

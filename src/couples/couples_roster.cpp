@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "content/list_grid.h"
 #include "core/keys.h"
 #include "core/slots.h"
+#include "lists/list_grid.h"
 #include "platform/engine.h"
 
 namespace pelunix {

@@ -8,12 +8,6 @@
 
 namespace pelunix {
 
-namespace {
-void show(ScreenObject* o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
 std::span<const Handler> AppAds::handlers() const {
   static const Handler table[] = {
       {"Descargar", handler<&AppAds::Descargar>},
@@ -32,13 +26,13 @@ void AppAds::start() {
   RondasConta = prefs().getInt(keys::kRounds);
   Descargado = prefs().getInt(keys::kDescarga);
   if (Descargado != 0 || RondasConta < kRoundsBeforePanel) {
-    show(PanelGameDowload, false);
+    setShown(PanelGameDowload, false);
     return;
   }
-  show(PanelGameDowload, true);
-  show(Fondodescar, true);
-  show(Particulas, true);
-  show(selectorModo, false);
+  setShown(PanelGameDowload, true);
+  setShown(Fondodescar, true);
+  setShown(Particulas, true);
+  setShown(selectorModo, false);
   invokeAfter(kShownFor, [this] { DesactivarPanelDescarga(); });
   invokeAfter(kSoundAfter, [this] { SonidoDelay(); });
 }
@@ -51,10 +45,10 @@ void AppAds::SonidoDelay() {
 }
 
 void AppAds::DesactivarPanelDescarga() {
-  show(PanelGameDowload, false);
-  show(Particulas, false);
-  show(Fondodescar, false);
-  show(selectorModo, true);
+  setShown(PanelGameDowload, false);
+  setShown(Particulas, false);
+  setShown(Fondodescar, false);
+  setShown(selectorModo, true);
 }
 
 void AppAds::Descargar() {

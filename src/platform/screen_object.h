@@ -150,4 +150,12 @@ class ScreenObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Null-safe switches for references a layout may leave empty.
+inline void setShown(ScreenObject* o, bool on) {
+  if (o) o->setActive(on);
+}
+inline void setInteractable(ScreenObject* o, bool on) {
+  if (o && o->button) o->button->interactable = on;
+}
+
 }  // namespace pelunix

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "bottle/mode_badge.h"
+#include "bottle/prompt_generator.h"
 #include "bottle/rounds.h"
 #include "bottle/standings.h"
-#include "content/mode_badge.h"
-#include "content/prompt_generator.h"
 #include "menu/back_to_menu.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"

@@ -4,10 +4,10 @@
 #include "couples/couples_roster.h"
 #include "couples/couples_start.h"
 #include "menu/panel_opener.h"
-#include "menu/settings.h"
 #include "platform/engine.h"
 #include "screens/menu_panels.h"
 #include "screens/panel_parts.h"
+#include "sound/sound_click.h"
 
 namespace pelunix {
 

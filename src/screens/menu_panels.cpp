@@ -1,14 +1,17 @@
 #include "screens/menu_panels.h"
 
 #include "bottle/roster.h"
-#include "content/custom_list.h"
 #include "content/ui_texts.h"
+#include "lists/custom_list.h"
+#include "menu/bottle_skin.h"
 #include "menu/main_menu.h"
 #include "menu/panel_opener.h"
 #include "menu/settings.h"
 #include "menu/splash.h"
 #include "platform/engine.h"
 #include "screens/panel_parts.h"
+#include "sound/music.h"
+#include "sound/sound_click.h"
 
 namespace pelunix {
 

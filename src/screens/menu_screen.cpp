@@ -5,7 +5,6 @@
 #include "menu/carousel.h"
 #include "menu/main_menu.h"
 #include "menu/panel_opener.h"
-#include "menu/settings.h"
 #include "menu/splash.h"
 #include "screens/couples_panels.h"
 #include "screens/layout.h"
@@ -14,6 +13,7 @@
 #include "screens/reward_parts.h"
 #include "screens/screens.h"
 #include "screens/service_parts.h"
+#include "sound/sound_click.h"
 
 namespace pelunix {
 

@@ -1,8 +1,8 @@
 #include "screens/panel_parts.h"
 
 #include "content/ui_texts.h"
-#include "menu/settings.h"
 #include "platform/engine.h"
+#include "sound/sound_click.h"
 
 namespace pelunix::layout {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/catalogue.h"
-#include "content/rewards.h"
 #include "platform/engine.h"
+#include "rewards/rewards.h"
 #include "screens/layout.h"
 
 namespace pelunix {

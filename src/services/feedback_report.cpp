@@ -10,9 +10,6 @@ namespace {
 std::string inputText(const ScreenObject* holder) {
   return holder && holder->input ? holder->input->text : std::string();
 }
-void setShown(ScreenObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 // Spaces and line breaks alone are no message.
 bool blank(const std::string& s) {
   return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos;

@@ -16,9 +16,6 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
                                    "May",       "June",     "July",     "August",
                                    "September", "October",  "November", "December"};
 
-void setShown(ScreenObject* o, bool on) {
-  if (o) o->setActive(on);
-}
 }  // namespace
 
 std::string ratingDateText(const LocalDateTime& when) {

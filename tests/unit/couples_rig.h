@@ -12,12 +12,12 @@
 #include "core/keys.h"
 #include "core/modes.h"
 #include "couples/couples_game.h"
-#include "menu/settings.h"
 #include "platform/engine.h"
 #include "screen_driver.h"
 #include "screens/couples_panels.h"
 #include "screens/layout.h"
 #include "screens/screens.h"
+#include "sound/sound_click.h"
 
 namespace pelunix::testing {
 

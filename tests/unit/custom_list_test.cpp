@@ -1,6 +1,6 @@
 // The custom truths and dares editor on the real menu: slots that are never reused, the
 // counts kept true after every change, the Play rule, and texts kept exactly as typed.
-#include "content/custom_list.h"
+#include "lists/custom_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The grid of the menu's lists: cell sizes from the template, rows from the top down,
 // names after the container, and the plain filler that uses the same rule.
-#include "content/list_grid.h"
+#include "lists/list_grid.h"
 
 #include <gtest/gtest.h>
 

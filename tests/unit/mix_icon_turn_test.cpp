@@ -1,9 +1,9 @@
 // In a Mix game the icon follows every prompt, the ones the game picks included.
 #include <gtest/gtest.h>
 
+#include "bottle/mode_badge.h"
+#include "bottle/prompt_generator.h"
 #include "bottle_table_rig.h"
-#include "content/mode_badge.h"
-#include "content/prompt_generator.h"
 
 namespace pelunix {
 namespace {

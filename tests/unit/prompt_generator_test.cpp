@@ -1,6 +1,6 @@
 // The prompt generator: truths in a row, the custom lists, the row draw, the Mix draws, the
 // language rule; and the mode badge with the Mix icon.
-#include "content/prompt_generator.h"
+#include "bottle/prompt_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <set>
 
 #include "bottle/bottle_controller.h"
+#include "bottle/mode_badge.h"
 #include "bottle_end_rig.h"
-#include "content/mode_badge.h"
 #include "content/ui_texts.h"
 #include "core/keys.h"
 #include "platform/engine.h"

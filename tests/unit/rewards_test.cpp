@@ -2,7 +2,7 @@
 // draws from the adult pools, Mix reaches all seven), the round count against the 300 mark,
 // the text cycle and the picture cycle on their timings, and the prize line as the end
 // panel builds it in the device's language.
-#include "content/rewards.h"
+#include "rewards/rewards.h"
 
 #include <gtest/gtest.h>
 

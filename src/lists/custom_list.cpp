@@ -1,8 +1,8 @@
-#include "content/custom_list.h"
+#include "lists/custom_list.h"
 
-#include "content/list_grid.h"
 #include "core/keys.h"
 #include "core/slots.h"
+#include "lists/list_grid.h"
 #include "platform/engine.h"
 
 namespace pelunix {

@@ -1,6 +1,6 @@
-#include "content/mode_badge.h"
+#include "bottle/mode_badge.h"
 
-#include "content/prompt_generator.h"
+#include "bottle/prompt_generator.h"
 #include "core/keys.h"
 #include "core/modes.h"
 #include "platform/engine.h"

@@ -1,4 +1,4 @@
-#include "content/prompt_generator.h"
+#include "bottle/prompt_generator.h"
 
 #include "bottle/bottle_controller.h"
 #include "content/ui_texts.h"

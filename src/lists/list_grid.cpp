@@ -1,4 +1,4 @@
-#include "content/list_grid.h"
+#include "lists/list_grid.h"
 
 #include <cstdint>
 #include <string>

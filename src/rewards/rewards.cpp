@@ -1,4 +1,4 @@
-#include "content/rewards.h"
+#include "rewards/rewards.h"
 
 #include "core/keys.h"
 #include "core/modes.h"
