@@ -4,6 +4,8 @@
 #include <limits>
 #include <variant>
 
+#include "core/keys.h"
+
 namespace pelunix {
 
 int32_t slotIndex(std::string_view key, std::string_view prefix) {
@@ -38,6 +40,25 @@ std::vector<FilledSlot> filledSlots(const PreferenceStore& prefs, std::string_vi
 int32_t nextSlot(int32_t highest) {
   if (highest == std::numeric_limits<int32_t>::max()) return 0;
   return std::max(highest, 0) + 1;
+}
+
+int32_t recountSlots(PreferenceStore& prefs, const SlotFamily& family) {
+  const auto count =
+      static_cast<int32_t>(filledSlots(prefs, family.prefix, prefs.getInt(family.highest)).size());
+  prefs.setInt(family.count, count);
+  return count;
+}
+
+int32_t appendSlot(PreferenceStore& prefs, const SlotFamily& family, const std::string& text) {
+  int32_t last = prefs.getInt(family.highest);
+  const auto stored = filledSlots(prefs, family.prefix, std::numeric_limits<int32_t>::max());
+  if (!stored.empty()) last = std::max(last, stored.back().index);
+  const int32_t n = nextSlot(last);
+  if (n == 0) return 0;
+  prefs.setString(keys::numbered(family.prefix, n), text);
+  prefs.setInt(family.highest, n);
+  recountSlots(prefs, family);
+  return n;
 }
 
 int32_t plus(int32_t v, int32_t n) {

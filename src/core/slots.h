@@ -27,6 +27,22 @@ int32_t slotIndex(std::string_view key, std::string_view prefix);
 // at the largest index has no next (0).
 int32_t nextSlot(int32_t highest);
 
+// A list family of the store: its slots, the highest slot ever assigned, and the count of
+// filled slots that the editors and the game read.
+struct SlotFamily {
+  std::string_view highest;  // "countVreal"
+  std::string_view prefix;   // "V"
+  std::string_view count;    // "verdacount"
+};
+
+// Sets the family's count to its filled slots and returns it.
+int32_t recountSlots(PreferenceStore& prefs, const SlotFamily& family);
+
+// Stores text in the family's next free slot: after the high-water mark and after every
+// slot that holds text (also one above the mark), so nothing stored is written over. Raises
+// the mark, recounts, and returns the slot number, or 0 when no slot number is left.
+int32_t appendSlot(PreferenceStore& prefs, const SlotFamily& family, const std::string& text);
+
 // Counters that a damaged store cannot push past the int range.
 int32_t plus(int32_t v, int32_t n);
 int32_t plusOne(int32_t v);

@@ -10,8 +10,8 @@ namespace pelunix {
 namespace {
 constexpr std::string_view kListArea = "Content Ui Retos";
 
-constexpr PromptList kTruths{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
-constexpr PromptList kDares{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
+constexpr SlotFamily kTruths{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
+constexpr SlotFamily kDares{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
 
 template <class Row>
 std::vector<ScreenObject*> rowsOf(const ScreenObject& area, const ScreenObject* tmpl) {
@@ -22,7 +22,7 @@ std::vector<ScreenObject*> rowsOf(const ScreenObject& area, const ScreenObject* 
 }
 
 // Recounts one list into its count key and returns the count.
-int32_t recount(PreferenceStore& prefs, const PromptList& list, std::string& scratch) {
+int32_t recount(PreferenceStore& prefs, const SlotFamily& list, std::string& scratch) {
   const auto filled = filledSlots(prefs, list.prefix, prefs.getInt(list.highest));
   if (!filled.empty()) scratch = filled.back().text;
   const auto count = static_cast<int32_t>(filled.size());
@@ -113,17 +113,14 @@ void AddVoR::MostrarPlayersCreados() {
 
 // One add, for either list: the typed text takes the next slot, also when empty.
 template <class Row>
-bool AddVoR::addEntry(const PromptList& list, ScreenObject* input, int32_t& incremt,
+bool AddVoR::addEntry(const SlotFamily& list, ScreenObject* input, int32_t& incremt,
                       std::string& key, const ScreenObject* rowTemplate,
                       std::string Row::*textField) {
   const std::string text = input && input->input ? input->input->text : "";
-  const int32_t n = nextSlot(prefs().getInt(list.highest));
+  const int32_t n = appendSlot(prefs(), list, text);
   if (n == 0) return false;  // an altered store at the last slot number: nowhere to add
   incremt = n;
   key = keys::numbered(list.prefix, n);
-  prefs().setInt(list.highest, n);
-  prefs().setString(key, text);
-  prefs().setInt(list.count, plusOne(prefs().getInt(list.count)));
   for (int32_t i = 0; i < itemCount; ++i)
     makeRow(scene(), rowTemplate, object(), text, key, textField);
   layOut();

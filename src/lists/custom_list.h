@@ -8,17 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/slots.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
 
 namespace pelunix {
-
-// One of the two lists in the store.
-struct PromptList {
-  std::string_view highest;  // highest slot ever assigned
-  std::string_view prefix;   // slot family
-  std::string_view count;    // non-empty slots
-};
 
 // The list editor, on the list area "Content Ui Retos".
 class AddVoR : public Behaviour<AddVoR> {
@@ -57,7 +51,7 @@ class AddVoR : public Behaviour<AddVoR> {
   void refreshPlay();
   void layOut();
   template <class Row>
-  bool addEntry(const PromptList& list, ScreenObject* input, int32_t& incremt, std::string& key,
+  bool addEntry(const SlotFamily& list, ScreenObject* input, int32_t& incremt, std::string& key,
                 const ScreenObject* rowTemplate, std::string Row::*textField);
 };
 

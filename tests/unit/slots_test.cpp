@@ -50,5 +50,43 @@ TEST(Slots, AHugeMarkVisitsOnlyTheStoredSlots) {
   EXPECT_TRUE(filledSlots(s, "j", -1).empty());
 }
 
+// Two editors share one family: an append lands after the mark and after any slot another
+// editor filled above it, and the count always says how many slots hold text.
+TEST(Slots, AnAppendNeverWritesOverAStoredEntry) {
+  const SlotFamily truths{"countVreal", "V", "verdacount"};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> stored;
+    int32_t mark;
+    int32_t wantSlot;
+    int32_t wantCount;
+  };
+  const Case cases[] = {
+      {"empty family", {}, 0, 1, 1},
+      {"after the mark", {{"V1", "a"}, {"V2", "b"}}, 2, 3, 3},
+      {"a hole keeps its number", {{"V1", "a"}, {"V3", "c"}}, 4, 5, 3},
+      {"a slot above the mark", {{"V1", "a"}, {"V7", "other editor"}}, 1, 8, 3},
+      {"a damaged negative mark", {{"V2", "b"}}, -9, 3, 2},
+      {"no number left", {{"V1", "a"}}, kMost, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryPreferenceStore s;
+    for (const auto& [k, v] : c.stored) s.setString(k, v);
+    s.setInt("countVreal", c.mark);
+    s.setInt("verdacount", 1);
+    const int32_t n = appendSlot(s, truths, "new");
+    EXPECT_EQ(n, c.wantSlot);
+    for (const auto& [k, v] : c.stored) EXPECT_EQ(s.getString(k), v) << k;
+    if (n > 0) {
+      EXPECT_EQ(s.getString("V" + std::to_string(n)), "new");
+      EXPECT_EQ(s.getInt("countVreal"), n);
+      EXPECT_EQ(s.getInt("verdacount"), c.wantCount);
+    } else {
+      EXPECT_EQ(s.getInt("countVreal"), c.mark);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelunix
