@@ -7,6 +7,7 @@
 #include "bottle/bottle_controller.h"
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "platform/view_feed.h"
 #include "screens/screens.h"
 
 namespace pelunix {
@@ -48,7 +49,39 @@ void BM_BottleFrameSpinning15Players(benchmark::State& state) {
     t.engine.frame(kFrame);
   }
 }
-BENCHMARK(BM_BottleFrameSpinning15Players);
+BENCHMARK(BM_BottleFrameSpinning15Players)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A frame of a spin and what the web view is sent for it: the bottle's rotation, found by
+// comparing every shown object of the table screen (the feed's cost is the difference from
+// BM_BottleFrameSpinning15Players).
+void BM_ViewFeedSpinning15Players(benchmark::State& state) {
+  Table t;
+  ViewFeed feed;
+  feed.collect(t.engine.scene());
+  t.giro->Reinten();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    t.giro->Acugiro = 0;  // a spin that never ends
+    t.engine.frame(kFrame);
+    bytes += feed.collect(t.engine.scene()).size();
+  }
+  state.counters["bytes/frame"] =
+      static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ViewFeedSpinning15Players)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A full snapshot of the table screen, as after a screen load.
+void BM_ViewFeedSnapshotBottleScreen(benchmark::State& state) {
+  Table t;
+  ViewFeed feed;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    feed.restart();
+    bytes = feed.collect(t.engine.scene()).size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ViewFeedSnapshotBottleScreen)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BottleFrameCountdown15Players(benchmark::State& state) {
   Table t;
