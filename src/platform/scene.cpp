@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/object_parts.h"
 
 namespace pelunix {
 
@@ -104,7 +105,9 @@ ScreenObject* Scene::findIf(const std::function<bool(const ScreenObject&)>& test
   return findIn(roots_, test);
 }
 
-void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const { walk(roots_, fn); }
+void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const {
+  walk(roots_, fn);
+}
 
 std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject* parent,
                                           ObjectMap& map,
@@ -115,19 +118,9 @@ std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject*
   o->parent_ = parent;
   o->active_ = src.active_;
   o->tag = src.tag;
-  o->position = src.position;
-  o->rotation = src.rotation;
-  o->scale = src.scale;
-  o->size = src.size;
   o->style = src.style;
-  o->label = src.label;
-  o->button = src.button;
-  o->input = src.input;
-  o->picture = src.picture;
-  o->animator = src.animator;
-  o->sound = src.sound;
-  o->particles = src.particles;
-  o->scrollbar = src.scrollbar;
+  parts::forEachField(parts::kTransform, [&](const auto& f) { f.of(*o) = f.of(src); });
+  parts::forEachPart([&](const auto& p) { (*o).*p.slot = src.*p.slot; });
   map[&src] = o.get();
   for (const auto& c : src.components_) {
     auto cc = c->clone();
@@ -143,7 +136,7 @@ std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject*
 
 ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent) {
   ObjectMap map;
-  std::unordered_map<const Component*, Component*> cmap;
+  parts::ComponentMap cmap;
   auto o = copy(tmpl, &parent, map, cmap);
   ScreenObject& ref = *o;
   parent.children_.push_back(std::move(o));
@@ -151,15 +144,11 @@ ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent)
   ref.find([&](const ScreenObject& so) {
     auto& x = const_cast<ScreenObject&>(so);
     for (auto& c : x.components_) c->remap(map);
-    if (x.input && x.input->submit) {
-      auto it = map.find(x.input->submit);
-      if (it != map.end()) x.input->submit = it->second;
-    }
-    if (x.button)
-      for (auto& h : x.button->handlers) {
-        auto it = cmap.find(h.component);
-        if (it != cmap.end()) h.component = it->second;
-      }
+    parts::forEachPart([&](const auto& p) {
+      auto& part = x.*p.slot;
+      if (!part) return;
+      parts::forEachField(p.fields, [&](const auto& f) { parts::rebind(f.of(*part), map, cmap); });
+    });
     return false;
   });
   if (ref.activeInHierarchy()) awakeActive(&ref);

@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/json_text.h"
+#include "platform/part_json.h"
 #include "platform/scene.h"
 
 namespace pelunix {
@@ -26,83 +27,88 @@ void key(std::string& out, std::string_view k) {
   out += "\":";
 }
 
-void pair(std::string& out, float a, float b) {
-  out += '[';
-  number(out, a);
-  out += ',';
-  number(out, b);
-  out += ']';
+using parts::Sent;
+
+// A created entry leaves out a field sent only when set, while it is unset.
+template <class T>
+bool inCreated(Sent sent, const T& v) {
+  return (sent != Sent::LiveWhenSet && sent != Sent::AtCreationWhenSet) || parts::isSet(v);
+}
+bool inChanges(Sent sent) {
+  return sent == Sent::Live || sent == Sent::LiveWhenSet;
 }
 
-std::string handlersOf(const ScreenObject& o) {
-  std::string out;
-  if (!o.button) return out;
-  for (const auto& h : o.button->handlers) {
-    if (!h.component) continue;
-    if (!out.empty()) out += ' ';
-    out += h.component->typeName();
-    out += '.';
-    out += h.handler;
-  }
-  return out;
+// A created entry's value of a field.
+template <class T>
+void keep(Kept<T>& k, const T& now) {
+  k.value = now;
+}
+void keep(Kept<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now) {
+  k.value = now;
+  k.text = parts::handlerText(now);
 }
 
-void anim(std::string& out, const Animator& a) {
-  out += "{\"state\":";
-  quote(out, a.state);
-  out += ",\"playing\":";
-  out += a.playing ? "true" : "false";
-  out += ",\"plays\":";
-  number(out, a.plays);
-  out += ",\"params\":{";
-  bool first = true;
-  for (const auto& [k, v] : a.params) {
-    if (!first) out += ',';
-    first = false;
-    quote(out, k);
-    out += v ? ":true" : ":false";
-  }
-  out += "}}";
-}
-
-void color(std::string& out, const Color& c) {
-  out += '[';
-  number(out, c.r);
-  out += ',';
-  number(out, c.g);
-  out += ',';
-  number(out, c.b);
-  out += ',';
-  number(out, c.a);
-  out += ']';
-}
-
-void boolean(std::string& out, bool v) {
-  out += v ? "true" : "false";
-}
-
-// Whether the bound handlers are still the ones last written, without building the text.
-bool sameHandlers(const std::vector<HandlerRef>& now, const std::vector<HandlerRef>& seen) {
-  if (now.size() != seen.size()) return false;
-  for (size_t i = 0; i < now.size(); ++i)
-    if (now[i].component != seen[i].component || now[i].handler != seen[i].handler) return false;
+// Whether the view should be told of a field's value; keeps it when so.
+template <class T>
+bool renew(Kept<T>& k, const T& now) {
+  if (parts::same(k.value, now)) return false;
+  k.value = now;
   return true;
 }
+// Handlers bound anew to what reads the same ("Counter.Más" of a copied row) say nothing.
+bool renew(Kept<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now) {
+  if (parts::same(k.value, now)) return false;
+  k.value = now;
+  std::string text = parts::handlerText(now);
+  if (text == k.text) return false;
+  k.text = std::move(text);
+  return true;
+}
+
+template <class T>
+void send(std::string& out, std::string_view k, const Kept<T>& kept) {
+  key(out, k);
+  parts::writeJson(out, kept.value);
+}
+void send(std::string& out, std::string_view k, const Kept<std::vector<HandlerRef>>& kept) {
+  key(out, k);
+  quote(out, kept.text);
+}
+
+// Where a typed text is kept: the input part's text.
+constexpr size_t kInputPart = 2;
+static_assert(std::get<kInputPart>(parts::kParts).slot == &ScreenObject::input);
+static_assert(std::get<0>(std::get<kInputPart>(parts::kParts).fields).member == &TextInput::text);
 
 }  // namespace
 
 void ViewFeed::typed(uint32_t id, std::string text) {
   auto it = seen_.find(id);
-  if (it != seen_.end()) it->second.input = std::move(text);
+  if (it != seen_.end())
+    std::get<0>(std::get<kInputPart>(it->second.parts)).value = std::move(text);
 }
 
 void ViewFeed::soundPlayed(std::string source, std::string clip) {
   sounds_.emplace_back(std::move(source), std::move(clip));
 }
 
+// What a created entry starts from: each part's own defaults, as an object that gains the
+// part later has them.
+const ViewFeed::Seen& ViewFeed::fresh() {
+  static const Seen blank = [] {
+    Seen s;
+    parts::forEachPartWith(s.parts, [](const auto& p, auto& kept) {
+      const typename std::decay_t<decltype(p)>::type part{};
+      parts::forEachFieldWith(p.fields, kept, [&](const auto& f, auto& k) { keep(k, f.of(part)); });
+    });
+    return s;
+  }();
+  return blank;
+}
+
 void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out) {
   Seen& s = seen_[o.id()];
-  s = Seen{};
+  s = fresh();
   s.visited = true;
   if (!out.empty()) out += ',';
   out += "{\"id\":";
@@ -120,167 +126,50 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
   key(out, "parts");
   out += '[';
   bool first = true;
-  auto part = [&](bool has, const char* name) {
-    if (!has) return;
+  parts::forEachPart([&](const auto& p) {
+    if (!(o.*p.slot)) return;
     if (!first) out += ',';
     first = false;
-    out += '"';
-    out += name;
-    out += '"';
-  };
-  part(o.label.has_value(), "label");
-  part(o.button.has_value(), "button");
-  part(o.input.has_value(), "input");
-  part(o.picture.has_value(), "picture");
-  part(o.animator.has_value(), "animator");
-  part(o.sound.has_value(), "sound");
-  part(o.particles.has_value(), "particles");
-  part(o.scrollbar.has_value(), "scrollbar");
+    quote(out, p.name);
+  });
   out += ']';
 
   s.active = o.activeSelf();
   key(out, "active");
-  boolean(out, s.active);
-  s.position = {o.position.x, o.position.y};
-  key(out, "position");
-  pair(out, s.position.x, s.position.y);
-  s.rotation = o.rotation;
-  key(out, "rotation");
-  number(out, s.rotation);
-  s.scale = o.scale;
-  key(out, "scale");
-  pair(out, s.scale.x, s.scale.y);
-  s.size = o.size;
-  key(out, "size");
-  pair(out, s.size.x, s.size.y);
-  if (o.label) {
-    s.text = o.label->text;
-    key(out, "text");
-    quote(out, s.text);
-    s.color = o.label->color;
-    key(out, "color");
-    color(out, s.color);
-  }
-  if (o.button) {
-    s.interactable = o.button->interactable;
-    key(out, "interactable");
-    boolean(out, s.interactable);
-    s.bound = o.button->handlers;
-    s.handlers = handlersOf(o);
-    key(out, "handlers");
-    quote(out, s.handlers);
-    if (!o.button->spoken.empty()) {
-      s.spoken = o.button->spoken;
-      key(out, "spoken");
-      quote(out, s.spoken);
-    }
-  }
-  if (o.input) {
-    s.input = o.input->text;
-    key(out, "input");
-    quote(out, s.input);
-    s.placeholder = o.input->placeholder;
-    key(out, "placeholder");
-    quote(out, s.placeholder);
-    key(out, "multiline");
-    boolean(out, o.input->multiline);
-    key(out, "maxLength");
-    number(out, static_cast<double>(o.input->maxLength));
-    if (o.input->submit) {
-      key(out, "submit");
-      number(out, o.input->submit->id());
-    }
-  }
-  if (o.picture) {
-    s.picture = o.picture->asset;
-    key(out, "picture");
-    quote(out, s.picture);
-  }
-  if (o.animator) {
-    s.animState = o.animator->state;
-    s.animPlaying = o.animator->playing;
-    s.animPlays = o.animator->plays;
-    s.animParams = o.animator->params;
-    key(out, "anim");
-    anim(out, *o.animator);
-  }
-  if (o.sound) {
-    s.clip = o.sound->clip;
-    key(out, "clip");
-    quote(out, s.clip);
-  }
-  if (o.particles) {
-    s.particles = o.particles->playing;
-    key(out, "particles");
-    boolean(out, s.particles);
-  }
-  if (o.scrollbar && o.scrollbar->span > 0) {
-    key(out, "span");
-    number(out, o.scrollbar->span);
-  }
-  if (o.scrollbar) {
-    s.scroll = o.scrollbar->value;
-    key(out, "scroll");
-    number(out, s.scroll);
-  }
+  out += s.active ? "true" : "false";
+  parts::forEachFieldWith(parts::kTransform, s.transform, [&](const auto& f, auto& k) {
+    keep(k, f.of(o));
+    send(out, f.key, k);
+  });
+  parts::forEachPartWith(s.parts, [&](const auto& p, auto& kept) {
+    const auto& part = o.*p.slot;
+    if (!part) return;
+    parts::forEachFieldWith(p.fields, kept, [&](const auto& f, auto& k) {
+      keep(k, f.of(*part));
+      if (inCreated(f.sent, k.value)) send(out, f.key, k);
+    });
+  });
   out += '}';
 }
 
 void ViewFeed::compare(const ScreenObject& o, Seen& s, std::string& out) {
   s.visited = true;
   std::string entry;
-  auto field = [&](std::string_view k) -> std::string& {
-    key(entry, k);
-    return entry;
-  };
-  if (o.activeSelf() != s.active) boolean(field("active"), s.active = o.activeSelf());
-  if (Vec2{o.position.x, o.position.y} != s.position) {
-    s.position = {o.position.x, o.position.y};
-    pair(field("position"), s.position.x, s.position.y);
+  if (o.activeSelf() != s.active) {
+    s.active = o.activeSelf();
+    key(entry, "active");
+    entry += s.active ? "true" : "false";
   }
-  if (o.rotation != s.rotation) number(field("rotation"), s.rotation = o.rotation);
-  if (o.scale != s.scale) pair(field("scale"), (s.scale = o.scale).x, s.scale.y);
-  if (o.size != s.size) pair(field("size"), (s.size = o.size).x, s.size.y);
-  if (o.label) {
-    if (o.label->text != s.text) quote(field("text"), s.text = o.label->text);
-    if (o.label->color != s.color) {
-      s.color = o.label->color;
-      color(field("color"), s.color);
-    }
-  }
-  if (o.button) {
-    if (o.button->interactable != s.interactable)
-      boolean(field("interactable"), s.interactable = o.button->interactable);
-    if (o.button->spoken != s.spoken) quote(field("spoken"), s.spoken = o.button->spoken);
-    if (!sameHandlers(o.button->handlers, s.bound)) {
-      s.bound = o.button->handlers;
-      std::string h = handlersOf(o);
-      if (h != s.handlers) quote(field("handlers"), s.handlers = std::move(h));
-    }
-  }
-  if (o.input) {
-    if (o.input->text != s.input) quote(field("input"), s.input = o.input->text);
-    if (o.input->placeholder != s.placeholder)
-      quote(field("placeholder"), s.placeholder = o.input->placeholder);
-  }
-  if (o.picture && o.picture->asset != s.picture)
-    quote(field("picture"), s.picture = o.picture->asset);
-  if (o.animator) {
-    const Animator& a = *o.animator;
-    if (a.state != s.animState || a.playing != s.animPlaying || a.plays != s.animPlays ||
-        a.params != s.animParams) {
-      s.animState = a.state;
-      s.animPlaying = a.playing;
-      s.animPlays = a.plays;
-      s.animParams = a.params;
-      anim(field("anim"), a);
-    }
-  }
-  if (o.sound && o.sound->clip != s.clip) quote(field("clip"), s.clip = o.sound->clip);
-  if (o.particles && o.particles->playing != s.particles)
-    boolean(field("particles"), s.particles = o.particles->playing);
-  if (o.scrollbar && o.scrollbar->value != s.scroll)
-    number(field("scroll"), s.scroll = o.scrollbar->value);
+  parts::forEachFieldWith(parts::kTransform, s.transform, [&](const auto& f, auto& k) {
+    if (renew(k, f.of(o))) send(entry, f.key, k);
+  });
+  parts::forEachPartWith(s.parts, [&](const auto& p, auto& kept) {
+    const auto& part = o.*p.slot;
+    if (!part) return;
+    parts::forEachFieldWith(p.fields, kept, [&](const auto& f, auto& k) {
+      if (inChanges(f.sent) && renew(k, f.of(*part))) send(entry, f.key, k);
+    });
+  });
   if (entry.empty()) return;
   if (!out.empty()) out += ',';
   out += "{\"id\":";

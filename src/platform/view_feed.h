@@ -10,10 +10,10 @@
 //    "changed":[{"id":3,"text":"Jugar"}],
 //    "sounds":[{"source":"Click","clip":"click"}]}
 //
-// Field keys: active (own flag), text, color [r,g,b,a], interactable, handlers
-// ("Component.Handler" space-separated), input, placeholder, multiline, picture,
-// position [x,y], rotation, scale [x,y], size [w,h], anim {state,playing,plays,params},
-// clip (of a sound source), particles, scroll. Created entries carry every field their parts have.
+// Field keys: active (own flag), then those of the parts table (object_parts.h): the
+// transform (position [x,y], rotation, scale [x,y], size [w,h]) and every part's fields, in
+// the table's order. Created entries carry every field their parts have; changes carry the
+// live ones that changed.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,12 +21,25 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/object_parts.h"
 #include "platform/screen_object.h"
 #include "platform/vec.h"
 
 namespace pelunix {
 
 class Scene;
+
+// What the view was last sent of a field.
+template <class T>
+struct Kept {
+  T value{};
+};
+// Bound handlers are kept as bound and as sent: a component may go while its button stays.
+template <>
+struct Kept<std::vector<HandlerRef>> {
+  std::vector<HandlerRef> value;
+  std::string text;
+};
 
 class ViewFeed {
  public:
@@ -45,23 +58,8 @@ class ViewFeed {
  private:
   struct Seen {
     bool active = true;
-    std::string text;
-    Color color;
-    bool interactable = true;
-    std::string handlers;
-    std::string spoken;
-    std::vector<HandlerRef> bound;
-    std::string input, placeholder;
-    std::string picture;
-    Vec2 position, scale, size;
-    float rotation = 0;
-    std::string animState;
-    bool animPlaying = false;
-    uint32_t animPlays = 0;
-    std::map<std::string, bool> animParams;
-    std::string clip;
-    bool particles = false;
-    float scroll = 0;
+    parts::PerField<Kept> transform;
+    parts::PerPart<Kept> parts;
     bool visited = false;
   };
 
@@ -71,6 +69,7 @@ class ViewFeed {
     std::vector<uint32_t> gone;
   };
 
+  static const Seen& fresh();
   void created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out);
   void compare(const ScreenObject& o, Seen& s, std::string& out);
   void walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass);

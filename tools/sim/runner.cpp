@@ -14,6 +14,8 @@
 #include "json.h"
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/object_parts.h"
+#include "platform/part_json.h"
 #include "recording_device.h"
 #include "screens/screens.h"
 
@@ -210,24 +212,21 @@ std::vector<std::string> Sim::texts(const ScreenObject& o) {
 std::vector<std::pair<std::string, std::string>> Sim::fields(const ScreenObject& o) {
   std::vector<std::pair<std::string, std::string>> f;
   f.emplace_back("active", o.activeInHierarchy() ? "true" : "false");
-  if (o.label) {
-    f.emplace_back("text", quote(o.label->text));
-  } else if (o.input) {
-    f.emplace_back("text", quote(o.input->text));
-  }
-  if (o.button) f.emplace_back("interactable", o.button->interactable ? "true" : "false");
-  if (o.picture) f.emplace_back("picture", quote(o.picture->asset));
-  if (o.animator) {
-    Obj params;
-    for (const auto& [k, v] : o.animator->params) params.boolean(k, v);
-    f.emplace_back("anim", Obj()
-                               .str("state", o.animator->state)
-                               .boolean("playing", o.animator->playing)
-                               .raw("params", params.done())
-                               .done());
-  }
-  f.emplace_back("position", array({number(o.position.x), number(o.position.y)}));
-  f.emplace_back("rotation", number(o.rotation));
+  // The printed fields of the parts table: the parts first, in table order (a key printed
+  // already, the text of an input beside a label, stays the first), then the transform.
+  auto print = [&](const auto& field, const auto& owner) {
+    if (field.printed.empty()) return;
+    for (const auto& [k, v] : f)
+      if (k == field.printed) return;
+    std::string json;
+    parts::printJson(json, field.of(owner));
+    f.emplace_back(field.printed, std::move(json));
+  };
+  parts::forEachPart([&](const auto& p) {
+    if (const auto& part = o.*p.slot)
+      parts::forEachField(p.fields, [&](const auto& field) { print(field, *part); });
+  });
+  parts::forEachField(parts::kTransform, [&](const auto& field) { print(field, o); });
   f.emplace_back("texts", strings(texts(o)));
   return f;
 }
