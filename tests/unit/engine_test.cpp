@@ -119,19 +119,25 @@ TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
     auto& p = s.add<Probe>(row, "row");
     auto& b = s.create("row.button", &row);
     b.button = Button{true, {{&p, "X"}}, ""};
+    // Enter in the row's field presses the row's own button; in its note, the list's Add.
+    s.create("row.field", &row).input.emplace().submit = &b;
+    s.create("row.note", &row).input.emplace().submit = &list;
   });
   engine.launch(0);
   Scene& s = *engine.scene();
   ScreenObject& copy = s.instantiate(*s.find("row"), *s.find("list"));
   auto* copiedProbe = copy.get<Probe>();
   ASSERT_NE(copiedProbe, nullptr);
-  EXPECT_EQ(copy.findChild("row.button")->button->handlers[0].component, copiedProbe);
-  EXPECT_EQ(s.objectCount(), 5u);
+  ScreenObject* copiedButton = copy.findChild("row.button");
+  EXPECT_EQ(copiedButton->button->handlers[0].component, copiedProbe);
+  EXPECT_EQ(copy.findChild("row.field")->input->submit, copiedButton);
+  EXPECT_EQ(copy.findChild("row.note")->input->submit, s.find("list"));
+  EXPECT_EQ(s.objectCount(), 9u);
   s.destroy(copy);
   EXPECT_EQ(s.find("list")->children().size(), 2u);  // still there until the frame ends
   engine.frame(1.0 / 30);
   EXPECT_EQ(s.find("list")->children().size(), 1u);
-  EXPECT_EQ(s.objectCount(), 3u);
+  EXPECT_EQ(s.objectCount(), 5u);
 }
 
 // A kept template outlives every attempt to destroy it, on its own, from inside or with

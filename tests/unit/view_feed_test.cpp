@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -95,6 +97,65 @@ TEST(ViewFeed, QuietFrameSaysNothingAndChangesCarryOnlyWhatChanged) {
             "{\"id\":3,\"interactable\":false,\"handlers\":\"Counter.Más Counter.Más\"},"
             "{\"id\":5,\"active\":true}]}");
   EXPECT_EQ(r.next(), "");
+}
+
+// Every live field of every part reaches the view with its new value (both halves of a pair),
+// and one the view builds its element with is sent once, at creation.
+TEST(ViewFeed, EachFieldChangeArrivesWithItsNewValue) {
+  struct Case {
+    const char* what;
+    std::function<void(ScreenObject&)> change;
+    std::string sent;  // the change entry after "id"; "" when the view is not told
+  };
+  const Case cases[] = {
+      {"size",
+       [](ScreenObject& o) {
+         o.size = {300, 80};
+       },
+       ",\"size\":[300,80]"},
+      {"scale",
+       [](ScreenObject& o) {
+         o.scale = {0.5f, 2};
+       },
+       ",\"scale\":[0.5,2]"},
+      {"position z", [](ScreenObject& o) { o.position.z = 4; }, ""},
+      {"color",
+       [](ScreenObject& o) {
+         o.label->color = {0, 0.5f, 1, 1};
+       },
+       ",\"color\":[0,0.5,1,1]"},
+      {"spoken", [](ScreenObject& o) { o.button->spoken = "Quitar"; }, ",\"spoken\":\"Quitar\""},
+      {"placeholder", [](ScreenObject& o) { o.input->placeholder = "Nombre"; },
+       ",\"placeholder\":\"Nombre\""},
+      {"multiline", [](ScreenObject& o) { o.input->multiline = true; }, ""},
+      {"picture", [](ScreenObject& o) { o.picture->asset = "star"; }, ",\"picture\":\"star\""},
+      {"anim param", [](ScreenObject& o) { o.animator->setBool("Salida", true); },
+       ",\"anim\":{\"state\":\"\",\"playing\":false,\"plays\":0,\"params\":{\"Salida\":true}}"},
+      {"clip", [](ScreenObject& o) { o.sound->clip = "music"; }, ",\"clip\":\"music\""},
+      {"particles", [](ScreenObject& o) { o.particles->playing = true; }, ",\"particles\":true"},
+      {"scroll", [](ScreenObject& o) { o.scrollbar->value = 0.25f; }, ",\"scroll\":0.25"},
+      {"span", [](ScreenObject& o) { o.scrollbar->span = 900; }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    auto& o = r.engine.scene()->create("Everything", &r.get("Root"));
+    o.label = Label{};
+    o.button = Button{};
+    o.input = TextInput{};
+    o.picture = Picture{};
+    o.animator = Animator{};
+    o.sound = SoundSource{};
+    o.particles = ParticleEffect{};
+    o.scrollbar = ScrollBar{};
+    r.next();
+    c.change(o);
+    const std::string want =
+        c.sent.empty()
+            ? ""
+            : "{\"screen\":0,\"changed\":[{\"id\":" + std::to_string(o.id()) + c.sent + "}]}";
+    EXPECT_EQ(r.next(), want);
+  }
 }
 
 TEST(ViewFeed, ChangesUnderAHiddenObjectArriveWhenItShows) {
