@@ -33,6 +33,90 @@ function shortestTurn(from, to) {
   return d;
 }
 
+// How the view shows each field of a screen object, by the key the engine's table of parts
+// gives it (src/platform/object_parts.h): a field the engine sends has its applier here, under
+// the same key. `due` collects what the whole change needs afterwards. The keys that only
+// build an element (parts, multiline, maxLength, submit, span) are read by create().
+const APPLY = {
+  __proto__: null,
+  active(node, active, creating, due) {
+    const wasShown = !creating && node.active;
+    node.active = active;
+    node.el.hidden = !active;
+    if (active && !wasShown && !creating) this.entered(node);
+    if (active && !creating) due.shown = true;
+  },
+  position(node, position, creating, due) { node.position = position; due.place = true; },
+  rotation(node, rotation, creating, due) {
+    node.rotation = rotation;
+    if (this.bottle && this.bottle.node === node && !creating) {
+      // Drawn one engine frame behind: from the previous frame's angle to this one's.
+      this.bottle.from = this.bottle.to;
+      this.bottle.to = rotation;
+    } else {
+      due.place = true;
+    }
+  },
+  scale(node, scale, creating, due) { node.scale = scale; due.place = true; },
+  size(node, size, creating, due) {
+    node.size = size;
+    due.place = true;
+    due.fit = true;
+    if (!creating) for (const k of node.kids) this.place(k);
+  },
+  text(node, text, creating, due) {
+    node.text = text;
+    node.textEl.textContent = text;
+    node.el.classList.toggle('empty', text === '');
+    due.name = due.fit = true;
+    const say = ANNOUNCED[node.name];
+    if (say && !creating && this.shown(node)) {
+      const t = say(text);
+      // A prompt is read with its card's title: whether truth or dare was chosen.
+      const card = node.parent && titleOf(node.parent);
+      if (t) this.announce(/^GetData\./.test(node.name) && card ? `${card.text}: ${t}` : t, node.name);
+    }
+    // A row's delete button is read with the row's entry.
+    if (!creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
+  },
+  color(node, [r, g, b, a]) {
+    const white = r === 1 && g === 1 && b === 1 && a === 1;
+    node.el.style.color = white ? '' : `rgba(${r * 255},${g * 255},${b * 255},${a})`;
+  },
+  interactable(node, on) { node.el.disabled = !on; },
+  handlers(node, handlers, creating, due) { node.el.dataset.handler = handlers; due.name = true; },
+  spoken(node, spoken, creating, due) { node.spoken = spoken; due.name = true; },
+  input(node, text) { if (node.el.value !== text) node.el.value = text; },
+  placeholder(node, placeholder) {
+    node.el.placeholder = placeholder;
+    node.el.setAttribute('aria-label', placeholder || node.name);
+  },
+  picture(node, asset) {
+    node.el.dataset.picture = asset;
+    const file = pictureFile(asset);
+    if (file) {
+      node.img.src = file;
+      node.img.hidden = false;
+    } else {
+      node.img.removeAttribute('src');
+      node.img.hidden = true;
+    }
+  },
+  anim(node, anim) { this.animate(node, anim); },
+  clip(node, clip) {
+    node.clip = clip;
+    if (clip === 'music') this.musicNodes.add(node); else this.musicNodes.delete(node);
+  },
+  particles(node, playing, creating) {
+    node.el.classList.toggle('playing', playing);
+    if (playing && !creating) this.burst(node);
+  },
+  scroll(node, value) {
+    node.scroll = value;
+    node.el.style.setProperty('--scroll', value);
+  },
+};
+
 export class View {
   constructor(stage, { click, text, scroll, announce, sounds, particlesBurst }) {
     this.stage = stage;
@@ -277,94 +361,17 @@ export class View {
     node.el.remove();
   }
 
+  // Applies a created entry or a change: the applier of every key it carries, in the order
+  // the engine wrote them, then what follows from them (placing, naming, fitting).
   change(c, creating = false) {
     const node = this.nodes.get(c.id);
     if (!node) return;
-    const el = node.el;
-    let place = creating;
-    if ('active' in c) {
-      const wasShown = !creating && node.active;
-      node.active = c.active;
-      el.hidden = !c.active;
-      if (c.active && !wasShown && !creating) this.entered(node);
-    }
-    if ('size' in c) {
-      node.size = c.size;
-      place = true;
-      if (!creating) for (const k of node.kids) this.place(k);
-    }
-    if ('position' in c) { node.position = c.position; place = true; }
-    if ('scale' in c) { node.scale = c.scale; place = true; }
-    if ('rotation' in c) {
-      node.rotation = c.rotation;
-      if (this.bottle && this.bottle.node === node && !creating) {
-        // Drawn one engine frame behind: from the previous frame's angle to this one's.
-        this.bottle.from = this.bottle.to;
-        this.bottle.to = c.rotation;
-      } else {
-        place = true;
-      }
-    }
-    if ('text' in c) {
-      node.text = c.text;
-      node.textEl.textContent = c.text;
-      el.classList.toggle('empty', c.text === '');
-      const say = ANNOUNCED[node.name];
-      if (say && !creating && this.shown(node)) {
-        const t = say(c.text);
-        // A prompt is read with its card's title: whether truth or dare was chosen.
-        const card = node.parent && titleOf(node.parent);
-        if (t) this.announce(/^GetData\./.test(node.name) && card ? `${card.text}: ${t}` : t, node.name);
-      }
-    }
-    if ('color' in c) {
-      const [r, g, b, a] = c.color;
-      const white = r === 1 && g === 1 && b === 1 && a === 1;
-      el.style.color = white ? '' : `rgba(${r * 255},${g * 255},${b * 255},${a})`;
-    }
-    if ('interactable' in c) {
-      el.disabled = !c.interactable;
-    }
-    if ('handlers' in c) {
-      el.dataset.handler = c.handlers;
-    }
-    if ('input' in c && el.value !== c.input) el.value = c.input;
-    if ('placeholder' in c) {
-      el.placeholder = c.placeholder;
-      el.setAttribute('aria-label', c.placeholder || node.name);
-    }
-    if ('picture' in c) {
-      const asset = c.picture;
-      el.dataset.picture = asset;
-      const file = pictureFile(asset);
-      if (file) {
-        node.img.src = file;
-        node.img.hidden = false;
-      } else {
-        node.img.removeAttribute('src');
-        node.img.hidden = true;
-      }
-    }
-    if ('anim' in c) this.animate(node, c.anim);
-    if ('particles' in c) {
-      el.classList.toggle('playing', c.particles);
-      if (c.particles && !creating) this.burst(node);
-    }
-    if ('scroll' in c) {
-      node.scroll = c.scroll;
-      el.style.setProperty('--scroll', c.scroll);
-    }
-    if ('clip' in c) {
-      node.clip = c.clip;
-      if (c.clip === 'music') this.musicNodes.add(node); else this.musicNodes.delete(node);
-    }
-    if ('spoken' in c) node.spoken = c.spoken;
-    if (node.parts.has('button') && ('text' in c || 'handlers' in c || 'spoken' in c || creating)) this.nameButton(node);
-    // A row's delete button is read with the row's entry.
-    if ('text' in c && !creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
-    if (place) this.place(node);
-    if (node.textEl && ('text' in c || 'size' in c)) this.refit(node);
-    if ('active' in c && c.active && !creating) this.refitInside(node);
+    const due = { place: creating, name: creating, fit: false };
+    for (const k in c) APPLY[k]?.call(this, node, c[k], creating, due);
+    if (due.name && node.parts.has('button')) this.nameButton(node);
+    if (due.place) this.place(node);
+    if (due.fit && node.textEl) this.refit(node);
+    if (due.shown) this.refitInside(node);
   }
 
   refit(node) {
