@@ -1,0 +1,127 @@
+// Every component the game defines is placed by a screen's layout, or README.md says in its
+// section "Components no screen places" why it is kept. A component nobody places and
+// nobody explains is dead code that still looks alive to whoever reads it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "screens/screens.h"
+
+namespace pelunix {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = PELUNIX_SOURCE_DIR;
+constexpr const char* kSection = "## Components no screen places";
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Every class under src/ that derives Behaviour<...>, by the type name it answers to (the one
+// scripts and handlers use: `AñadirHyM` for class AnadirHyM), with the file that holds it.
+std::map<std::string, std::string> componentsInSources() {
+  // Identifiers may be UTF-8, so a name is whatever a declaration does not stop at.
+  static const std::regex kClass(
+      R"((class|struct)\s+([^\s:;{]+)\s*(final\s*)?:[^{;]*\bBehaviour<)");
+  static const std::regex kTypeName(
+      R"(typeName\(\)\s*const\s*override\s*\{\s*return\s*\"([^\"]+)\")");
+  std::map<std::string, std::string> found;
+  for (const auto& e : fs::recursive_directory_iterator(kRoot / "src")) {
+    if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+    const std::string text = readFile(e.path());
+    const std::string file = fs::relative(e.path(), kRoot).string();
+    std::vector<std::pair<size_t, std::string>> classes;
+    for (std::sregex_iterator it(text.begin(), text.end(), kClass), end; it != end; ++it)
+      classes.emplace_back(static_cast<size_t>(it->position()), (*it)[2].str());
+    for (size_t i = 0; i < classes.size(); ++i) {
+      // Its type name is the one it returns before the next class begins.
+      const size_t from = classes[i].first;
+      const size_t to = i + 1 < classes.size() ? classes[i + 1].first : text.size();
+      std::smatch m;
+      const std::string body = text.substr(from, to - from);
+      if (std::regex_search(body, m, kTypeName)) {
+        found[m[1].str()] = file;
+      } else {
+        ADD_FAILURE() << file << ": cannot tell the type name of class " << classes[i].second;
+      }
+    }
+  }
+  return found;
+}
+
+// The type names of every component that the four screens' layouts place, templates included.
+std::set<std::string> placedByLayouts() {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine(store, device, 1);
+  registerScreens(engine);
+  std::set<std::string> placed;
+  for (int screen = 0; screen <= 3; ++screen) {
+    engine.launch(screen);
+    for (const Component* c : engine.scene()->components()) placed.emplace(c->typeName());
+  }
+  return placed;
+}
+
+// The README's list: "- `Name`: why it is kept" under its own heading, up to the next one.
+// A name with nothing after it is not explained.
+std::map<std::string, std::string> listedInReadme() {
+  const std::string text = readFile(kRoot / "README.md");
+  std::map<std::string, std::string> listed;
+  const size_t at = text.find(std::string("\n") + kSection + "\n");
+  if (at == std::string::npos) return listed;
+  std::istringstream lines(text.substr(at + 1));
+  static const std::regex kEntry(R"(^- `([^`]+)`\s*(:\s*(.*))?$)");
+  std::string line;
+  std::getline(lines, line);  // the heading
+  while (std::getline(lines, line) && line.rfind("## ", 0) != 0 && line.rfind("# ", 0) != 0) {
+    std::smatch m;
+    if (std::regex_match(line, m, kEntry)) listed[m[1].str()] = m[3].str();
+  }
+  return listed;
+}
+
+TEST(Components, EachIsPlacedByAScreenOrListedInTheReadmeWithTheReason) {
+  const auto components = componentsInSources();
+  ASSERT_FALSE(components.empty()) << "no component found under " << (kRoot / "src");
+  const auto placed = placedByLayouts();
+  const auto listed = listedInReadme();
+
+  std::vector<std::string> unexplained, listedButPlaced, listedButUnknown, placedButUnfound;
+  for (const auto& [name, file] : components) {
+    const bool isPlaced = placed.count(name) > 0;
+    auto entry = listed.find(name);
+    if (!isPlaced && (entry == listed.end() || entry->second.empty()))
+      unexplained.push_back(name + " (" + file + ")");
+    if (isPlaced && entry != listed.end()) listedButPlaced.push_back(name);
+  }
+  for (const auto& [name, why] : listed)
+    if (!components.count(name)) listedButUnknown.push_back(name);
+  // The scan must see every component the layouts place, or it could miss unplaced ones.
+  for (const auto& name : placed)
+    if (!components.count(name)) placedButUnfound.push_back(name);
+
+  EXPECT_EQ(unexplained, std::vector<std::string>{})
+      << "no screen places these; place them, or give the reason in README.md under \"" << kSection
+      << "\"";
+  EXPECT_EQ(listedButPlaced, std::vector<std::string>{})
+      << "README.md lists these as unplaced, but a screen places them now";
+  EXPECT_EQ(listedButUnknown, std::vector<std::string>{})
+      << "README.md lists these, but no class under src/ answers to the name";
+  EXPECT_EQ(placedButUnfound, std::vector<std::string>{})
+      << "the layouts place these, but the scan of src/ does not find their classes";
+}
+
+}  // namespace
+}  // namespace pelunix
