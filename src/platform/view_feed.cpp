@@ -40,23 +40,23 @@ bool inChanges(Sent sent) {
 
 // A created entry's value of a field.
 template <class T>
-void keep(Kept<T>& k, const T& now) {
+void keep(LastSent<T>& k, const T& now) {
   k.value = now;
 }
-void keep(Kept<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now) {
+void keep(LastSent<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now) {
   k.value = now;
   k.text = parts::handlerText(now);
 }
 
 // Whether the view should be told of a field's value; keeps it when so.
 template <class T>
-bool renew(Kept<T>& k, const T& now) {
+bool renew(LastSent<T>& k, const T& now) {
   if (parts::same(k.value, now)) return false;
   k.value = now;
   return true;
 }
 // Handlers bound anew to what reads the same ("Counter.Más" of a copied row) say nothing.
-bool renew(Kept<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now) {
+bool renew(LastSent<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now) {
   if (parts::same(k.value, now)) return false;
   k.value = now;
   std::string text = parts::handlerText(now);
@@ -66,11 +66,11 @@ bool renew(Kept<std::vector<HandlerRef>>& k, const std::vector<HandlerRef>& now)
 }
 
 template <class T>
-void send(std::string& out, std::string_view k, const Kept<T>& kept) {
+void send(std::string& out, std::string_view k, const LastSent<T>& kept) {
   key(out, k);
   parts::writeJson(out, kept.value);
 }
-void send(std::string& out, std::string_view k, const Kept<std::vector<HandlerRef>>& kept) {
+void send(std::string& out, std::string_view k, const LastSent<std::vector<HandlerRef>>& kept) {
   key(out, k);
   quote(out, kept.text);
 }

@@ -15,7 +15,6 @@
 // the table's order. Created entries carry every field their parts have; changes carry the
 // live ones that changed.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,12 +30,12 @@ class Scene;
 
 // What the view was last sent of a field.
 template <class T>
-struct Kept {
+struct LastSent {
   T value{};
 };
 // Bound handlers are kept as bound and as sent: a component may go while its button stays.
 template <>
-struct Kept<std::vector<HandlerRef>> {
+struct LastSent<std::vector<HandlerRef>> {
   std::vector<HandlerRef> value;
   std::string text;
 };
@@ -58,8 +57,8 @@ class ViewFeed {
  private:
   struct Seen {
     bool active = true;
-    parts::PerField<Kept> transform;
-    parts::PerPart<Kept> parts;
+    parts::PerField<LastSent> transform;
+    parts::PerPart<LastSent> parts;
     bool visited = false;
   };
 
