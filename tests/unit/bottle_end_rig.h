@@ -1,7 +1,7 @@
 #pragma once
-// A small bottle game table for the end-of-game tests: the bottle controller on
-// "Botella Principal 2" with its round counter label and one seat layout, the point
-// indicators, and the real end-of-game layout (round controller, standings, end panels).
+// A small bottle game table for the end-of-game tests: the bottle controller on the bottle
+// object with its round counter label and one seat layout, the point indicators, and the real
+// end-of-game layout (round controller, standings, end panels).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,7 +72,7 @@ struct EndOfGameRig {
     seats.clear();
     indicators.clear();
     auto& root = group(s, "BottleGame", nullptr);
-    auto& bottle = group(s, "Botella Principal 2", &root, {0, 0, 200, 600});
+    auto& bottle = group(s, std::string(kBottleObject), &root, {0, 0, 200, 600});
     giro = &s.add<ObjGiro>(bottle);
     giro->Contador = &*text(s, "ObjGiro.Contador", &root, "", {0, 880, 400, 80}).label;
     for (int i = 0; i < players; ++i) {
@@ -84,7 +84,8 @@ struct EndOfGameRig {
         giro->target[static_cast<size_t>(players)].push_back(&seat);
       seats.push_back(&data);
     }
-    rounds = &buildEndOfGame(s, root);
+    rounds = &buildEndOfGame(s, root, *giro);
+    giro->controlRondas = rounds;
     for (const char* name : {"masVerdad", "menosVerdad", "masReto", "menosReto"})
       indicators.push_back(&group(s, std::string("Indicator.") + name, &root, {0, 0, 80, 80}));
     rounds->masVerdad = indicators[0];

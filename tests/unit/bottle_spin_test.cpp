@@ -59,11 +59,11 @@ TEST(Spin, FramesShorterThanFiveHundredthsOfAGameSecondNeverTick) {
 
 TEST(Spin, TurnsClockwiseAt247AndAHalfDegreesPerGameSecond) {
   BottleTable t(kThree);
-  const float before = t.object("Botella Principal 2").rotation;  // aimed at seat 0: 90
+  const float before = t.object(std::string(kBottleObject)).rotation;  // aimed at seat 0: 90
   EXPECT_FLOAT_EQ(before, 90);
   t.giro().Reinten();
   t.frame(15);  // one second of game clock: 50 physics steps
-  EXPECT_NEAR(t.object("Botella Principal 2").rotation, 90 - 247.5, 1e-3);
+  EXPECT_NEAR(t.object(std::string(kBottleObject)).rotation, 90 - 247.5, 1e-3);
   EXPECT_TRUE(t.giro().Ongiro);
 }
 
@@ -79,7 +79,7 @@ TEST(Spin, StopDrawsASeatPlaysTheStopSoundHidesTheSpinButtonAndPlaysTheSeatsName
   EXPECT_FALSE(t.object("ObjGiro.BackMovefondo").animator->playing);
   // On the next frame the bottle points at the drawn seat.
   t.frame();
-  EXPECT_NEAR(t.object("Botella Principal 2").rotation, 90 - seat * 120, 1e-3);
+  EXPECT_NEAR(t.object(std::string(kBottleObject)).rotation, 90 - seat * 120, 1e-3);
   EXPECT_EQ(t.textOf("ObjGiro.playerName"), t.seat(seat).playerName + " 0");
 }
 

@@ -86,7 +86,7 @@ struct BottleTable {
   }
   bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
   std::string textOf(const std::string& name) const { return object(name).label->text; }
-  ObjGiro& giro() const { return *object("Botella Principal 2").get<ObjGiro>(); }
+  ObjGiro& giro() const { return *object(std::string(kBottleObject)).get<ObjGiro>(); }
   DataPlayer& seat(int i) const {
     const auto& seats = giro().target[static_cast<size_t>(giro().targetgetdata)];
     return *seats.at(static_cast<size_t>(i))->get<DataPlayer>();

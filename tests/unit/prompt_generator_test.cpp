@@ -65,14 +65,16 @@ struct GeneratorRig {
     engine.addScreen(2, [this, setup](Scene& s) {
       using namespace layout;
       auto& root = group(s, "BottleGame", nullptr);
-      giro = &s.add<ObjGiro>(group(s, "Botella Principal 2", &root));
+      giro = &s.add<ObjGiro>(group(s, std::string(kBottleObject), &root));
       auto& input = group(s, "InputData", &root);
       gen = &s.add<GetData>(input);
       gen->listas = setup.lists;
       gen->Verdad = &*text(s, "GetData.Verdad", &root, "prev", {}).label;
       gen->Reto = &*text(s, "GetData.Reto", &root, "prev", {}).label;
       giro->GetData = gen;
-      buildModeBadge(s, root);
+      gen->objGiro = giro;
+      giro->mixData = &buildModeBadge(s, root);
+      giro->mixData->getData = gen;
     });
     engine.launch(2);
     engine.frame(1.0 / 30);

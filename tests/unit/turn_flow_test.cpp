@@ -246,10 +246,10 @@ TEST(NextTurn, AShakeDuringTheWaitSpinsAgainAndTheCountdownStillStartsAndHoldsTh
   EXPECT_TRUE(t.giro().Ongiro);
   t.advance(10);  // the wait of the first stop ends
   EXPECT_TRUE(t.giro().SiwchRegre);
-  const float at = t.object("Botella Principal 2").rotation;
+  const float at = t.object(std::string(kBottleObject)).rotation;
   t.advance(20);  // far past any spin's end: the threshold of 100.1 lets no tick through
   EXPECT_TRUE(t.giro().Ongiro);
-  EXPECT_NE(t.object("Botella Principal 2").rotation, at);
+  EXPECT_NE(t.object(std::string(kBottleObject)).rotation, at);
 }
 
 }  // namespace
