@@ -13,30 +13,11 @@
 #include "bottle/standings.h"
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
 
 namespace pelunix::testing {
-
-// A phone that remembers what the game asked of it.
-struct PhoneLog : Device {
-  struct Toast {
-    std::string text;
-    double seconds;
-    std::string position;
-  };
-  std::string language = "es";
-  std::vector<int32_t> vibrations;
-  std::vector<Toast> toasts;
-  std::vector<std::string> logs;
-
-  void vibrate(int32_t ms) override { vibrations.push_back(ms); }
-  void toast(const std::string& text, double seconds, const std::string& position) override {
-    toasts.push_back({text, seconds, position});
-  }
-  std::string systemLanguage() override { return language; }
-  void log(const std::string& text) override { logs.push_back(text); }
-};
 
 struct TableSetup {
   std::vector<int32_t> points{};  // one entry per seat; the player count is its size
@@ -47,7 +28,7 @@ struct TableSetup {
 
 struct EndOfGameRig {
   MemoryPreferenceStore store;
-  PhoneLog phone;
+  sim::RecordingDevice phone;
   Engine engine{store, phone, 7};
   ObjGiro* giro = nullptr;
   finRondas* rounds = nullptr;

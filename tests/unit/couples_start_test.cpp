@@ -19,7 +19,7 @@ namespace {
 // One screen built by the test, and stand-ins for the screens it may load.
 struct BareRig {
   MemoryPreferenceStore store;
-  CouplesPhone phone;
+  sim::RecordingDevice phone;
   Engine engine{store, phone, 3};
 
   explicit BareRig(std::function<void(Scene&)> build) {
