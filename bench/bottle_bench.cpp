@@ -37,7 +37,7 @@ struct Table {
     registerScreens(engine);
     engine.launch(2);
     engine.frame(kFrame);
-    giro = engine.scene()->find("Botella Principal 2")->get<ObjGiro>();
+    giro = engine.scene()->find(kBottleObject)->get<ObjGiro>();
   }
 };
 
@@ -108,7 +108,7 @@ void BM_HeadlessGame15Players10Rounds(benchmark::State& state) {
     registerScreens(engine);
     engine.launch(2);
     engine.frame(kFrame);
-    ObjGiro& giro = *engine.scene()->find("Botella Principal 2")->get<ObjGiro>();
+    ObjGiro& giro = *engine.scene()->find(kBottleObject)->get<ObjGiro>();
     const ScreenObject& standings = *engine.scene()->find("finRondas.panelFinrondasCon");
     for (int round = 0; !standings.activeSelf() && round < 15; ++round, ++rounds) {
       giro.Reinten();

@@ -74,16 +74,11 @@ void ObjGiro::remap(const ObjectMap& map) {
   for (auto& seats : target)
     for (auto*& seat : seats) remapRef(map, seat);
   for (auto*& e : emojiParticule) remapRef(map, e);
-}
-
-finRondas* ObjGiro::rounds() const {
-  ScreenObject* o = scene().find(kRoundControlObject);
-  return o ? o->get<finRondas>() : nullptr;
-}
-
-GetbotteP* ObjGiro::seats() const {
-  ScreenObject* o = scene().find(kSeatsObject);
-  return o ? o->get<GetbotteP>() : nullptr;
+  remapRef(map, funcioButt);
+  remapRef(map, GetData);
+  remapRef(map, controlRondas);
+  remapRef(map, contenedor);
+  remapRef(map, mixData);
 }
 
 int ObjGiro::currentLayout() const {
@@ -279,7 +274,7 @@ void ObjGiro::DelayPruebas() {
   NumMax = kHeldThreshold;
   ShowRondas();
   playNameAnimation(false);
-  if (GetbotteP* s = seats()) s->DesactivarPlayersUi();
+  if (contenedor) contenedor->DesactivarPlayersUi();
 }
 
 void ObjGiro::countdownStep() {
@@ -308,10 +303,9 @@ void ObjGiro::countdownStep() {
 }
 
 void ObjGiro::writeRoundLabel(bool atScreenStart) {
-  const finRondas* r = rounds();
-  if (!Contador || !r) return;
-  if (auto text =
-          roundCounterText(currentLanguage(device()), RondasCount, r->finrondas, atScreenStart))
+  if (!Contador || !controlRondas) return;
+  if (auto text = roundCounterText(currentLanguage(device()), RondasCount, controlRondas->finrondas,
+                                   atScreenStart))
     Contador->text = *text;
 }
 
@@ -343,7 +337,7 @@ void ObjGiro::RandonPrueva() {
   showPrompt(dare);
   // The truth and dare buttons refresh the Mix icon through their bindings; a choice the
   // game makes refreshes it here, so the icon always shows the mode of the prompt on show.
-  if (auto* mix = scene().findComponent<MixData>()) mix->ChangeIcoMix();
+  if (mixData) mixData->ChangeIcoMix();
   RandonParticula();
   PressButtonVoR();
 }
@@ -367,7 +361,7 @@ void ObjGiro::PressButtonVoR() {
   setShown(ObjRegreTex, false);
   RandonParticula();
   setShown(buttonverda, countchoseverda != 2);
-  if (finRondas* r = rounds()) r->DesactivarIndicadores();
+  if (controlRondas) controlRondas->DesactivarIndicadores();
 }
 
 void ObjGiro::RandonParticula() {
@@ -398,20 +392,20 @@ void ObjGiro::verdict(int32_t points, bool fulfilled, void (ObjGiro::*popup)()) 
   } else if (!fulfilled) {
     setShown(losePanel, true);
   }
-  if (finRondas* r = rounds()) r->ComprobarFinRondas();
+  if (controlRondas) controlRondas->ComprobarFinRondas();
 }
 
 void ObjGiro::VerdaCumplido() {
-  verdict(+1, true, &ObjGiro::WinVerdad);
+  verdict(kTruthPoints, true, &ObjGiro::WinVerdad);
 }
 void ObjGiro::VerdNoCumplido() {
-  verdict(-1, false, &ObjGiro::LoseVerdad);
+  verdict(-kTruthPoints, false, &ObjGiro::LoseVerdad);
 }
 void ObjGiro::RetoCumplido() {
-  verdict(+2, true, &ObjGiro::WinReto);
+  verdict(kDarePoints, true, &ObjGiro::WinReto);
 }
 void ObjGiro::RetoNoCumplido() {
-  verdict(-2, false, &ObjGiro::LoseReto);
+  verdict(-kDarePoints, false, &ObjGiro::LoseReto);
 }
 
 void ObjGiro::WinVerdad() {
@@ -436,7 +430,7 @@ void ObjGiro::LoseReto() {
 void ObjGiro::ActivarAgitar() {
   agitar = true;
   setShown(girarButton, true);
-  if (GetbotteP* s = seats()) s->ActivarPlayersUi();
+  if (contenedor) contenedor->ActivarPlayersUi();
 }
 
 }  // namespace pelunix

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -17,10 +18,19 @@ namespace pelunix {
 class FbuttonGame;
 class GetData;
 class GetbotteP;
+class MixData;
 class finRondas;
+
+// The bottle's object name, which scripts and tests address.
+inline constexpr std::string_view kBottleObject = "Botella Principal 2";
 
 inline constexpr int kMinSeats = 2;
 inline constexpr int kMaxSeats = 15;
+
+// What a verdict is worth: a fulfilled truth wins kTruthPoints, an unfulfilled one loses as
+// many; the same with kDarePoints for a dare. The panels' point indicators show these.
+inline constexpr int32_t kTruthPoints = 1;
+inline constexpr int32_t kDarePoints = 2;
 
 class ObjGiro : public Behaviour<ObjGiro> {
  public:
@@ -136,6 +146,11 @@ class ObjGiro : public Behaviour<ObjGiro> {
   ScreenObject* losePanel = nullptr;
   ScreenObject* maspoi = nullptr;
   ScreenObject* menospoint = nullptr;
+  // The screen's other controllers, wired by the layout: the round controller on
+  // "Control de rondas", the seats on "Obj sprite contenedor" and the Mix icon.
+  finRondas* controlRondas = nullptr;
+  GetbotteP* contenedor = nullptr;
+  MixData* mixData = nullptr;
 
  private:
   void stopSpin();
@@ -147,8 +162,6 @@ class ObjGiro : public Behaviour<ObjGiro> {
   void showPrompt(bool dare);
   void playNameAnimation(bool on);
   void writeRoundLabel(bool atScreenStart);
-  finRondas* rounds() const;
-  GetbotteP* seats() const;
 
   // The objects whose sound sources play the stop sound and the countdown tick.
   ScreenObject* fuenteOwner_ = nullptr;

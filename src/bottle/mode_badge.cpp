@@ -35,6 +35,10 @@ std::span<const Handler> MixData::handlers() const {
   return table;
 }
 
+void MixData::remap(const ObjectMap& map) {
+  remapRef(map, getData);
+}
+
 void MixData::start() {
   stado = prefs().getInt(keys::kModo);
   getImage = object().picture ? &*object().picture : nullptr;
@@ -42,8 +46,7 @@ void MixData::start() {
 
 void MixData::ChangeIcoMix() {
   invokeAfter(0.5, [this] {
-    if (ScreenObject* o = scene().find(kPromptGeneratorObject))
-      if (const GetData* g = o->get<GetData>()) itenGet = g->randoMix;
+    if (getData) itenGet = getData->randoMix;
     if (stado == modeValue(GameMode::Mix)) {
       if (getImage && itenGet >= 0 && itenGet < static_cast<int32_t>(imagenes.size()))
         getImage->asset = imagenes[static_cast<size_t>(itenGet)];

@@ -10,6 +10,8 @@
 
 namespace pelunix {
 
+class GetData;
+
 class GameStado : public Behaviour<GameStado> {
  public:
   std::string_view typeName() const override { return "GameStado"; }
@@ -32,6 +34,7 @@ class MixData : public Behaviour<MixData> {
  public:
   std::string_view typeName() const override { return "MixData"; }
   std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Half a second later: the picture of the last Mix draw's mode, or, outside Mix games,
@@ -42,6 +45,9 @@ class MixData : public Behaviour<MixData> {
   int32_t stado = 0;
   Picture* getImage = nullptr;
   int32_t itenGet = 0;
+  // The prompt generator on "InputData", whose last Mix draw the icon shows; wired by the
+  // layout.
+  GetData* getData = nullptr;
 };
 
 }  // namespace pelunix

@@ -34,6 +34,10 @@ std::span<const Handler> GetData::handlers() const {
   return table;
 }
 
+void GetData::remap(const ObjectMap& map) {
+  remapRef(map, objGiro);
+}
+
 void GetData::start() {
   modoGame = prefs().getInt(keys::kModo);
   xpresfV = prefs().getInt(keys::kCountVreal);
@@ -57,18 +61,13 @@ void GetData::loadCustom(std::string_view prefix, int32_t highest, std::vector<s
   }
 }
 
-ObjGiro* GetData::bottle() const {
-  ScreenObject* o = scene().find("Botella Principal 2");
-  return o ? o->get<ObjGiro>() : nullptr;
-}
-
 void GetData::GeneradorVerdad() {
-  if (ObjGiro* g = bottle()) ++g->countchoseverda;
+  if (objGiro) ++objGiro->countchoseverda;
   draw(PromptKind::Truth);
 }
 
 void GetData::GenerarRetos() {
-  if (ObjGiro* g = bottle()) g->countchoseverda = 0;
+  if (objGiro) objGiro->countchoseverda = 0;
   draw(PromptKind::Dare);
 }
 

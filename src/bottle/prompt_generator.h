@@ -30,6 +30,7 @@ class GetData : public Behaviour<GetData> {
  public:
   std::string_view typeName() const override { return "GetData"; }
   std::span<const Handler> handlers() const override;
+  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Adds one to the bottle's truths in a row, then draws a truth into Verdad.
@@ -56,9 +57,10 @@ class GetData : public Behaviour<GetData> {
   std::vector<std::string> addVerdad;
   std::string temploadtxt;
   int32_t randoMix = 0;
+  // The bottle controller whose truths in a row the draws count, wired by the layout.
+  ObjGiro* objGiro = nullptr;
 
  private:
-  ObjGiro* bottle() const;
   void loadCustom(std::string_view prefix, int32_t highest, std::vector<std::string>& into,
                   std::string_view logWord);
   void draw(content::PromptKind kind);

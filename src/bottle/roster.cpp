@@ -8,7 +8,6 @@
 namespace pelunix {
 
 namespace {
-constexpr std::string_view kRosterContainer = "Content PlayersBotella";
 constexpr double kRebuildRecountDelay = 6.0;
 
 }  // namespace
@@ -124,8 +123,7 @@ std::span<const Handler> itenData::handlers() const {
 void itenData::EliminarJugador() {
   prefs().setInt(keys::kPlayercount, minusOne(prefs().getInt(keys::kPlayercount)));
   prefs().remove(slotKey);
-  if (ScreenObject* list = scene().find(kRosterContainer))
-    if (auto* roster = list->get<playersBottle>()) roster->SoloMostrar();
+  if (lista) lista->SoloMostrar();
   scene().destroy(object());
 }
 

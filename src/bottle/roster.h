@@ -4,6 +4,7 @@
 // slots "j1", "j2", ... up to the high-water mark "playerb"; a deleted player leaves a hole.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -12,6 +13,8 @@
 namespace pelunix {
 
 inline constexpr int32_t kRosterLimit = 15;
+// The roster's list container, which scripts and tests address.
+inline constexpr std::string_view kRosterContainer = "Content PlayersBotella";
 
 // The roster editor, on the list container "Content PlayersBotella".
 class playersBottle : public Behaviour<playersBottle> {
@@ -50,14 +53,18 @@ class itenData : public Behaviour<itenData> {
  public:
   std::string_view typeName() const override { return "itenData"; }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, nameUI); }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, nameUI);
+    remapRef(map, lista);
+  }
 
   void EliminarJugador();  // the row's delete button
   void AplicarNombre();    // the name label shows nameStri
 
   ScreenObject* nameUI = nullptr;  // carries the name label
   std::string nameStri;
-  std::string slotKey;  // "j3"
+  std::string slotKey;             // "j3"
+  playersBottle* lista = nullptr;  // the roster that recounts after a delete; set by the layout
 };
 
 // A plain grid filler: fills its own object with itemCount copies of the template when

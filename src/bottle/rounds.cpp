@@ -76,16 +76,14 @@ void finRondas::remap(const ObjectMap& map) {
   for (ScreenObject** ref : {&panelFinrondasCon, &panelFinrondasSin, &winerParticule, &masVerdad,
                              &menosVerdad, &masReto, &menosReto})
     remapRef(map, *ref);
+  remapRef(map, creador);
+  remapRef(map, objGiro);
 }
 
 void finRondas::awake() {
   numeroPlayer = prefs().getInt(keys::kPlayercount);
   finrondas = prefs().getInt(keys::kRondasf);
   ronda = std::string(tieExtensionWord(currentLanguage(device())));
-}
-
-ObjGiro* finRondas::bottle() const {
-  return findBottle(scene());
 }
 
 void finRondas::ComprobarFinRondas() {
@@ -96,13 +94,12 @@ void finRondas::ComprobarFinRondas() {
   puntosOrd.assign(n, 0);
   if (creador) creador->puntosOrd.assign(n, 0);
 
-  ObjGiro* giro = bottle();
-  const int32_t rounds = giro ? giro->RondasCount : 0;
+  const int32_t rounds = objGiro ? objGiro->RondasCount : 0;
   if (rounds < finrondas) return;
 
   if (isLayout(numeroPlayer)) {
     for (size_t i = 0; i < n; ++i)
-      if (const DataPlayer* seat = seatData(giro, numeroPlayer, static_cast<int>(i)))
+      if (const DataPlayer* seat = seatData(objGiro, numeroPlayer, static_cast<int>(i)))
         tempVector[i] = seat->puntos;
   }
   DecisionFinal();
@@ -125,7 +122,7 @@ void finRondas::DecisionFinal() {
     device().toast("+5 " + ronda, 3, "top");
     Vibrations::Vibrate(device(), 55);  // whatever the vibration setting
     ++replay;
-    if (ObjGiro* giro = bottle()) giro->ShowRondas();
+    if (objGiro) objGiro->ShowRondas();
     return;
   }
   OrdenarPuntos();
@@ -133,9 +130,8 @@ void finRondas::DecisionFinal() {
 
 void finRondas::OrdenarPuntos() {
   const int layout = prefs().getInt(keys::kPlayercount);
-  const ObjGiro* giro = bottle();
   for (size_t i = 0; i < puntosOrd.size(); ++i)
-    if (const DataPlayer* seat = seatData(giro, layout, static_cast<int>(i)))
+    if (const DataPlayer* seat = seatData(objGiro, layout, static_cast<int>(i)))
       puntosOrd[i] = seat->puntos;
   std::sort(puntosOrd.begin(), puntosOrd.end(), std::greater<>());
   if (creador) creador->puntosOrd = puntosOrd;

@@ -60,9 +60,10 @@ class finRondas : public Behaviour<finRondas> {
   ScreenObject* masReto = nullptr;
   ScreenObject* menosReto = nullptr;
   std::string ronda;
+  // The bottle controller whose turns and seats the end check reads, wired by the layout.
+  ObjGiro* objGiro = nullptr;
 
  private:
-  ObjGiro* bottle() const;
   void DecisionFinal();
   void OrdenarPuntos();
 };

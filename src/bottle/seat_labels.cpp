@@ -8,20 +8,14 @@
 
 namespace pelunix {
 
-ObjGiro* bottleByPointerName(const Scene& scene) {
-  for (const ScreenObject* o = scene.find(kBottlePointer); o; o = o->parent())
-    if (auto* giro = o->get<ObjGiro>()) return giro;
-  return nullptr;
-}
-
-void radiusname::start() {
-  botella = scene().findWithTag(kBottlePointer);
-  giro_ = bottleByPointerName(scene());
+void radiusname::remap(const ObjectMap& map) {
+  remapRef(map, botella);
+  remapRef(map, objGiro);
 }
 
 void radiusname::fixedUpdate() {
-  if (!giro_ || !botella) return;
-  girand = giro_->Ongiro;
+  if (!objGiro || !botella) return;
+  girand = objGiro->Ongiro;
   const Vec3 here = screenPosition(object()), pointer = screenPosition(*botella);
   const float d = std::hypot(here.x - pointer.x, here.y - pointer.y);
   if (d < visionRadius) {
@@ -38,7 +32,7 @@ void radiusname::fixedUpdate() {
 }
 
 void radiusname::EnviarNombre() {
-  if (giro_ && giro_->playerName) giro_->playerName->text = namePlayer;
+  if (objGiro && objGiro->playerName) objGiro->playerName->text = namePlayer;
 }
 
 }  // namespace pelunix

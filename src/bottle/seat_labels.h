@@ -1,8 +1,8 @@
 #pragma once
 // `radiusname`: a label around the table for play without names. When the bottle comes to
-// rest with its pointer (the object tagged "Botella", at the bottle's neck) within the
+// rest with its pointer (`botella`, the object "Botella" at the bottle's neck) within the
 // label's reach, the label writes its text into the bottle controller's player label, once
-// per rest.
+// per rest. The layout wires both the pointer and the controller.
 #include <string>
 #include <string_view>
 
@@ -14,15 +14,13 @@ namespace pelunix {
 
 class ObjGiro;
 
-// The pointer's tag, and the name under which the seat labels look the controller up: the
-// pointer object carries both, and the controller sits on its nearest ancestor that has one.
+// The name and tag of the bottle's pointer object, a child of the bottle.
 inline constexpr std::string_view kBottlePointer = "Botella";
 
 class radiusname : public Behaviour<radiusname> {
  public:
   std::string_view typeName() const override { return "radiusname"; }
-  void remap(const ObjectMap& map) override { remapRef(map, botella); }
-  void start() override;
+  void remap(const ObjectMap& map) override;
   void fixedUpdate() override;
 
   void EnviarNombre();
@@ -34,12 +32,7 @@ class radiusname : public Behaviour<radiusname> {
   Vec3 sizeCubo;          // only the outline shown to the screen's author
   bool girand = false;
   bool suichTemp = false;
-
- private:
-  ObjGiro* giro_ = nullptr;  // looked up once, at start, under the name "Botella"
+  ObjGiro* objGiro = nullptr;  // the controller of the bottle that `botella` sits on
 };
-
-// The bottle controller that answers to the name "Botella".
-ObjGiro* bottleByPointerName(const Scene& scene);
 
 }  // namespace pelunix

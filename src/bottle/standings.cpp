@@ -20,11 +20,6 @@ DataPlayer* seatData(const ObjGiro* bottle, int layout, int seat) {
   return seats[static_cast<size_t>(seat)]->get<DataPlayer>();
 }
 
-ObjGiro* findBottle(const Scene& scene) {
-  ScreenObject* o = scene.find("Botella Principal 2");
-  return o ? o->get<ObjGiro>() : nullptr;
-}
-
 // ---- winerdata ----
 
 std::span<const Handler> winerdata::handlers() const {
@@ -72,6 +67,9 @@ std::span<const Handler> finRinstante::handlers() const {
 
 void finRinstante::remap(const ObjectMap& map) {
   for (auto& o : objP) remapRef(map, o);
+  for (auto& rows : players)
+    for (auto*& row : rows) remapRef(map, row);
+  remapRef(map, objGiro);
 }
 
 void finRinstante::EncontrarParecido() {
@@ -79,7 +77,6 @@ void finRinstante::EncontrarParecido() {
   // longer match the sorted values (points changed after the sort, a seat missing from its
   // layout): a pass that finds no seat for its value skips that value, so the placing always
   // ends, after at most one pass per value.
-  const ObjGiro* bottle = findBottle(scene());
   while (incre >= 0 && static_cast<size_t>(incre) < puntosOrd.size()) {
     tempB = puntosOrd[static_cast<size_t>(incre)];
     const int layout = prefs().getInt(keys::kPlayercount);
@@ -87,7 +84,7 @@ void finRinstante::EncontrarParecido() {
     for (size_t i = 0; i < puntosOrd.size(); ++i) {
       // Outside the layouts there are no seats and tempA keeps its last value.
       if (isLayout(layout)) {
-        const DataPlayer* seat = seatData(bottle, layout, static_cast<int>(i));
+        const DataPlayer* seat = seatData(objGiro, layout, static_cast<int>(i));
         if (!seat) continue;
         tempA = seat->puntos;
       }
@@ -111,7 +108,7 @@ void finRinstante::CrearPlayersName() {
   const int n = prefs().getInt(keys::kPlayercount);
   if (!isLayout(n)) return;
   if (ScreenObject* container = objP[static_cast<size_t>(n)]) container->setActive(true);
-  const DataPlayer* seat = seatData(findBottle(scene()), n, apliVar);
+  const DataPlayer* seat = seatData(objGiro, n, apliVar);
   getname = seat ? seat->playerName : std::string();
   const auto& rows = players[static_cast<size_t>(n)];
   // More placements than rows only happen when the points drifted; the extra ones are dropped.

@@ -16,8 +16,6 @@ class DataPlayer;
 
 // Seat `seat` of layout `layout` (2..15) of the bottle controller, or null when there is none.
 DataPlayer* seatData(const ObjGiro* bottle, int layout, int seat);
-// The bottle controller of the running screen, on "Botella Principal 2".
-ObjGiro* findBottle(const Scene& scene);
 
 // One standings row: a player's name and final points, with the winner or loser mark.
 class winerdata : public Behaviour<winerdata> {
@@ -64,6 +62,8 @@ class finRinstante : public Behaviour<finRinstante> {
   // Indexed by the player count N (2..15): the standings container and its N rows.
   std::array<ScreenObject*, kMaxSeats + 1> objP{};
   std::array<std::vector<winerdata*>, kMaxSeats + 1> players;
+  // The bottle controller whose seats hold the names and points, wired by the layout.
+  ObjGiro* objGiro = nullptr;
 };
 
 }  // namespace pelunix

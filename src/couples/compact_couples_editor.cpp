@@ -11,8 +11,7 @@ namespace {
 constexpr double kRecheckDelay = 10.0;
 constexpr double kLoadDelay = 6.0;
 
-void playOrStop(Scene& scene, std::string_view name, bool play) {
-  ScreenObject* o = scene.find(name);
+void playOrStop(ScreenObject* o, bool play) {
   if (!o || !o->animator) return;
   if (play) {
     o->animator->play(std::string(kSwitchChosenState));
@@ -21,8 +20,8 @@ void playOrStop(Scene& scene, std::string_view name, bool play) {
   }
 }
 
-void setPicture(Scene& scene, std::string_view name, const std::string& asset) {
-  if (ScreenObject* o = scene.find(name); o && o->picture) o->picture->asset = asset;
+void setPicture(ScreenObject* o, const std::string& asset) {
+  if (o && o->picture) o->picture->asset = asset;
 }
 
 void setText(Label* l, const std::string& text) {
@@ -50,6 +49,8 @@ std::span<const Handler> AnadirHyM::handlers() const {
 void AnadirHyM::remap(const ObjectMap& map) {
   remapRef(map, inputextHyM);
   remapRef(map, inputextHyMExtremo);
+  for (ScreenObject** ref : {&botonHombre, &botonMujer, &fondoInput, &fondoLista, &textInput})
+    remapRef(map, *ref);
 }
 
 void AnadirHyM::start() {
@@ -57,10 +58,10 @@ void AnadirHyM::start() {
 }
 
 void AnadirHyM::applyLook() {
-  playOrStop(scene(), kChangeToManButton, !HyM);
-  playOrStop(scene(), kChangeToWomanButton, HyM);
-  setPicture(scene(), kCompactInputBack, HyM ? inputMu : inputHom);
-  setPicture(scene(), kCompactListBack, HyM ? panelMu : panelHom);
+  playOrStop(botonHombre, !HyM);
+  playOrStop(botonMujer, HyM);
+  setPicture(fondoInput, HyM ? inputMu : inputHom);
+  setPicture(fondoLista, HyM ? panelMu : panelHom);
 }
 
 void AnadirHyM::CambiarAMujer() {
@@ -115,8 +116,7 @@ void AnadirHyM::AnadeMoHExtremo() {
 }
 
 void AnadirHyM::MosMyHCreados() {
-  if (ScreenObject* field = scene().find(kCompactTextInput); field && field->label)
-    field->label->text.clear();
+  if (textInput && textInput->label) textInput->label->text.clear();
   setText(showTxt, "");
   setText(showtxtExtreme, "");
   xpresfM = prefs().getInt(keys::kXprefM);

@@ -13,7 +13,7 @@
 
 namespace pelunix {
 
-// Objects the editor finds by name.
+// The game's names of the objects the layout wires into the editor.
 inline constexpr std::string_view kChangeToManButton = "Button Change Hombre";
 inline constexpr std::string_view kChangeToWomanButton = "Button Change Mujer";
 inline constexpr std::string_view kCompactInputBack = "InputField General HyM";
@@ -61,6 +61,13 @@ class AnadirHyM : public Behaviour<AnadirHyM> {
   Label* totalHombreNormal = nullptr;
   Label* totalMujerExtremoP = nullptr;
   Label* totalHombreExtremoP = nullptr;
+  // Set by the layout: the switch's two sides (animated), the backgrounds of the input and
+  // of the list (their pictures follow the selection), and the shared text input.
+  ScreenObject* botonHombre = nullptr;  // "Button Change Hombre"
+  ScreenObject* botonMujer = nullptr;   // "Button Change Mujer"
+  ScreenObject* fondoInput = nullptr;   // "InputField General HyM"
+  ScreenObject* fondoLista = nullptr;   // "Combo Tex view HyM"
+  ScreenObject* textInput = nullptr;    // "Text Input"
 
  private:
   void applyLook();

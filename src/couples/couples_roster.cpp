@@ -57,11 +57,6 @@ int32_t linesFor(int64_t items, int32_t columns) {
                                                 std::numeric_limits<int32_t>::max() / 2 / columns));
 }
 
-AddMyH* rosterOf(Scene& scene) {
-  ScreenObject* container = scene.find(kCouplesListContainer);
-  return container ? container->get<AddMyH>() : nullptr;
-}
-
 }  // namespace
 
 // ---- AddMyH ----
@@ -239,7 +234,6 @@ void dataMbutton::EliminarM() {
   if (object().destroyed()) return;  // a second press in the same frame
   prefs().setInt(keys::kMcount, minusOne(prefs().getInt(keys::kMcount)));
   prefs().remove(slotKey);
-  AddMyH* roster = rosterOf(scene());
   if (roster) roster->SoloMostrarM();
   scene().destroy(object());
   if (roster) roster->layOut();
@@ -261,7 +255,6 @@ void dataHbutton::EliminarH() {
   if (object().destroyed()) return;
   prefs().setInt(keys::kHcount, minusOne(prefs().getInt(keys::kHcount)));
   prefs().remove(slotKey);
-  AddMyH* roster = rosterOf(scene());
   if (roster) roster->SoloMostrarH();
   scene().destroy(object());
   if (roster) roster->layOut();

@@ -65,14 +65,18 @@ class dataMbutton : public Behaviour<dataMbutton> {
  public:
   std::string_view typeName() const override { return "dataMbutton"; }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, MUI); }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, MUI);
+    remapRef(map, roster);
+  }
 
   void AplicarNombre();
   void EliminarM();  // the row's delete button
 
   ScreenObject* MUI = nullptr;  // carries the row's name label
   std::string mDataStri;
-  std::string slotKey;  // "M4"
+  std::string slotKey;       // "M4"
+  AddMyH* roster = nullptr;  // recounts and lays out after a delete; set by the layout
 };
 
 // One man's row.
@@ -80,14 +84,18 @@ class dataHbutton : public Behaviour<dataHbutton> {
  public:
   std::string_view typeName() const override { return "dataHbutton"; }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, HUI); }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, HUI);
+    remapRef(map, roster);
+  }
 
   void AplicarNombre();
   void EliminarH();  // the row's delete button
 
   ScreenObject* HUI = nullptr;  // carries the row's name label
   std::string hDataStri;
-  std::string slotKey;  // "H4"
+  std::string slotKey;       // "H4"
+  AddMyH* roster = nullptr;  // recounts and lays out after a delete; set by the layout
 };
 
 }  // namespace pelunix

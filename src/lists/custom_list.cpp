@@ -8,8 +8,6 @@
 namespace pelunix {
 
 namespace {
-constexpr std::string_view kListArea = "Content Ui Retos";
-
 constexpr SlotFamily kTruths{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
 constexpr SlotFamily kDares{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
 
@@ -43,16 +41,6 @@ void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& area, const s
   }
 }
 
-void recountThroughEditor(Scene& scene, bool truths) {
-  ScreenObject* area = scene.find(kListArea);
-  AddVoR* editor = area ? area->get<AddVoR>() : nullptr;
-  if (!editor) return;
-  if (truths) {
-    editor->SoloMostrarVerdades();
-  } else {
-    editor->SoloMostrarRetos();
-  }
-}
 }  // namespace
 
 // ---- AddVoR ----
@@ -180,7 +168,7 @@ std::span<const Handler> AddVdata::handlers() const {
 void AddVdata::EliminarVerdad() {
   prefs().setInt(keys::kVerdacount, minusOne(prefs().getInt(keys::kVerdacount)));
   prefs().remove(slotKey);
-  recountThroughEditor(scene(), true);
+  if (editor) editor->SoloMostrarVerdades();
   scene().destroy(object());
 }
 
@@ -199,7 +187,7 @@ std::span<const Handler> AddRdata::handlers() const {
 void AddRdata::EliminarReto() {
   prefs().setInt(keys::kRetocount, minusOne(prefs().getInt(keys::kRetocount)));
   prefs().remove(slotKey);
-  recountThroughEditor(scene(), false);
+  if (editor) editor->SoloMostrarRetos();
   scene().destroy(object());
 }
 

@@ -6,6 +6,7 @@
 // hold at least two entries.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/slots.h"
@@ -13,6 +14,9 @@
 #include "platform/screen_object.h"
 
 namespace pelunix {
+
+// The editor's list area, which scripts and tests address.
+inline constexpr std::string_view kListArea = "Content Ui Retos";
 
 // The list editor, on the list area "Content Ui Retos".
 class AddVoR : public Behaviour<AddVoR> {
@@ -60,14 +64,18 @@ class AddVdata : public Behaviour<AddVdata> {
  public:
   std::string_view typeName() const override { return "AddVdata"; }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, verdaUI); }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, verdaUI);
+    remapRef(map, editor);
+  }
 
   void EliminarVerdad();
   void AplicarNombre();
 
   ScreenObject* verdaUI = nullptr;  // carries the row's text label
   std::string vDataStri;
-  std::string slotKey;  // "V3"
+  std::string slotKey;       // "V3"
+  AddVoR* editor = nullptr;  // recounts after a delete; set by the layout
 };
 
 // One dare row.
@@ -75,14 +83,18 @@ class AddRdata : public Behaviour<AddRdata> {
  public:
   std::string_view typeName() const override { return "AddRdata"; }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, retoUI); }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, retoUI);
+    remapRef(map, editor);
+  }
 
   void EliminarReto();
   void AplicarNombre();
 
   ScreenObject* retoUI = nullptr;  // carries the row's text label
   std::string rDataStri;
-  std::string slotKey;  // "R3"
+  std::string slotKey;       // "R3"
+  AddVoR* editor = nullptr;  // recounts after a delete; set by the layout
 };
 
 }  // namespace pelunix

@@ -20,14 +20,15 @@ std::span<const Handler> changeFon::handlers() const {
 }
 
 void changeFon::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&ParDivertido, &ParAtrevido, &ParCaliente, &ParSexu, &ParPareja})
+  for (ScreenObject** ref :
+       {&ParDivertido, &ParAtrevido, &ParCaliente, &ParSexu, &ParPareja, &fondo})
     remapRef(map, *ref);
 }
 
 void changeFon::select(const std::string& picture, ScreenObject* sparkles) {
-  if (ScreenObject* back = scene().find(kBackground)) {
-    if (!back->picture) back->picture = Picture{};
-    back->picture->asset = picture;
+  if (fondo) {
+    if (!fondo->picture) fondo->picture = Picture{};
+    fondo->picture->asset = picture;
   }
   if (clicAniButtonModos) clicAniButtonModos->play("Click");
   for (ScreenObject* p : {ParDivertido, ParAtrevido, ParCaliente, ParSexu, ParPareja})

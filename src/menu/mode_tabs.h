@@ -39,6 +39,7 @@ class changeFon : public Behaviour<changeFon> {
   ScreenObject* ParCaliente = nullptr;
   ScreenObject* ParSexu = nullptr;
   ScreenObject* ParPareja = nullptr;
+  ScreenObject* fondo = nullptr;  // the background picture "PanelesModo", set by the layout
 
  private:
   // Sets the background, plays the click and shows `sparkles` alone among the five.

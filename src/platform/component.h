@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace pelunix {
@@ -90,6 +91,7 @@ class Component {
  private:
   friend class Scene;
   friend class Engine;
+  friend Component* copyOf(const ObjectMap& map, const Component& c);
   ScreenObject* object_ = nullptr;
   Engine* engine_ = nullptr;
   bool awoken_ = false;
@@ -105,12 +107,24 @@ class Behaviour : public Component {
   }
 };
 
-// Remaps one reference; null and outside references stay as they are.
-template <class P>
-void remapRef(const ObjectMap& map, P*& ref) {
+// Remaps one object reference; null and outside references stay as they are.
+inline void remapRef(const ObjectMap& map, ScreenObject*& ref) {
   if (!ref) return;
   auto it = map.find(ref);
   if (it != map.end()) ref = it->second;
+}
+
+// The copy of `c` made with its object (the component in the same place on the copied
+// object), or null when `c` is not inside the copied subtree.
+Component* copyOf(const ObjectMap& map, const Component& c);
+
+// Remaps one component reference the layout wired: a component inside the copied subtree
+// becomes its copy; null and outside references stay as they are.
+template <class C>
+void remapRef(const ObjectMap& map, C*& ref) {
+  static_assert(std::is_base_of_v<Component, C>, "a reference to an object or a component");
+  if (!ref) return;
+  if (Component* copy = copyOf(map, *ref)) ref = static_cast<C*>(copy);
 }
 
 }  // namespace pelunix

@@ -70,12 +70,14 @@ void endControls(Scene& s, ScreenObject& panel, const std::string& prefix, finRo
 
 }  // namespace
 
-finRondas& buildEndOfGame(Scene& s, ScreenObject& root) {
+finRondas& buildEndOfGame(Scene& s, ScreenObject& root, ObjGiro& giro) {
   auto& control = group(s, std::string(kRoundControlObject), &root, {0, 0, 0, 0}, "control");
   auto& rounds = s.add<finRondas>(control);
   auto& builder = s.add<finRinstante>(control);
   auto& exit = s.add<BackToMenu>(control);
   rounds.creador = &builder;
+  rounds.objGiro = &giro;
+  builder.objGiro = &giro;
 
   // Played with names: the winner, then every player by points.
   auto& con = group(s, "finRondas.panelFinrondasCon", &root, {}, "panel end", false);
@@ -102,7 +104,7 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root) {
   return rounds;
 }
 
-void buildModeBadge(Scene& s, ScreenObject& root) {
+MixData& buildModeBadge(Scene& s, ScreenObject& root) {
   auto& badge = group(s, "GameStado", &root, {-320, 870, 380, 90}, "badge");
   auto& stado = s.add<GameStado>(badge);
   // The screen starts with all nine hidden; the badge shows the one of the running game.
@@ -136,6 +138,7 @@ void buildModeBadge(Scene& s, ScreenObject& root) {
                                        "mix-sexuales"};
   static_assert(std::size(kPictures) == kMixModes.size());
   for (size_t i = 0; i < kMixModes.size(); ++i) mix.imagenes[i] = kPictures[i];
+  return mix;
 }
 
 }  // namespace pelunix

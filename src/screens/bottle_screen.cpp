@@ -78,7 +78,7 @@ void seatLayout(Scene& s, ScreenObject& seatsRoot, GetbotteP& seats, ObjGiro& gi
 // Played without names the group sits around the phone: eight labels, one every 45 degrees
 // at the bottle's neck, say where the bottle points. Their texts are chosen in the device's
 // language when the screen is built.
-void tableLabels(Scene& s, ScreenObject& table) {
+void tableLabels(Scene& s, ScreenObject& table, ScreenObject& pointer, ObjGiro& giro) {
   static constexpr const char* kKeys[kTableLabels] = {
       "bottle.at.top",    "bottle.at.topRight",   "bottle.at.right", "bottle.at.bottomRight",
       "bottle.at.bottom", "bottle.at.bottomLeft", "bottle.at.left",  "bottle.at.topLeft"};
@@ -94,6 +94,8 @@ void tableLabels(Scene& s, ScreenObject& table) {
     auto& label = s.add<radiusname>(o);
     label.visionRadius = reach;
     label.namePlayer = std::string(content::uiText(kKeys[k], lang));
+    label.botella = &pointer;
+    label.objGiro = &giro;
   }
 }
 
@@ -116,15 +118,15 @@ struct PromptKind {
   const char* field;      // the bottle controller's panel field
   const char* nameField;  // the bottle controller's name label on the panel
   const char* titleKey;
-  int worth;
+  int32_t worth;  // the controller's points for this kind
   const char* doneHandler;
   const char* notDoneHandler;
 };
 
-constexpr PromptKind kTruth{"Verdad", "panelVerd",     "playerNameVerda", "bottle.truth",
-                            1,        "VerdaCumplido", "VerdNoCumplido"};
-constexpr PromptKind kDare{"Reto", "panelRet",     "playerNameReto", "bottle.dare",
-                           2,      "RetoCumplido", "RetoNoCumplido"};
+constexpr PromptKind kTruth{"Verdad",     "panelVerd",     "playerNameVerda", "bottle.truth",
+                            kTruthPoints, "VerdaCumplido", "VerdNoCumplido"};
+constexpr PromptKind kDare{"Reto",      "panelRet",     "playerNameReto", "bottle.dare",
+                           kDarePoints, "RetoCumplido", "RetoNoCumplido"};
 
 // A truth or dare panel: whose turn, the prompt, what it is worth, the verdict and "next".
 PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrueba& panels,
@@ -135,7 +137,8 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
   localized(s, field + ".title", &panel, p.titleKey, {0, 540, 900, 110}, "heading");
   nameLabel = labelOf(text(s, std::string("ObjGiro.") + p.nameField, &panel, "", {0, 420, 900, 100},
                            "title player"));
-  promptLabel = labelOf(text(s, "GetData." + kind, &panel, "", {0, 80, 900, 520}, "prompt"));
+  promptLabel =
+      labelOf(text(s, "GetData." + kind, &panel, "", {0, 80, 900, 520}, "prompt live-prompt"));
   const std::string worth = std::to_string(p.worth);
   auto& plus = text(s, "finRondas.mas" + kind, &panel, std::string(1, '+').append(worth),
                     {-250, -260, 200, 80}, "points plus");
@@ -213,7 +216,8 @@ void buildBottleGame(Scene& s) {
   auto& panels = s.add<PanelesPrueba>(panelsObject);
 
   // Top bar: the mode badge, the mode panel's button, the way out; the round counter.
-  buildModeBadge(s, root);
+  MixData& mix = buildModeBadge(s, root);
+  mix.getData = &generator;
   auto& exit = localizedButton(s, "GetData.SalirButton", &root, "common.menu", {420, 870, 200, 90},
                                "button secondary small");
   bind(exit, generator, "SalirButton");
@@ -222,7 +226,9 @@ void buildBottleGame(Scene& s) {
 
   // Whose turn: name and points, on a backing shown only with names.
   auto& backing = group(s, "ObjGiro.backTxtName", &root, {0, 620, 900, 130}, "name-backing");
-  auto& playerName = text(s, "ObjGiro.playerName", &root, "", {0, 620, 900, 130}, "title player");
+  // The view's live region reads out whose turn it is, the last counts and the prompt.
+  auto& playerName =
+      text(s, "ObjGiro.playerName", &root, "", {0, 620, 900, 130}, "title player live");
 
   // The table. The seats stand in the same frame as the bottle, so the aim reads their
   // positions directly.
@@ -236,17 +242,17 @@ void buildBottleGame(Scene& s) {
   auto& seats = s.add<GetbotteP>(seatsObject);
 
   auto& shadow = picture(s, "Sombra", &table, "bottle-shadow", {14, -14, 360, 110});
-  auto& bottle = picture(s, "Botella Principal 2", &table, "bottle", {0, 0, 360, 110});
+  auto& bottle = picture(s, std::string(kBottleObject), &table, "bottle", {0, 0, 360, 110});
+  bottle.style += " spinner";  // the view eases its turns between frames
   auto& giro = s.add<ObjGiro>(bottle);
   s.add<SegirBotte>(shadow).Botella = &bottle;
-  // The bottle's neck, on its own x axis: the pointer of the table labels, and the name
-  // under which they find the bottle controller (on its parent).
+  // The bottle's neck, on its own x axis: the pointer of the table labels.
   auto& pointer =
       group(s, std::string(kBottlePointer), &bottle, {kPointerReach, 0, 20, 20}, "pointer");
   pointer.tag = std::string(kBottlePointer);
 
   for (int n = kMinSeats; n <= kMaxSeats; ++n) seatLayout(s, seatsObject, seats, giro, n);
-  tableLabels(s, table);
+  tableLabels(s, table, pointer, giro);
 
   giro.playerName = labelOf(playerName);
   giro.backTxtName = &backing;
@@ -255,6 +261,9 @@ void buildBottleGame(Scene& s) {
   giro.Contador = labelOf(counter);
   giro.funcioButt = &modes;
   giro.GetData = &generator;
+  giro.contenedor = &seats;
+  giro.mixData = &mix;
+  generator.objGiro = &giro;
 
   // The spin.
   auto& hint = localized(s, "ObjGiro.textGiro", &root, "bottle.hint", {0, -560, 900, 90}, "hint");
@@ -287,8 +296,8 @@ void buildBottleGame(Scene& s) {
   count.animator = Animator{};
   giro.ObjRegreTex = &count;
   giro.RegreAni = &*count.animator;
-  giro.RegreCount =
-      labelOf(text(s, "ObjGiro.RegreCount", &count, "15", {0, 0, 200, 140}, "countdown-number"));
+  giro.RegreCount = labelOf(
+      text(s, "ObjGiro.RegreCount", &count, "15", {0, 0, 200, 140}, "countdown-number live-count"));
   auto& truth = localizedButton(s, "ObjGiro.buttonverda", &message, "bottle.truth",
                                 {-240, -150, 440, 150}, "button truth");
   bind(truth, giro, "ElegirVerdad");
@@ -304,10 +313,8 @@ void buildBottleGame(Scene& s) {
   auto darePanel = promptPanel(s, root, giro, panels, kDare, giro.playerNameReto, generator.Reto);
   giro.panelVerd = truthPanel.panel;
   giro.panelRet = darePanel.panel;
-  if (auto* mix = s.findComponent<MixData>()) {
-    bind(truth, *mix, "ChangeIcoMix");
-    bind(dare, *mix, "ChangeIcoMix");
-  }
+  bind(truth, mix, "ChangeIcoMix");
+  bind(dare, mix, "ChangeIcoMix");
 
   auto& lose =
       localized(s, "ObjGiro.losePanel", &root, "bottle.lose", {0, 820, 1000, 120}, "banner lose");
@@ -351,7 +358,8 @@ void buildBottleGame(Scene& s) {
 
   // The end of the game comes last, over everything else. The round controller reads the
   // round limit when the screen loads, before the bottle writes its first round label.
-  finRondas& rounds = buildEndOfGame(s, root);
+  finRondas& rounds = buildEndOfGame(s, root, giro);
+  giro.controlRondas = &rounds;
   rounds.masVerdad = truthPanel.plus;
   rounds.menosVerdad = truthPanel.minus;
   rounds.masReto = darePanel.plus;

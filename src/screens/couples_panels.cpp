@@ -91,6 +91,8 @@ ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
   roster.rowTemplateH =
       &rowTemplate<dataHbutton>(s, "AddMyH.rowTemplateH", root, "row man", &dataHbutton::HUI,
                                 "EliminarH", click, kRowWidth, kRowHeight);
+  roster.rowTemplateM->get<dataMbutton>()->roster = &roster;
+  roster.rowTemplateH->get<dataHbutton>()->roster = &roster;
 
   for (ScreenObject* opener : openers) {
     if (!opener) continue;

@@ -35,6 +35,7 @@ void buildModeTabs(Scene& s, ScreenObject& modeSelection) {
   tabs.sexuales = "modes-sexuales";
   tabs.parejas = "modes-parejas";
   tabs.clicAniButtonModos = &*row.animator;
+  tabs.fondo = &back;
 
   const struct {
     const char* handler;

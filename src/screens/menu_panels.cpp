@@ -106,8 +106,8 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
   auto& panel = closablePanel(s, "Players Panel", &root, {0, 0, 1080, 1920}, "panel players");
   localized(s, "Players Panel.title", &panel, "players.title", {0, 820, 1000, 120}, "heading");
 
-  auto& list =
-      listArea(s, "Players Panel.list", panel, "Content PlayersBotella", {0, 130, kListWidth, 860});
+  auto& list = listArea(s, "Players Panel.list", panel, std::string(kRosterContainer),
+                        {0, 130, kListWidth, 860});
   auto& roster = s.add<playersBottle>(list);
 
   const AddRow row = addRow(s, panel, "playersBottle.inputPlayers", "players.placeholder",
@@ -136,6 +136,7 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
   roster.rowTemplate =
       &rowTemplate<itenData>(s, "playersBottle.rowTemplate", panel, "row player", &itenData::nameUI,
                              "EliminarJugador", click, kListWidth, kRowHeight);
+  roster.rowTemplate->get<itenData>()->lista = &roster;
 
   // Names typed here count only in a game with names, the first run's default being without:
   // the switch sits here too, with a line that says so while names are off.
@@ -151,7 +152,8 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
 void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
                            SoundClick& click) {
   // Two input rows far enough apart for a small phone's touch size, the counts, the list.
-  auto& list = listArea(s, "NumeroVoR.list", panel, "Content Ui Retos", {0, -180, kListWidth, 740});
+  auto& list =
+      listArea(s, "NumeroVoR.list", panel, std::string(kListArea), {0, -180, kListWidth, 740});
   auto& editor = s.add<AddVoR>(list);
   editor.playButton = &playButton;
 
@@ -177,6 +179,8 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
   editor.retoRowTemplate =
       &rowTemplate<AddRdata>(s, "AddVoR.retoRowTemplate", panel, "row dare", &AddRdata::retoUI,
                              "EliminarReto", click, kListWidth, kRowHeight);
+  editor.verdadRowTemplate->get<AddVdata>()->editor = &editor;
+  editor.retoRowTemplate->get<AddRdata>()->editor = &editor;
 }
 
 SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,

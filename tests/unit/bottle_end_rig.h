@@ -1,7 +1,7 @@
 #pragma once
-// A small bottle game table for the end-of-game tests: the bottle controller on
-// "Botella Principal 2" with its round counter label and one seat layout, the point
-// indicators, and the real end-of-game layout (round controller, standings, end panels).
+// A small bottle game table for the end-of-game tests: the bottle controller on the bottle
+// object with its round counter label and one seat layout, the point indicators, and the real
+// end-of-game layout (round controller, standings, end panels).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,30 +13,11 @@
 #include "bottle/standings.h"
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
 
 namespace pelunix::testing {
-
-// A phone that remembers what the game asked of it.
-struct PhoneLog : Device {
-  struct Toast {
-    std::string text;
-    double seconds;
-    std::string position;
-  };
-  std::string language = "es";
-  std::vector<int32_t> vibrations;
-  std::vector<Toast> toasts;
-  std::vector<std::string> logs;
-
-  void vibrate(int32_t ms) override { vibrations.push_back(ms); }
-  void toast(const std::string& text, double seconds, const std::string& position) override {
-    toasts.push_back({text, seconds, position});
-  }
-  std::string systemLanguage() override { return language; }
-  void log(const std::string& text) override { logs.push_back(text); }
-};
 
 struct TableSetup {
   std::vector<int32_t> points{};  // one entry per seat; the player count is its size
@@ -47,7 +28,7 @@ struct TableSetup {
 
 struct EndOfGameRig {
   MemoryPreferenceStore store;
-  PhoneLog phone;
+  sim::RecordingDevice phone;
   Engine engine{store, phone, 7};
   ObjGiro* giro = nullptr;
   finRondas* rounds = nullptr;
@@ -72,7 +53,7 @@ struct EndOfGameRig {
     seats.clear();
     indicators.clear();
     auto& root = group(s, "BottleGame", nullptr);
-    auto& bottle = group(s, "Botella Principal 2", &root, {0, 0, 200, 600});
+    auto& bottle = group(s, std::string(kBottleObject), &root, {0, 0, 200, 600});
     giro = &s.add<ObjGiro>(bottle);
     giro->Contador = &*text(s, "ObjGiro.Contador", &root, "", {0, 880, 400, 80}).label;
     for (int i = 0; i < players; ++i) {
@@ -84,7 +65,8 @@ struct EndOfGameRig {
         giro->target[static_cast<size_t>(players)].push_back(&seat);
       seats.push_back(&data);
     }
-    rounds = &buildEndOfGame(s, root);
+    rounds = &buildEndOfGame(s, root, *giro);
+    giro->controlRondas = rounds;
     for (const char* name : {"masVerdad", "menosVerdad", "masReto", "menosReto"})
       indicators.push_back(&group(s, std::string("Indicator.") + name, &root, {0, 0, 80, 80}));
     rounds->masVerdad = indicators[0];

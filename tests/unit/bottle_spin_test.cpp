@@ -59,11 +59,11 @@ TEST(Spin, FramesShorterThanFiveHundredthsOfAGameSecondNeverTick) {
 
 TEST(Spin, TurnsClockwiseAt247AndAHalfDegreesPerGameSecond) {
   BottleTable t(kThree);
-  const float before = t.object("Botella Principal 2").rotation;  // aimed at seat 0: 90
+  const float before = t.object(std::string(kBottleObject)).rotation;  // aimed at seat 0: 90
   EXPECT_FLOAT_EQ(before, 90);
   t.giro().Reinten();
   t.frame(15);  // one second of game clock: 50 physics steps
-  EXPECT_NEAR(t.object("Botella Principal 2").rotation, 90 - 247.5, 1e-3);
+  EXPECT_NEAR(t.object(std::string(kBottleObject)).rotation, 90 - 247.5, 1e-3);
   EXPECT_TRUE(t.giro().Ongiro);
 }
 
@@ -73,13 +73,13 @@ TEST(Spin, StopDrawsASeatPlaysTheStopSoundHidesTheSpinButtonAndPlaysTheSeatsName
   const int seat = t.giro().positionPlayer;
   EXPECT_NE(seat, 0);  // the first turn never falls on seat 0
   EXPECT_FALSE(t.shown("ObjGiro.girarButton"));
-  EXPECT_EQ(t.phone.sounds.back(), "ObjGiro.Fuente bottle-stop");
+  EXPECT_EQ(t.phone.sounds().back(), (sim::record::Sound{"ObjGiro.Fuente", "bottle-stop"}));
   const auto* name = t.giro().grupNameAni[3][static_cast<size_t>(seat)];
   EXPECT_TRUE(name->playing);
   EXPECT_FALSE(t.object("ObjGiro.BackMovefondo").animator->playing);
   // On the next frame the bottle points at the drawn seat.
   t.frame();
-  EXPECT_NEAR(t.object("Botella Principal 2").rotation, 90 - seat * 120, 1e-3);
+  EXPECT_NEAR(t.object(std::string(kBottleObject)).rotation, 90 - seat * 120, 1e-3);
   EXPECT_EQ(t.textOf("ObjGiro.playerName"), t.seat(seat).playerName + " 0");
 }
 
@@ -120,10 +120,10 @@ TEST(Shake, ShakingAgainRestartsTheTicksAndPulsesAgainButSchedulesThePulsesOnce)
   EXPECT_EQ(t.giro().Acumulador, 0);  // the shaking frame restarted after its own tick
   EXPECT_EQ(t.giro().VibrationStad, 1);
   // Two start pulses; then from 10 s after the first start one pulse a second, not two.
-  EXPECT_EQ(t.phone.vibrations.size(), 2u);
-  t.phone.vibrations.clear();
+  EXPECT_EQ(t.phone.vibrations().size(), 2u);
+  t.phone.clear();
   t.advance(10 - 101.0 / 15 + 3.5);  // 3.5 s past the first repeating pulse
-  EXPECT_EQ(t.phone.vibrations.size(), 4u);
+  EXPECT_EQ(t.phone.vibrations().size(), 4u);
 }
 
 TEST(Vibration, TheStartPulseIgnoresTheSettingTheRepeatingPulsesHonourIt) {
@@ -140,8 +140,8 @@ TEST(Vibration, TheStartPulseIgnoresTheSettingTheRepeatingPulsesHonourIt) {
     t.giro().Acugiro = 0;  // keep it turning a little longer
     t.advance(1.6);
     EXPECT_TRUE(t.giro().Ongiro);
-    EXPECT_EQ(t.phone.vibrations.size(), c.pulsesAfter12s);
-    for (int32_t ms : t.phone.vibrations) EXPECT_EQ(ms, 55);
+    EXPECT_EQ(t.phone.vibrations().size(), c.pulsesAfter12s);
+    for (int32_t ms : t.phone.vibrations()) EXPECT_EQ(ms, 55);
   }
 }
 
@@ -151,7 +151,7 @@ TEST(Vibration, ASpinShorterThanTenSecondsEndsBeforeTheFirstRepeatingPulse) {
   t.giro().FinAcu = 20.1f;  // 131 frames: 8.7 s
   while (t.giro().Ongiro) t.frame();
   t.advance(5);
-  EXPECT_EQ(t.phone.vibrations.size(), 1u);
+  EXPECT_EQ(t.phone.vibrations().size(), 1u);
 }
 
 }  // namespace

@@ -10,21 +10,10 @@
 #include "bottle/data_player.h"
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screens/screens.h"
 
 namespace pelunix::testing {
-
-struct TablePhone : Device {
-  std::string language = "en";
-  std::vector<int32_t> vibrations;
-  std::vector<std::string> sounds;  // "source clip"
-
-  void vibrate(int32_t ms) override { vibrations.push_back(ms); }
-  void playSound(const std::string& source, const std::string& clip) override {
-    sounds.push_back(source + " " + clip);
-  }
-  std::string systemLanguage() override { return language; }
-};
 
 struct Roster {
   std::vector<std::string> names = {};  // slot 1 first; an empty name is a hole
@@ -39,7 +28,7 @@ struct Roster {
 
 struct BottleTable {
   MemoryPreferenceStore store;
-  TablePhone phone;
+  sim::RecordingDevice phone;
   Engine engine;
 
   explicit BottleTable(const Roster& roster, uint64_t seed = 1) : engine(store, phone, seed) {
@@ -86,7 +75,7 @@ struct BottleTable {
   }
   bool shown(const std::string& name) const { return object(name).activeInHierarchy(); }
   std::string textOf(const std::string& name) const { return object(name).label->text; }
-  ObjGiro& giro() const { return *object("Botella Principal 2").get<ObjGiro>(); }
+  ObjGiro& giro() const { return *object(std::string(kBottleObject)).get<ObjGiro>(); }
   DataPlayer& seat(int i) const {
     const auto& seats = giro().target[static_cast<size_t>(giro().targetgetdata)];
     return *seats.at(static_cast<size_t>(i))->get<DataPlayer>();

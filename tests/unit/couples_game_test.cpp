@@ -121,7 +121,7 @@ TEST(CouplesGame, ARoundTakesItsTimesInGameClockSeconds) {
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
     GameRig r({"Ana", "Eva"}, {"Leo", "Max", "Ivo"}, 0, "en", seed);
-    r.phone.sounds.clear();
+    r.phone.clear();
     const double pressed = r.now();
     r.press("Game2.Inibutton");
     EXPECT_FALSE(r.usable("Game2.Inibutton"));
@@ -155,7 +155,7 @@ TEST(CouplesGame, ARoundTakesItsTimesInGameClockSeconds) {
     stopsSeen.insert(static_cast<int>(manStop));
     // Two reveals, from the reveal source; every other sound is a name tick.
     size_t reveals = 0;
-    for (const auto& s : r.phone.sounds) {
+    for (const auto& s : r.phone.sounds()) {
       if (s.source == "Game2.outsound2") {
         EXPECT_EQ(s.clip, "reveal");
         ++reveals;
@@ -332,7 +332,7 @@ TEST(CouplesGame, NoTableMeansNoPromptButTheRoundsGoOn) {
     EXPECT_EQ(r.truth(), "");
     EXPECT_EQ(r.dare(), "");
     EXPECT_TRUE(r.usable("Game2.Inibutton"));
-    EXPECT_EQ(r.phone.logs.back(), "Modo de juego: " + std::to_string(c.variant));
+    EXPECT_EQ(r.phone.logs().back(), "Modo de juego: " + std::to_string(c.variant));
   }
 }
 
@@ -340,9 +340,10 @@ TEST(CouplesGame, TheDareWritesTheVariantToTheLogBeforeDrawing) {
   GameRig r({"Ana"}, {"Leo"}, 1);
   r.playRound();
   r.truth();
-  EXPECT_EQ(std::count(r.phone.logs.begin(), r.phone.logs.end(), "Modo de juego: 1"), 0);
+  const auto logs = r.phone.logs();
+  EXPECT_EQ(std::count(logs.begin(), logs.end(), "Modo de juego: 1"), 0);
   r.dare();
-  EXPECT_EQ(r.phone.logs.back(), "Modo de juego: 1");
+  EXPECT_EQ(r.phone.logs().back(), "Modo de juego: 1");
 }
 
 TEST(CouplesGame, TheRoundLabelPrefixIsTheLanguages) {
@@ -432,7 +433,7 @@ TEST(CouplesGame, TheScreenStartsIdle) {
   // Waiting changes nothing.
   r.advance(30);
   EXPECT_EQ(r.man(), "?");
-  EXPECT_TRUE(r.phone.sounds.empty());
+  EXPECT_TRUE(r.phone.sounds().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/modes.h"
 #include "couples/couples_game.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screen_driver.h"
 #include "screens/couples_panels.h"
 #include "screens/layout.h"
@@ -21,25 +22,11 @@
 
 namespace pelunix::testing {
 
-struct CouplesPhone : Device {
-  struct Sound {
-    std::string source, clip;
-  };
-  std::string language = "en";
-  std::vector<std::string> logs;
-  std::vector<Sound> sounds;
-  std::string systemLanguage() override { return language; }
-  void log(const std::string& text) override { logs.push_back(text); }
-  void playSound(const std::string& source, const std::string& clip) override {
-    sounds.push_back({source, clip});
-  }
-};
-
 inline constexpr const char* kCouplesList = "Content Ui Parejas";
 
 struct CouplesRig : ScreenDriver<CouplesRig> {
   MemoryPreferenceStore store;
-  CouplesPhone phone;
+  sim::RecordingDevice phone;
   std::unique_ptr<Engine> engine;
   uint64_t seed = 1;
 

@@ -72,12 +72,12 @@ TEST(CouplesRoster, TheStartsWaitForAWomanAndAMan) {
   EXPECT_EQ(r.text("AddMyH.totalH"), "1");
   EXPECT_TRUE(r.playOn());
   EXPECT_TRUE(r.daringOn());
-  EXPECT_EQ(r.phone.logs.back(), "On button");
+  EXPECT_EQ(r.phone.logs().back(), "On button");
   // Deleting the only woman stops both; a new woman brings them back.
   r.deleteWoman("Ana");
   EXPECT_FALSE(r.playOn());
   EXPECT_FALSE(r.daringOn());
-  EXPECT_EQ(r.phone.logs.back(), "Off button");
+  EXPECT_EQ(r.phone.logs().back(), "Off button");
   EXPECT_EQ(r.text("AddMyH.totalM"), "0");
   r.frames(1);
   r.addWoman("Eva");

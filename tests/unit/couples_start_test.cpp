@@ -19,7 +19,7 @@ namespace {
 // One screen built by the test, and stand-ins for the screens it may load.
 struct BareRig {
   MemoryPreferenceStore store;
-  CouplesPhone phone;
+  sim::RecordingDevice phone;
   Engine engine{store, phone, 3};
 
   explicit BareRig(std::function<void(Scene&)> build) {
@@ -101,7 +101,7 @@ TEST(CouplesStart, TheSwitchOffersTheVariantNotBeingPlayed) {
   }
 }
 
-// The compact editor with the objects it finds by name.
+// The compact editor with the objects the layout gives it.
 struct CompactRig : BareRig {
   CompactRig()
       : BareRig([](Scene& s) {
@@ -120,11 +120,14 @@ struct CompactRig : BareRig {
           e.inputHom = "input-men";
           e.panelMu = "panel-women";
           e.panelHom = "panel-men";
-          for (const char* n : {"Button Change Hombre", "Button Change Mujer"})
-            group(s, n, &root).animator = Animator{};
-          for (const char* n : {"InputField General HyM", "Combo Tex view HyM"})
-            picture(s, n, &root, "", {});
-          text(s, "Text Input", &root, "typed", {});
+          for (auto [name, ref] : {std::pair{kChangeToManButton, &e.botonHombre},
+                                   std::pair{kChangeToWomanButton, &e.botonMujer}}) {
+            *ref = &group(s, std::string(name), &root);
+            (*ref)->animator = Animator{};
+          }
+          e.fondoInput = &picture(s, std::string(kCompactInputBack), &root, "", {});
+          e.fondoLista = &picture(s, std::string(kCompactListBack), &root, "", {});
+          e.textInput = &text(s, std::string(kCompactTextInput), &root, "typed", {});
         }) {
     launch();
   }

@@ -140,6 +140,51 @@ TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
   EXPECT_EQ(s.objectCount(), 5u);
 }
 
+// A component with references a layout wires: to components and to an object.
+class Linker : public Behaviour<Linker> {
+ public:
+  std::string_view typeName() const override { return "Linker"; }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, inside);
+    remapRef(map, outside);
+    remapRef(map, part);
+  }
+  Probe* inside = nullptr;
+  Probe* outside = nullptr;
+  ScreenObject* part = nullptr;
+};
+
+TEST(Engine, TemplateCopiesRepointComponentReferencesInsideTheCopyOnly) {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine(store, device, 1);
+  Probe* second = nullptr;
+  Probe* elsewhere = nullptr;
+  engine.addScreen(0, [&](Scene& s) {
+    auto& list = s.create("list");
+    elsewhere = &s.add<Probe>(s.create("elsewhere"), "elsewhere");
+    auto& row = s.create("row", &list);
+    auto& cell = s.create("row.cell", &row);
+    s.add<Probe>(cell, "first");
+    second = &s.add<Probe>(cell, "second");  // the same kind twice: the place tells them apart
+    auto& link = s.add<Linker>(row);
+    link.inside = second;
+    link.outside = elsewhere;
+    link.part = &cell;
+  });
+  engine.launch(0);
+  Scene& s = *engine.scene();
+  ScreenObject& copy = s.instantiate(*s.find("row"), *s.find("list"));
+  const Linker& link = *copy.get<Linker>();
+  ScreenObject* cell = copy.findChild("row.cell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(link.part, cell);
+  EXPECT_EQ(link.inside, cell->components()[1].get());
+  EXPECT_EQ(link.inside->name, "second");
+  EXPECT_EQ(link.outside, elsewhere);
+  EXPECT_EQ(s.find("row")->get<Linker>()->inside, second) << "the template keeps its own";
+}
+
 // A kept template outlives every attempt to destroy it, on its own, from inside or with
 // its parent, while its copies go as usual: the next copy never reads freed memory.
 TEST(Engine, AKeptTemplateIsNeverDestroyedButItsCopiesAre) {

@@ -70,14 +70,15 @@ TEST(FeedbackReport, SendsOnAnyConnectionAndNeverWhenOffline) {
     f.component<Reporte>().Enviar();
     EXPECT_EQ(f.shown("Reporte.PanelInternet"), !c.sent);
     EXPECT_EQ(f.shown("Reporte.enviadoPanel"), c.sent);
-    ASSERT_EQ(f.phone.posts.size(), c.sent ? 1u : 0u);
+    ASSERT_EQ(f.phone.all<sim::record::Post>().size(), c.sent ? 1u : 0u);
     if (!c.sent) {
       EXPECT_EQ(f.obj("Reporte.correo").input->text, "ana@mail.com") << "the texts stay";
       continue;
     }
-    EXPECT_EQ(f.phone.posts[0].url, config::kFeedbackEndpoint);
-    EXPECT_EQ(f.phone.posts[0].contentType, "application/x-www-form-urlencoded");
-    EXPECT_EQ(f.phone.posts[0].body, "=ana%40mail.com&=The+bottle+%26+the+dares+%3D+fun");
+    EXPECT_EQ(f.phone.all<sim::record::Post>()[0].url, config::kFeedbackEndpoint);
+    EXPECT_EQ(f.phone.all<sim::record::Post>()[0].contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(f.phone.all<sim::record::Post>()[0].body,
+              "=ana%40mail.com&=The+bottle+%26+the+dares+%3D+fun");
     EXPECT_EQ(f.component<Reporte>().txtcorreo, "ana@mail.com");
   }
 }
@@ -94,15 +95,15 @@ TEST(FeedbackReport, AnEmptyMessageIsNotSentNorThankedForAndTheFormSaysItIsMissi
     f.type("Reporte.correo", c.email);
     f.type("Reporte.descirpcion", c.message);
     f.component<Reporte>().Enviar();
-    EXPECT_TRUE(f.phone.posts.empty());
+    EXPECT_TRUE(f.phone.all<sim::record::Post>().empty());
     EXPECT_FALSE(f.shown("Reporte.enviadoPanel"));
     EXPECT_TRUE(f.shown("Reporte.faltaMensaje"));
     EXPECT_EQ(f.obj("Reporte.correo").input->text, c.email) << "the texts stay";
     // Once there is a message, it goes and the hint goes away.
     f.type("Reporte.descirpcion", "  hola  ");
     f.component<Reporte>().Enviar();
-    ASSERT_EQ(f.phone.posts.size(), 1u);
-    EXPECT_EQ(f.phone.posts[0].body, "=" + formEncode(c.email) + "&=++hola++");
+    ASSERT_EQ(f.phone.all<sim::record::Post>().size(), 1u);
+    EXPECT_EQ(f.phone.all<sim::record::Post>()[0].body, "=" + formEncode(c.email) + "&=++hola++");
     EXPECT_FALSE(f.shown("Reporte.faltaMensaje"));
     EXPECT_TRUE(f.shown("Reporte.enviadoPanel"));
   }
@@ -114,8 +115,8 @@ TEST(FeedbackReport, EachPressPostsAgainToTheSiteThatServesTheGame) {
   f.type("Reporte.descirpcion", "x");
   f.component<Reporte>().Enviar();
   f.component<Reporte>().Enviar();
-  ASSERT_EQ(f.phone.posts.size(), 2u);
-  for (const auto& post : f.phone.posts) {
+  ASSERT_EQ(f.phone.all<sim::record::Post>().size(), 2u);
+  for (const auto& post : f.phone.all<sim::record::Post>()) {
     EXPECT_EQ(post.url, "/feedback");
     EXPECT_EQ(post.body, "=&=x");
   }
@@ -168,7 +169,7 @@ TEST(PrivacyPage, OpensFromTheMenuAndFromTheFormInTheDeviceLanguageOffline) {
         const auto& name = std::string("Privacy Panel.") + (std::string(key).substr(8));
         EXPECT_EQ(rig.obj(name).label->text, content::uiText(key, l)) << key;
       }
-      EXPECT_TRUE(rig.phone.opened.empty());
+      EXPECT_TRUE(rig.phone.opened().empty());
       rig.press("Privacy Panel.close");
       rig.advance(0.6);
       EXPECT_FALSE(rig.obj("Privacy Panel").activeInHierarchy());
@@ -185,7 +186,7 @@ TEST(OpenUrlButton, OpensItsPageAndNothingWithoutOne) {
   rig.launch();
   rig.obj("Root").get<openUrl>()->OpenUrl();
   rig.obj("Empty").get<openUrl>()->OpenUrl();
-  EXPECT_EQ(rig.phone.opened, (std::vector<std::string>{"https://example.test/page"}));
+  EXPECT_EQ(rig.phone.opened(), (std::vector<std::string>{"https://example.test/page"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/modes.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screens/screens.h"
 #include "services/star_pick.h"
 
@@ -32,11 +33,8 @@ void walk(const ScreenObject& o, const ScreenObject* undrawnAncestor,
 
 TEST(Layouts, NothingToSeeSitsInsideAnUndrawnElementAndEveryButtonIsBound) {
   for (const char* lang : {"en", "es", "ru"}) {
-    struct Phone : Device {
-      std::string lang;
-      std::string systemLanguage() override { return lang; }
-    } phone;
-    phone.lang = lang;
+    sim::RecordingDevice phone;
+    phone.language = lang;
     MemoryPreferenceStore store;
     Engine engine(store, phone, 1);
     registerScreens(engine);

@@ -13,26 +13,16 @@
 #include "core/keys.h"
 #include "core/modes.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screen_driver.h"
 #include "screens/screens.h"
 
 namespace pelunix {
 namespace {
 
-struct ExtrasPhone : Device {
-  std::vector<int32_t> vibrations;
-  std::vector<std::string> opened;
-  std::vector<std::string> sounds;  // "source:clip"
-  void vibrate(int32_t ms) override { vibrations.push_back(ms); }
-  void openUrl(const std::string& url) override { opened.push_back(url); }
-  void playSound(const std::string& source, const std::string& clip) override {
-    sounds.push_back(source + ":" + clip);
-  }
-};
-
 struct Screens : testing::ScreenDriver<Screens> {
   MemoryPreferenceStore store;
-  ExtrasPhone phone;
+  sim::RecordingDevice phone;
   std::unique_ptr<Engine> engine;
 
   // A launch of the app straight onto `screen`, keeping the store.
@@ -46,8 +36,8 @@ struct Screens : testing::ScreenDriver<Screens> {
   bool shown(const std::string& name) { return obj(name).activeInHierarchy(); }
   bool exists(const std::string& name) { return engine->scene()->find(name) != nullptr; }
   bool chimed() {
-    for (const auto& s : phone.sounds)
-      if (s == "AppAds.Sonido:promo-chime") return true;
+    for (const auto& s : phone.sounds())
+      if (s.source == "AppAds.Sonido" && s.clip == "promo-chime") return true;
     return false;
   }
 };
@@ -76,9 +66,9 @@ TEST(ModeTabs, ATabSwapsTheBackgroundLightsItsSparklesAndVibratesEvenWithVibrati
   EXPECT_EQ(m.obj("PanelesModo").picture->asset, "modes-inicio");
   uint32_t clicks = m.obj("changeFon").animator->plays;
   for (const auto& t : tabs) {
-    m.phone.vibrations.clear();
+    m.phone.clear();
     m.press(t.tab);
-    EXPECT_EQ(m.phone.vibrations, std::vector<int32_t>{50}) << t.tab;
+    EXPECT_EQ(m.phone.vibrations(), std::vector<int32_t>{50}) << t.tab;
     EXPECT_EQ(m.obj("PanelesModo").picture->asset, t.picture);
     EXPECT_EQ(m.obj("changeFon").animator->plays, ++clicks) << t.tab;
     for (const auto& other : tabs)
@@ -143,7 +133,7 @@ TEST(PromotionPanel, FromTheSixthRoundItCoversPlayChimesAfterASecondAndStepsAsid
   Screens m;
   m.store.setInt(keys::kRounds, 6);
   for (int launch = 0; launch < 2; ++launch) {  // it comes back at every menu start
-    m.phone.sounds.clear();
+    m.phone.clear();
     m.start();
     EXPECT_TRUE(m.shown("AppAds.PanelGameDowload")) << launch;
     EXPECT_TRUE(m.shown("AppAds.Fondodescar"));
@@ -183,7 +173,7 @@ TEST(PromotionPanel, AfterTheDownloadButtonItNeverComesBack) {
   m.start();
   m.press("AppAds.Descargar");
   EXPECT_EQ(m.store.getInt(keys::kDescarga), 1);
-  EXPECT_EQ(m.phone.opened, std::vector<std::string>{std::string(config::kOtherGameStorePage)});
+  EXPECT_EQ(m.phone.opened(), std::vector<std::string>{std::string(config::kOtherGameStorePage)});
   EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
   EXPECT_TRUE(m.shown("FuncioButt.Play"));
   m.store.setInt(keys::kRounds, 600);

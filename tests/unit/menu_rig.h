@@ -10,25 +10,22 @@
 
 #include "core/modes.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screen_driver.h"
 #include "screens/screens.h"
 
 namespace pelunix::testing {
 
-// A phone that remembers its vibrations and sounds.
-struct MenuPhone : Device {
-  std::vector<int32_t> vibrations;
-  std::vector<std::string> clips;
-  void vibrate(int32_t ms) override { vibrations.push_back(ms); }
-  void playSound(const std::string&, const std::string& clip) override { clips.push_back(clip); }
-};
-
 struct MenuRig : ScreenDriver<MenuRig> {
   MemoryPreferenceStore store;
-  MenuPhone phone;
+  sim::RecordingDevice phone;
   std::unique_ptr<Engine> engine;
 
-  MenuRig() { restart(); }
+  // The phone reports no connection.
+  MenuRig() {
+    phone.net = Reachability::None;
+    restart();
+  }
 
   void restart(int screen = screenIndex(ScreenId::MainMenu)) {
     engine.reset();

@@ -20,8 +20,6 @@
 namespace pelunix {
 namespace {
 
-using testing::PhoneLog;
-
 struct GeneratorSetup {
   GameMode mode = GameMode::Divertido;
   int32_t storedMode = -1;  // when >= 0, stored instead of `mode`
@@ -40,7 +38,7 @@ int32_t filled(const std::vector<std::string>& slots) {
 
 struct GeneratorRig {
   MemoryPreferenceStore store;
-  PhoneLog phone;
+  sim::RecordingDevice phone;
   Engine engine{store, phone, 11};
   ObjGiro* giro = nullptr;
   GetData* gen = nullptr;
@@ -65,19 +63,21 @@ struct GeneratorRig {
     engine.addScreen(2, [this, setup](Scene& s) {
       using namespace layout;
       auto& root = group(s, "BottleGame", nullptr);
-      giro = &s.add<ObjGiro>(group(s, "Botella Principal 2", &root));
+      giro = &s.add<ObjGiro>(group(s, std::string(kBottleObject), &root));
       auto& input = group(s, "InputData", &root);
       gen = &s.add<GetData>(input);
       gen->listas = setup.lists;
       gen->Verdad = &*text(s, "GetData.Verdad", &root, "prev", {}).label;
       gen->Reto = &*text(s, "GetData.Reto", &root, "prev", {}).label;
       giro->GetData = gen;
-      buildModeBadge(s, root);
+      gen->objGiro = giro;
+      giro->mixData = &buildModeBadge(s, root);
+      giro->mixData->getData = gen;
     });
     engine.launch(2);
     engine.frame(1.0 / 30);
     engine.frame(1.0 / 30);
-    phone.logs.clear();
+    phone.clear();
   }
 
   std::string& truth() { return gen->Verdad->text; }
@@ -111,7 +111,7 @@ TEST(PromptGenerator, CustomListsHoldTheFilledSlotsInSlotOrderInEveryMode) {
 
 TEST(PromptGenerator, LoadingLogsEverySlotWithItsPosition) {
   MemoryPreferenceStore store;
-  PhoneLog phone;
+  sim::RecordingDevice phone;
   Engine engine(store, phone, 1);
   store.setString("V1", "a");
   store.setString("V3", "c");
@@ -123,7 +123,7 @@ TEST(PromptGenerator, LoadingLogsEverySlotWithItsPosition) {
   engine.addScreen(2, [](Scene& s) { s.add<GetData>(s.create("InputData")); });
   engine.launch(2);
   engine.frame(1.0 / 30);
-  EXPECT_EQ(phone.logs,
+  EXPECT_EQ(phone.logs(),
             (std::vector<std::string>{"Verdad: a En vector =0", "Verdad: c En vector =1",
                                       "Retos: y En vector =0"}));
 }
@@ -137,16 +137,16 @@ TEST(PromptGenerator, AnadirDrawsFromTheCustomListsWhateverTheLanguage) {
                     .dareSlots = {"x", "y"}});
     std::set<std::string> truths, dares;
     for (int i = 0; i < 60; ++i) {
-      r.phone.logs.clear();
+      r.phone.clear();
       r.gen->GeneradorVerdad();
       const auto& list = r.gen->addVerdad;
       const auto at = std::find(list.begin(), list.end(), r.truth()) - list.begin();
       ASSERT_LT(at, static_cast<long>(list.size())) << r.truth();
-      EXPECT_EQ(r.phone.logs, (std::vector<std::string>{"Verdad" + std::to_string(at)}));
+      EXPECT_EQ(r.phone.logs(), (std::vector<std::string>{"Verdad" + std::to_string(at)}));
       truths.insert(r.truth());
-      r.phone.logs.clear();
+      r.phone.clear();
       r.gen->GenerarRetos();
-      EXPECT_EQ(r.phone.logs, (std::vector<std::string>{r.dare() == "x" ? "Reto0" : "Reto1"}));
+      EXPECT_EQ(r.phone.logs(), (std::vector<std::string>{r.dare() == "x" ? "Reto0" : "Reto1"}));
       dares.insert(r.dare());
     }
     EXPECT_EQ(truths, (std::set<std::string>{"a", "c", "d"}));
@@ -261,7 +261,7 @@ TEST(PromptGenerator, WithoutACatalogueLanguageOrModeTheLabelsKeepTheirText) {
     EXPECT_EQ(r.giro->countchoseverda, 0);
     EXPECT_EQ(r.truth(), "prev");
     EXPECT_EQ(r.dare(), "prev");
-    EXPECT_EQ(r.phone.logs.size(), c.mixLogs ? 3u : 0u);
+    EXPECT_EQ(r.phone.logs().size(), c.mixLogs ? 3u : 0u);
   }
 }
 
@@ -287,7 +287,7 @@ TEST(PromptGenerator, MixDrawsEachBuiltInModeInRoughlyEqualShares) {
 
   std::array<int, 7> truthsBy{}, daresBy{};
   for (int i = 0; i < 700; ++i) {
-    r.phone.logs.clear();
+    r.phone.clear();
     r.gen->GeneradorVerdad();
     const auto t = static_cast<size_t>(r.gen->randoMix);
     ASSERT_LT(t, 7u);
@@ -298,7 +298,7 @@ TEST(PromptGenerator, MixDrawsEachBuiltInModeInRoughlyEqualShares) {
     ASSERT_LT(d, 7u);
     EXPECT_EQ(r.dare(), dareLists[d]);
     ++daresBy[d];
-    EXPECT_EQ(r.phone.logs, (std::vector<std::string>{truthLogs[t], dareLogs[d]}));
+    EXPECT_EQ(r.phone.logs(), (std::vector<std::string>{truthLogs[t], dareLogs[d]}));
   }
   for (size_t m = 0; m < 7; ++m) {
     EXPECT_NEAR(truthsBy[m], 100, 40) << truthLists[m];

@@ -10,6 +10,7 @@
 
 #include "core/keys.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screen_driver.h"
 #include "screens/screens.h"
 
@@ -29,12 +30,6 @@ const char* const kTexts[] = {
     "¿Verdad?",
     "Baila 10 s",
     ""};
-
-class QuietDevice : public Device {
- public:
-  std::string systemLanguage() override { return language; }
-  std::string language = "es";
-};
 
 ::testing::AssertionResult callbacksBelongToTheScreen(Engine& e) {
   Scene* scene = e.scene();
@@ -79,7 +74,7 @@ TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndNoCallbackOutlivesItsScreen) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const auto deadline = std::chrono::steady_clock::now() + share;
     MemoryPreferenceStore store;
-    QuietDevice device;
+    sim::RecordingDevice device;
     device.language = seed % 2 ? "es" : "ru";
     if (seed % 2 == 1) {
       // Short games, as an altered store may hold, so that many games reach their end.

@@ -41,7 +41,7 @@ struct RatingScreen : ServiceRig {
         }) {}
   // One menu start on `d`.
   void startOn(const LocalDateTime& d) {
-    phone.now = d;
+    phone.fixedClock = d;
     launch();
   }
   bool panelShown() { return obj("Inicount.PanelCalifi").activeSelf(); }
@@ -125,8 +125,8 @@ TEST(RatingPrompt, RateOpensTheStorePageAndRemembersIt) {
   RatingScreen r;
   r.startOn(day(2026, 1, 1, 4));
   r.component<Inicount>().Calificar();
-  ASSERT_EQ(r.phone.opened.size(), 1u);
-  EXPECT_EQ(r.phone.opened[0], config::kStorePage);
+  ASSERT_EQ(r.phone.opened().size(), 1u);
+  EXPECT_EQ(r.phone.opened()[0], config::kStorePage);
   EXPECT_EQ(r.store.getInt(keys::kCalifi), 1);
   EXPECT_FALSE(r.panelShown());
 }

@@ -22,15 +22,16 @@ TEST(Reminders, DelayFollowsTheWeekdayTheScreenStartedOn) {
   } cases[] = {{0, 7}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 6}};
   for (const auto& c : cases) {
     ServiceRig rig = remindersScreen();
-    rig.phone.now.weekday = c.weekday;
+    rig.phone.fixedClock->weekday = c.weekday;
     rig.launch();
     // A pause on another weekday keeps the delay of the start.
-    rig.phone.now.weekday = (c.weekday + 3) % 7;
+    rig.phone.fixedClock->weekday = (c.weekday + 3) % 7;
     rig.engine->pause(true);
-    ASSERT_EQ(rig.phone.pending.size(), 1u) << "weekday " << c.weekday;
-    EXPECT_DOUBLE_EQ(rig.phone.pending[0].delaySeconds, c.days * kDay) << "weekday " << c.weekday;
-    EXPECT_EQ(rig.phone.pending[0].color, (Color{0, 1, 0, 1}));
-    EXPECT_EQ(rig.phone.pending[0].icon, "bell");
+    ASSERT_EQ(rig.phone.pendingNotifications().size(), 1u) << "weekday " << c.weekday;
+    EXPECT_DOUBLE_EQ(rig.phone.pendingNotifications()[0].delaySeconds, c.days * kDay)
+        << "weekday " << c.weekday;
+    EXPECT_EQ(rig.phone.pendingNotifications()[0].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(rig.phone.pendingNotifications()[0].icon, "bell");
   }
 }
 
@@ -55,26 +56,27 @@ TEST(Reminders, WordsFollowTheDeviceLanguage) {
     rig.phone.language = c.tag;
     rig.launch();
     rig.engine->pause(true);
-    ASSERT_EQ(rig.phone.pending.size(), 1u) << c.tag;
-    EXPECT_EQ(rig.phone.pending[0].title, c.title) << c.tag;
-    EXPECT_EQ(rig.phone.pending[0].text, c.message) << c.tag;
+    ASSERT_EQ(rig.phone.pendingNotifications().size(), 1u) << c.tag;
+    EXPECT_EQ(rig.phone.pendingNotifications()[0].title, c.title) << c.tag;
+    EXPECT_EQ(rig.phone.pendingNotifications()[0].text, c.message) << c.tag;
   }
 }
 
 TEST(Reminders, EveryReturnCancelsAndOnlyTheLastPauseLeavesOne) {
   ServiceRig rig = remindersScreen();
-  rig.phone.now.weekday = 3;  // Wednesday
+  rig.phone.fixedClock->weekday = 3;  // Wednesday
   rig.launch();
   rig.engine->pause(true);
   rig.engine->pause(false);
-  EXPECT_TRUE(rig.phone.pending.empty()) << "back before it fires: nothing is left to fire";
+  EXPECT_TRUE(rig.phone.pendingNotifications().empty())
+      << "back before it fires: nothing is left to fire";
   rig.engine->pause(true);
   rig.engine->pause(false);
-  EXPECT_TRUE(rig.phone.pending.empty());
+  EXPECT_TRUE(rig.phone.pendingNotifications().empty());
   rig.engine->pause(true);
-  ASSERT_EQ(rig.phone.pending.size(), 1u);
-  EXPECT_DOUBLE_EQ(rig.phone.pending[0].delaySeconds, 5 * kDay);
-  EXPECT_EQ(rig.phone.cancels, 5);
+  ASSERT_EQ(rig.phone.pendingNotifications().size(), 1u);
+  EXPECT_DOUBLE_EQ(rig.phone.pendingNotifications()[0].delaySeconds, 5 * kDay);
+  EXPECT_EQ(rig.phone.cancels(), 5);
 }
 
 TEST(Reminders, TheFixedReminderGoesWithTheNextReturn) {
@@ -86,26 +88,26 @@ TEST(Reminders, TheFixedReminderGoesWithTheNextReturn) {
   rig.phone.language = "fr";  // the fixed reminder is Spanish on every device
   rig.launch();
   rig.component<Notificacion>().Notifi();
-  ASSERT_EQ(rig.phone.pending.size(), 1u);
-  EXPECT_EQ(rig.phone.pending[0].title, "Has girar la botella");
-  EXPECT_EQ(rig.phone.pending[0].text, "Rompe los momentos aburridos");
-  EXPECT_DOUBLE_EQ(rig.phone.pending[0].delaySeconds, 42 * 60 * 60);
-  EXPECT_EQ(rig.phone.pending[0].color, (Color{0, 0, 1, 1}));
-  EXPECT_EQ(rig.phone.cancels, 0) << "it cancels nothing itself";
+  ASSERT_EQ(rig.phone.pendingNotifications().size(), 1u);
+  EXPECT_EQ(rig.phone.pendingNotifications()[0].title, "Has girar la botella");
+  EXPECT_EQ(rig.phone.pendingNotifications()[0].text, "Rompe los momentos aburridos");
+  EXPECT_DOUBLE_EQ(rig.phone.pendingNotifications()[0].delaySeconds, 42 * 60 * 60);
+  EXPECT_EQ(rig.phone.pendingNotifications()[0].color, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(rig.phone.cancels(), 0) << "it cancels nothing itself";
   rig.engine->pause(true);
   rig.engine->pause(false);
-  EXPECT_TRUE(rig.phone.pending.empty());
+  EXPECT_TRUE(rig.phone.pendingNotifications().empty());
 }
 
 TEST(Reminders, SentAwayBeforeTheFirstFrameStillRemindsWithTheRightDelay) {
   ServiceRig rig = remindersScreen();
-  rig.phone.now.weekday = 6;
+  rig.phone.fixedClock->weekday = 6;
   rig.engine = std::make_unique<Engine>(rig.store, rig.phone, 1);
   rig.engine->addScreen(ServiceRig::kScreen, rig.build);
   rig.engine->launch(ServiceRig::kScreen);
   rig.engine->pause(true);
-  ASSERT_EQ(rig.phone.pending.size(), 1u);
-  EXPECT_DOUBLE_EQ(rig.phone.pending[0].delaySeconds, 6 * kDay);
+  ASSERT_EQ(rig.phone.pendingNotifications().size(), 1u);
+  EXPECT_DOUBLE_EQ(rig.phone.pendingNotifications()[0].delaySeconds, 6 * kDay);
 }
 
 }  // namespace

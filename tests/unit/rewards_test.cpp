@@ -18,6 +18,7 @@
 #include "core/keys.h"
 #include "core/modes.h"
 #include "platform/engine.h"
+#include "recording_device.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "screens/reward_parts.h"
@@ -25,17 +26,10 @@
 namespace pelunix {
 namespace {
 
-struct LogPhone : Device {
-  std::string language = "en";
-  std::vector<std::string> logs;
-  std::string systemLanguage() override { return language; }
-  void log(const std::string& text) override { logs.push_back(text); }
-};
-
 // One screen built by the test, on a fresh store and a seed of its own.
 struct Stage : testing::ScreenDriver<Stage> {
   MemoryPreferenceStore store;
-  LogPhone phone;
+  sim::RecordingDevice phone;
   std::unique_ptr<Engine> engine;
 
   explicit Stage(uint64_t seed = 1) { engine = std::make_unique<Engine>(store, phone, seed); }
@@ -264,7 +258,7 @@ TEST(AniTxt, AMissingTextIsLoggedAndTheCycleGoesOn) {
   TextCycle c(3, /*withHole=*/true);
   c.until(25.1);
   EXPECT_TRUE(c.shown().empty()) << "every text hidden, text 1 missing";
-  EXPECT_EQ(c.phone.logs, std::vector<std::string>{"Error1"});
+  EXPECT_EQ(c.phone.logs(), std::vector<std::string>{"Error1"});
   c.until(45.1);
   EXPECT_EQ(c.shown(), std::vector<int>{2});
   c.until(65.1);
@@ -274,7 +268,7 @@ TEST(AniTxt, AMissingTextIsLoggedAndTheCycleGoesOn) {
 TEST(AniTxt, WithNoTextsEveryTickLogsInsteadOfFailing) {
   TextCycle c(0);
   c.until(45.1);
-  EXPECT_EQ(c.phone.logs, (std::vector<std::string>{"Error0", "Error0"}));
+  EXPECT_EQ(c.phone.logs(), (std::vector<std::string>{"Error0", "Error0"}));
 }
 
 // --- Gift ---

@@ -42,8 +42,8 @@ TEST(RoundWords, RussianLabelLosesItsWordAfterTheFirstCountdownAndTheTieMessageI
   r.giro->ShowRondas();
   EXPECT_EQ(r.giro->Contador->text, "1/10");
   r.verdictOfTurn(10);
-  ASSERT_EQ(r.phone.toasts.size(), 1u);
-  EXPECT_EQ(r.phone.toasts[0].text, "+5 ");
+  ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
+  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].text, "+5 ");
   EXPECT_EQ(r.giro->Contador->text, "10/15");
 }
 
@@ -51,8 +51,8 @@ TEST(RoundWords, IndonesianKeepsItsWordOnTheLabelButNotInTheTieMessage) {
   EndOfGameRig r({.points = {1, 1}, .language = "id-ID"});
   EXPECT_EQ(r.giro->Contador->text, "bulat 0/10");
   r.verdictOfTurn(10);
-  ASSERT_EQ(r.phone.toasts.size(), 1u);
-  EXPECT_EQ(r.phone.toasts[0].text, "+5 ");
+  ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
+  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].text, "+5 ");
   EXPECT_EQ(r.giro->Contador->text, "bulat 10/15");
 }
 
@@ -60,16 +60,16 @@ TEST(EndCheck, ALevelPairAtTheLimitGrantsFiveRoundsOnceThenTheRankingFollowsWhat
   EndOfGameRig r({.points = {4, 2, 2}});
   EXPECT_EQ(r.rounds->finrondas, 10);
   for (int turn = 1; turn <= 9; ++turn) r.verdictOfTurn(turn);
-  EXPECT_TRUE(r.phone.toasts.empty());
+  EXPECT_TRUE(r.phone.all<sim::record::Toast>().empty());
 
   r.verdictOfTurn(10);
   EXPECT_EQ(r.rounds->finrondas, 15);
   EXPECT_EQ(r.rounds->replay, 1);
-  ASSERT_EQ(r.phone.toasts.size(), 1u);
-  EXPECT_EQ(r.phone.toasts[0].text, "+5 Ronda ");
-  EXPECT_EQ(r.phone.toasts[0].seconds, 3);
-  EXPECT_EQ(r.phone.toasts[0].position, "top");
-  EXPECT_EQ(r.phone.vibrations, (std::vector<int32_t>{55}));
+  ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
+  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].text, "+5 Ronda ");
+  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].seconds, 3);
+  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].position, "top");
+  EXPECT_EQ(r.phone.vibrations(), (std::vector<int32_t>{55}));
   EXPECT_EQ(r.giro->Contador->text, "Ronda 10/15");
   EXPECT_FALSE(r.shown("finRondas.panelFinrondasCon"));
 
@@ -78,7 +78,7 @@ TEST(EndCheck, ALevelPairAtTheLimitGrantsFiveRoundsOnceThenTheRankingFollowsWhat
 
   r.verdictOfTurn(15);  // still level: no second extension
   EXPECT_EQ(r.rounds->finrondas, 15);
-  EXPECT_EQ(r.phone.toasts.size(), 1u);
+  EXPECT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
   EXPECT_EQ(r.rounds->puntosOrd, (std::vector<int32_t>{4, 2, 2}));
   EXPECT_EQ(r.rounds->creador->puntosOrd, (std::vector<int32_t>{4, 2, 2}));
   EXPECT_TRUE(r.shown("finRondas.panelFinrondasCon"));
@@ -94,8 +94,8 @@ TEST(EndCheck, NoLevelPairEndsTheGameAtTheLimit) {
   EXPECT_FALSE(r.shown("finRondas.panelFinrondasCon"));
   r.verdictOfTurn(10);
   EXPECT_EQ(r.rounds->finrondas, 10);
-  EXPECT_TRUE(r.phone.toasts.empty());
-  EXPECT_TRUE(r.phone.vibrations.empty());
+  EXPECT_TRUE(r.phone.all<sim::record::Toast>().empty());
+  EXPECT_TRUE(r.phone.vibrations().empty());
   EXPECT_EQ(r.rounds->tempVector, (std::vector<int32_t>{5, 3, 1}));
   EXPECT_TRUE(r.shown("finRondas.panelFinrondasCon"));
   EXPECT_FALSE(r.shown("finRondas.panelFinrondasSin"));
@@ -110,8 +110,8 @@ TEST(EndCheck, PlayedWithoutNamesShowsItsOwnPanelAndNeverExtends) {
   EXPECT_FALSE(r.shown("finRondas.panelFinrondasCon"));
   EXPECT_EQ(r.rounds->finrondas, 10);
   EXPECT_EQ(r.rounds->replay, 0);
-  EXPECT_TRUE(r.phone.toasts.empty());
-  EXPECT_TRUE(r.phone.vibrations.empty());
+  EXPECT_TRUE(r.phone.all<sim::record::Toast>().empty());
+  EXPECT_TRUE(r.phone.vibrations().empty());
 }
 
 TEST(EndCheck, AMissingRoundLimitEndsTheGameAfterTheFirstVerdict) {

@@ -24,7 +24,7 @@ struct DrawRig {
     store.setInt(keys::kPlayercount, storedCount);
     store.setInt(keys::kConName, 1);
     engine.addScreen(2, [this, seatsInLayout](Scene& s) {
-      giro = &s.add<ObjGiro>(s.create("Botella Principal 2"));
+      giro = &s.add<ObjGiro>(s.create(std::string(kBottleObject)));
       for (int n = kMinSeats; n <= kMaxSeats; ++n)
         for (int i = 0; i < (n == seatsInLayout ? n : 0); ++i)
           giro->target[static_cast<size_t>(n)].push_back(&s.create("seat"));
@@ -153,14 +153,14 @@ TEST(Seats, TheDisplaysHideForTheCountdownAndComeBackWithTheSpinButton) {
 
 TEST(Aim, PointsAtTheDrawnSeatAndTheLabelsFollowItsPoints) {
   BottleTable t({.names = {"Ana", "Bea", "Carl", "Dani", "Eva"}});
-  EXPECT_NEAR(t.object("Botella Principal 2").rotation, 90, 1e-3);  // seat 0 before a spin
+  EXPECT_NEAR(t.object(std::string(kBottleObject)).rotation, 90, 1e-3);  // seat 0 before a spin
   for (int seat = 0; seat < 5; ++seat) {
     t.giro().positionPlayer = seat;
     t.seat(seat).puntos = seat - 2;
     t.frame();
     float expected = 90.0f - 72.0f * static_cast<float>(seat);
     if (expected <= -180) expected += 360;
-    EXPECT_NEAR(t.object("Botella Principal 2").rotation, expected, 1e-3) << seat;
+    EXPECT_NEAR(t.object(std::string(kBottleObject)).rotation, expected, 1e-3) << seat;
     EXPECT_EQ(t.textOf("ObjGiro.playerName"),
               t.seat(seat).playerName + " " + std::to_string(seat - 2));
     EXPECT_EQ(t.textOf("ObjGiro.playerNameReto"), t.seat(seat).playerName);
@@ -186,7 +186,7 @@ TEST(TableLabels, TheLabelAtTheNeckNamesTheTurnOncePerRest) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rotation);
     BottleTable t({.names = {}, .withNames = false});
-    t.object("Botella Principal 2").rotation = c.rotation;
+    t.object(std::string(kBottleObject)).rotation = c.rotation;
     t.frame();
     EXPECT_EQ(t.textOf("ObjGiro.playerName"), c.text);
     // Reported once: another text survives the rest of the bottle.
@@ -213,7 +213,7 @@ TEST(TableLabels, SpanishTexts) {
   t.phone.language = "es-ES";
   t.engine.loadScreen(2);
   t.frame(2);
-  t.object("Botella Principal 2").rotation = -90;
+  t.object(std::string(kBottleObject)).rotation = -90;
   t.frame();
   EXPECT_EQ(t.textOf("ObjGiro.playerName"), "⬇️ Quien está abajo");
 }

@@ -67,12 +67,12 @@ TEST(Settings, VibrationVibratesOnlyWhenSwitchedOn) {
   r.press("setting.btvibrateN");
   EXPECT_EQ(r.prefs().getInt("vivrate"), 0);
   EXPECT_EQ(r.text("setting.txtVibrate"), "Off");
-  EXPECT_TRUE(r.phone.vibrations.empty());
+  EXPECT_TRUE(r.phone.vibrations().empty());
   EXPECT_FALSE(r.usable("setting.btvibrateN"));
   r.press("setting.btvibrateM");
   EXPECT_EQ(r.prefs().getInt("vivrate"), 1);
   EXPECT_EQ(r.text("setting.txtVibrate"), "On");
-  EXPECT_EQ(r.phone.vibrations, (std::vector<int32_t>{55}));
+  EXPECT_EQ(r.phone.vibrations(), (std::vector<int32_t>{55}));
 
   r.store.setInt("vivrate", 0);
   r.restart();
@@ -99,8 +99,10 @@ TEST(Settings, TheNamesSwitchMarksTheChosenSide) {
   EXPECT_TRUE(r.obj("NombresSwitch.sinNombre").activeSelf());
 }
 
-size_t plays(const MenuPhone& p, const std::string& clip) {
-  return static_cast<size_t>(std::count(p.clips.begin(), p.clips.end(), clip));
+size_t plays(const sim::RecordingDevice& p, const std::string& clip) {
+  const auto sounds = p.sounds();
+  return static_cast<size_t>(
+      std::count_if(sounds.begin(), sounds.end(), [&](const auto& s) { return s.clip == clip; }));
 }
 
 TEST(Settings, TheFirstRunShowsTheMusicAndTheSwitchStopsItForLaterScreens) {
@@ -117,7 +119,7 @@ TEST(Settings, TheFirstRunShowsTheMusicAndTheSwitchStopsItForLaterScreens) {
   EXPECT_GE(plays(r.phone, "click"), 2u);  // clicks sound whatever the music does
 
   r.store.setInt("Inicio", 1);  // the carousel hint has run
-  r.phone.clips.clear();
+  r.phone.clear();
   r.restart();
   EXPECT_FALSE(r.obj("Soundcontrol.BackgroundSound").activeSelf());
   r.press("Menu.settings");

@@ -56,16 +56,18 @@ TEST(PictureShare, WaitsForTheDrawnFrameThenSavesAndSharesWithTheInvitation) {
     rig.phone.language = lang;
     rig.launch();
     rig.component<ShareScreen>().takeScreenShotAndShare();
-    EXPECT_TRUE(rig.phone.pictures.empty()) << "not before the frame is drawn";
+    EXPECT_TRUE(rig.phone.all<sim::record::Capture>().empty()) << "not before the frame is drawn";
     rig.frames(1);
-    ASSERT_EQ(rig.phone.pictures.size(), 1u);
-    const auto& p = rig.phone.pictures[0];
-    EXPECT_EQ(p.file, "/data/pelunix/ScreenShoop.png");
+    ASSERT_EQ(rig.phone.all<sim::record::Capture>().size(), 1u);
+    const auto p = rig.phone.all<sim::record::Capture>()[0];
+    EXPECT_EQ(p.file, "/data/ScreenShoop.png");
     EXPECT_EQ((PixelArea{p.x, p.y, p.width, p.height}), (PixelArea{0, 0, 1080, 1920}));
-    ASSERT_EQ(rig.phone.shares.size(), 1u);
-    EXPECT_EQ(rig.phone.shares[0].file, p.file);
-    EXPECT_EQ(rig.phone.shares[0].subject, "Subject of message");
-    EXPECT_EQ(rig.phone.shares[0].text, "Pelunix! - " + std::string(config::kStorePage)) << lang;
+    ASSERT_EQ(rig.phone.all<sim::record::Share>().size(), 1u);
+    EXPECT_EQ(rig.phone.all<sim::record::Share>()[0].file, p.file);
+    EXPECT_EQ(rig.phone.all<sim::record::Share>()[0].subject, "Subject of message");
+    EXPECT_EQ(rig.phone.all<sim::record::Share>()[0].text,
+              "Pelunix! - " + std::string(config::kStorePage))
+        << lang;
   }
 }
 
@@ -76,15 +78,15 @@ TEST(PictureShare, AFramedPictureTakesTheFrameAndTheChallenge) {
   rig.component<SocialShared>().takeScreenShotAndShare();
   rig.frames(1);
   // Two presses in one frame: two pictures to the same file, two share requests.
-  ASSERT_EQ(rig.phone.pictures.size(), 2u);
-  for (const auto& p : rig.phone.pictures) {
-    EXPECT_EQ(p.file, "/data/pelunix/ScreenShoop.png");
+  ASSERT_EQ(rig.phone.all<sim::record::Capture>().size(), 2u);
+  for (const auto& p : rig.phone.all<sim::record::Capture>()) {
+    EXPECT_EQ(p.file, "/data/ScreenShoop.png");
     EXPECT_EQ((PixelArea{p.x, p.y, p.width, p.height}), (PixelArea{10, 910, 300, 100}));
   }
-  ASSERT_EQ(rig.phone.shares.size(), 2u);
-  EXPECT_EQ(rig.phone.shares[1].text,
+  ASSERT_EQ(rig.phone.all<sim::record::Share>().size(), 2u);
+  EXPECT_EQ(rig.phone.all<sim::record::Share>()[1].text,
             "¡Te desafio en Pelunix! - " + std::string(config::kStorePage));
-  EXPECT_EQ(rig.phone.shares[1].subject, "Subject of message");
+  EXPECT_EQ(rig.phone.all<sim::record::Share>()[1].subject, "Subject of message");
 }
 
 TEST(TextShare, FixedTextAndLabelTextWithItsLink) {
@@ -103,14 +105,15 @@ TEST(TextShare, FixedTextAndLabelTextWithItsLink) {
   rig.component<Share>().OnMouseDowd();
   rig.obj("Word").label->text = "Ana 🎉";  // whatever the label shows at the press
   rig.component<txtShare>().OnMouseDowd();
-  ASSERT_EQ(rig.phone.textShares.size(), 2u);
-  EXPECT_EQ(rig.phone.textShares[0].file, "Pelunix");  // the headline
-  EXPECT_EQ(rig.phone.textShares[0].subject, "");
-  EXPECT_EQ(rig.phone.textShares[0].text, "Come and play");
-  EXPECT_EQ(rig.phone.textShares[1].file, "Winner");
-  EXPECT_EQ(rig.phone.textShares[1].subject, "");
-  EXPECT_EQ(rig.phone.textShares[1].text, "Ana 🎉 https://example.test/game");
-  const std::vector<std::string> calls(rig.phone.logs.end() - 4, rig.phone.logs.end());
+  ASSERT_EQ(rig.phone.all<sim::record::ShareText>().size(), 2u);
+  EXPECT_EQ(rig.phone.all<sim::record::ShareText>()[0].headline, "Pelunix");  // the headline
+  EXPECT_EQ(rig.phone.all<sim::record::ShareText>()[0].subject, "");
+  EXPECT_EQ(rig.phone.all<sim::record::ShareText>()[0].text, "Come and play");
+  EXPECT_EQ(rig.phone.all<sim::record::ShareText>()[1].headline, "Winner");
+  EXPECT_EQ(rig.phone.all<sim::record::ShareText>()[1].subject, "");
+  EXPECT_EQ(rig.phone.all<sim::record::ShareText>()[1].text, "Ana 🎉 https://example.test/game");
+  const std::vector<std::string> logs = rig.phone.logs();
+  const std::vector<std::string> calls(logs.end() - 4, logs.end());
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "iniciamos la llamada a compartir", "terminamos la llamada a compartir",
                        "iniciamos la llamada a compartir", "terminamos la llamada a compartir"}));

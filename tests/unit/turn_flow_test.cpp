@@ -45,7 +45,7 @@ TEST(Countdown, StepsEverySixSecondsWarnsFromFiveAndChoosesForThePlayerAtZero) {
   BottleTable t(kThree, 4);
   toCountdown(t);
   const double t0 = t.engine.time();
-  t.phone.sounds.clear();
+  t.phone.clear();
   struct Step {
     double at;  // seconds since the countdown started
     const char* shows;
@@ -63,7 +63,7 @@ TEST(Countdown, StepsEverySixSecondsWarnsFromFiveAndChoosesForThePlayerAtZero) {
   t.advance(t0 + 90.2 - t.engine.time());
   EXPECT_FALSE(t.giro().SiwchRegre);
   EXPECT_EQ(t.textOf("ObjGiro.RegreCount"), "0");
-  EXPECT_EQ(t.phone.sounds.size(), 15u);
+  EXPECT_EQ(t.phone.sounds().size(), 15u);
   EXPECT_FALSE(t.shown("ObjGiro.ObjRegreTex"));
   EXPECT_FALSE(t.shown("ObjGiro.MessgEmerg"));
   // The game chose: one prompt panel with a drawn prompt, and the message about it.
@@ -153,13 +153,18 @@ TEST(Verdict, ChangesThePointsOfTheSeatAndPlaysItsPopupTenSecondsLater) {
     int before, after;
     const char* popup;  // the label that gets the text
     const char* suffix;
-    const char* sound;
+    sim::record::Sound sound;
   };
   const Case cases[] = {
-      {"Cumplido Verdad", 0, 1, "ObjGiro.uiMas", " +1", "ObjGiro.maspoi points-up"},
-      {"No cumplido Verdad", 0, -1, "ObjGiro.uiMenos", " -1", "ObjGiro.menospoint points-down"},
-      {"Cumplido Reto", 3, 5, "ObjGiro.uiMas", " +2", "ObjGiro.maspoi points-up"},
-      {"No cumplido Reto", 1, -1, "ObjGiro.uiMenos", " -2", "ObjGiro.menospoint points-down"},
+      {"Cumplido Verdad", 0, 1, "ObjGiro.uiMas", " +1", {"ObjGiro.maspoi", "points-up"}},
+      {"No cumplido Verdad",
+       0,
+       -1,
+       "ObjGiro.uiMenos",
+       " -1",
+       {"ObjGiro.menospoint", "points-down"}},
+      {"Cumplido Reto", 3, 5, "ObjGiro.uiMas", " +2", {"ObjGiro.maspoi", "points-up"}},
+      {"No cumplido Reto", 1, -1, "ObjGiro.uiMenos", " -2", {"ObjGiro.menospoint", "points-down"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -174,13 +179,13 @@ TEST(Verdict, ChangesThePointsOfTheSeatAndPlaysItsPopupTenSecondsLater) {
               std::to_string(c.after));
     EXPECT_EQ(t.textOf(c.popup), t.seat(seat).playerName + c.suffix);
     Animator& popup = *t.object(c.popup).animator;
-    t.phone.sounds.clear();
+    t.phone.clear();
     t.advance(9.9);
     EXPECT_FALSE(popup.playing);
     t.advance(0.2);
     EXPECT_TRUE(popup.playing);
-    ASSERT_FALSE(t.phone.sounds.empty());
-    EXPECT_EQ(t.phone.sounds.back(), c.sound);
+    ASSERT_FALSE(t.phone.sounds().empty());
+    EXPECT_EQ(t.phone.sounds().back(), c.sound);
     t.frame();
     EXPECT_EQ(t.textOf("ObjGiro.playerName"),
               t.seat(seat).playerName + " " + std::to_string(c.after));
@@ -246,10 +251,10 @@ TEST(NextTurn, AShakeDuringTheWaitSpinsAgainAndTheCountdownStillStartsAndHoldsTh
   EXPECT_TRUE(t.giro().Ongiro);
   t.advance(10);  // the wait of the first stop ends
   EXPECT_TRUE(t.giro().SiwchRegre);
-  const float at = t.object("Botella Principal 2").rotation;
+  const float at = t.object(std::string(kBottleObject)).rotation;
   t.advance(20);  // far past any spin's end: the threshold of 100.1 lets no tick through
   EXPECT_TRUE(t.giro().Ongiro);
-  EXPECT_NE(t.object("Botella Principal 2").rotation, at);
+  EXPECT_NE(t.object(std::string(kBottleObject)).rotation, at);
 }
 
 }  // namespace

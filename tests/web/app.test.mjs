@@ -71,9 +71,12 @@ describe('bottle game by taps alone', () => {
     // (it empties for one frame before each new announcement, so that the same words are
     // read again).
     await assert.doesNotReject(page.waitForFunction(() => document.getElementById('live').textContent.length > 0));
-    // The bottle's stop and the buttons' clicks were heard.
+    // The bottle's stop, the buttons' clicks and the drawn prompts' reveal were heard.
     const heard = new Set(await page.evaluate(() => window.pelunix.sounds.played.map(([clip]) => clip)));
-    for (const clip of ['stop', 'click']) assert.ok(heard.has(clip), `no ${clip} sound`);
+    for (const clip of ['stop', 'click', 'reveal']) assert.ok(heard.has(clip), `no ${clip} sound`);
+    // The one element whose turns the view eases is the bottle.
+    assert.deepEqual(await page.locator('.bottle').evaluateAll((els) => els.map((e) => e.dataset.name)),
+      ['Botella Principal 2']);
     assert.deepEqual(problems, []);
     await context.close();
   });

@@ -6,98 +6,209 @@
 
 namespace pelunix::sim {
 
+namespace {
+
+Obj event(std::string_view name) {
+  return std::move(Obj().str("event", name));
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::string line(const Record& r) {
+  using namespace record;
+  return std::visit(
+      Overloaded{
+          [](const Vibrate& v) { return event("vibrate").num("ms", v.ms).done(); },
+          [](const VibratePattern& v) {
+            std::vector<std::string> items;
+            for (auto p : v.pattern) items.push_back(number(static_cast<double>(p)));
+            return event("vibrate").raw("pattern", array(items)).num("repeat", v.repeat).done();
+          },
+          [](const CancelNotifications&) { return event("notifyCancelAll").done(); },
+          [](const Notify& v) {
+            const Notification& n = v.notification;
+            std::vector<std::string> color = {number(n.color.r), number(n.color.g),
+                                              number(n.color.b), number(n.color.a)};
+            return event("notify")
+                .str("title", n.title)
+                .str("text", n.text)
+                .num("delay", n.delaySeconds)
+                .raw("color", array(color))
+                .str("icon", n.icon)
+                .done();
+          },
+          [](const Share& v) {
+            return event("share")
+                .str("file", v.file)
+                .str("subject", v.subject)
+                .str("text", v.text)
+                .done();
+          },
+          [](const ShareText& v) {
+            return event("shareText")
+                .str("headline", v.headline)
+                .str("subject", v.subject)
+                .str("text", v.text)
+                .done();
+          },
+          // A framed picture prints as the whole-screen one does: its file and size.
+          [](const Capture& v) {
+            return event("capture")
+                .str("file", v.file)
+                .num("width", v.width)
+                .num("height", v.height)
+                .done();
+          },
+          [](const Post& v) {
+            return event("post")
+                .str("url", v.url)
+                .str("contentType", v.contentType)
+                .str("body", v.body)
+                .done();
+          },
+          [](const Open& v) { return event("open").str("url", v.url).done(); },
+          [](const Toast& v) {
+            return event("toast")
+                .str("text", v.text)
+                .num("seconds", v.seconds)
+                .str("position", v.position)
+                .done();
+          },
+          [](const KeepAwake&) { return event("keepAwake").done(); },
+          [](const Quit&) { return event("quit").done(); },
+          [](const FrameRate& v) { return event("frameRate").num("fps", v.fps).done(); },
+          [](const ScreenLoaded& v) { return event("screen").num("index", v.index).done(); },
+          [](const Sound& v) {
+            return event("sound").str("source", v.source).str("clip", v.clip).done();
+          },
+          [](const Log& v) { return event("log").str("text", v.text).done(); },
+      },
+      r);
+}
+
+}  // namespace
+
 std::vector<std::string> RecordingDevice::takeEvents() {
-  auto out = std::move(events_);
-  events_.clear();
+  std::vector<std::string> out;
+  out.reserve(records_.size());
+  for (const auto& r : records_) out.push_back(line(r));
+  records_.clear();
   return out;
 }
 
-namespace {
-Obj event(std::string_view name) { return std::move(Obj().str("event", name)); }
-}  // namespace
-
-void RecordingDevice::vibrate(int32_t ms) { events_.push_back(event("vibrate").num("ms", ms).done()); }
-
-void RecordingDevice::vibratePattern(const std::vector<int64_t>& pattern, int repeat) {
-  std::vector<std::string> items;
-  for (auto p : pattern) items.push_back(number(static_cast<double>(p)));
-  events_.push_back(event("vibrate").raw("pattern", array(items)).num("repeat", repeat).done());
+std::vector<int32_t> RecordingDevice::vibrations() const {
+  std::vector<int32_t> out;
+  for (const auto& v : all<record::Vibrate>()) out.push_back(v.ms);
+  return out;
 }
 
-void RecordingDevice::cancelAllNotifications() { events_.push_back(event("notifyCancelAll").done()); }
+std::vector<std::string> RecordingDevice::logs() const {
+  std::vector<std::string> out;
+  for (const auto& l : all<record::Log>()) out.push_back(l.text);
+  return out;
+}
+
+std::vector<std::string> RecordingDevice::opened() const {
+  std::vector<std::string> out;
+  for (const auto& o : all<record::Open>()) out.push_back(o.url);
+  return out;
+}
+
+std::vector<Notification> RecordingDevice::pendingNotifications() const {
+  std::vector<Notification> out;
+  for (const auto& r : records_) {
+    if (std::holds_alternative<record::CancelNotifications>(r)) out.clear();
+    if (const auto* n = std::get_if<record::Notify>(&r)) out.push_back(n->notification);
+  }
+  return out;
+}
+
+void RecordingDevice::vibrate(int32_t ms) {
+  records_.push_back(record::Vibrate{ms});
+}
+
+void RecordingDevice::vibratePattern(const std::vector<int64_t>& pattern, int repeat) {
+  records_.push_back(record::VibratePattern{pattern, repeat});
+}
+
+void RecordingDevice::enableGyroscope(bool on) {
+  ++gyroEnables;
+  gyroOn = on && gyroscopeTurnsOn;
+}
+
+void RecordingDevice::cancelAllNotifications() {
+  records_.push_back(record::CancelNotifications{});
+}
 
 void RecordingDevice::sendNotification(const Notification& n) {
-  std::vector<std::string> color = {number(n.color.r), number(n.color.g), number(n.color.b),
-                                    number(n.color.a)};
-  events_.push_back(event("notify")
-                        .str("title", n.title)
-                        .str("text", n.text)
-                        .num("delay", n.delaySeconds)
-                        .raw("color", array(color))
-                        .str("icon", n.icon)
-                        .done());
+  records_.push_back(record::Notify{n});
 }
 
 void RecordingDevice::share(const std::string& file, const std::string& subject,
                             const std::string& text) {
-  events_.push_back(
-      event("share").str("file", file).str("subject", subject).str("text", text).done());
+  records_.push_back(record::Share{file, subject, text});
 }
 
 void RecordingDevice::shareText(const std::string& headline, const std::string& subject,
                                 const std::string& text) {
-  events_.push_back(event("shareText")
-                        .str("headline", headline)
-                        .str("subject", subject)
-                        .str("text", text)
-                        .done());
+  records_.push_back(record::ShareText{headline, subject, text});
 }
 
 bool RecordingDevice::capture(const std::string& file, int width, int height) {
-  events_.push_back(
-      event("capture").str("file", file).num("width", width).num("height", height).done());
+  records_.push_back(record::Capture{file, 0, 0, width, height});
+  return true;
+}
+
+bool RecordingDevice::captureArea(const std::string& file, int x, int y, int width, int height) {
+  records_.push_back(record::Capture{file, x, y, width, height});
   return true;
 }
 
 void RecordingDevice::post(const std::string& url, const std::string& contentType,
                            const std::string& body) {
-  events_.push_back(
-      event("post").str("url", url).str("contentType", contentType).str("body", body).done());
+  records_.push_back(record::Post{url, contentType, body});
 }
 
 void RecordingDevice::openUrl(const std::string& url) {
-  events_.push_back(event("open").str("url", url).done());
+  records_.push_back(record::Open{url});
 }
 
 void RecordingDevice::toast(const std::string& text, double seconds, const std::string& position) {
-  events_.push_back(
-      event("toast").str("text", text).num("seconds", seconds).str("position", position).done());
+  records_.push_back(record::Toast{text, seconds, position});
 }
 
-void RecordingDevice::keepAwake() { events_.push_back(event("keepAwake").done()); }
+void RecordingDevice::keepAwake() {
+  records_.push_back(record::KeepAwake{});
+}
 
 void RecordingDevice::quit() {
   quitRequested = true;
-  events_.push_back(event("quit").done());
+  records_.push_back(record::Quit{});
 }
 
 void RecordingDevice::setFrameRate(int fps) {
-  events_.push_back(event("frameRate").num("fps", fps).done());
+  records_.push_back(record::FrameRate{fps});
 }
 
 void RecordingDevice::screenLoaded(int index) {
-  events_.push_back(event("screen").num("index", index).done());
+  records_.push_back(record::ScreenLoaded{index});
 }
 
 void RecordingDevice::playSound(const std::string& source, const std::string& clip) {
-  events_.push_back(event("sound").str("source", source).str("clip", clip).done());
+  records_.push_back(record::Sound{source, clip});
 }
 
 void RecordingDevice::log(const std::string& text) {
-  events_.push_back(event("log").str("text", text).done());
+  records_.push_back(record::Log{text});
 }
 
 LocalDateTime RecordingDevice::localDateTime() {
+  if (fixedClock) return *fixedClock;
   // The set date and time, running on with the app's real time.
   std::tm tm{};
   tm.tm_year = clockBase.year - 1900;

@@ -1,31 +1,128 @@
 #pragma once
-// The simulator's device: records what the game asked for, as JSON event lines.
+// The recording device: keeps, in order, everything the game asked the device to do. The
+// simulator prints the records as JSON event lines; tests read them as values. Its knobs
+// set what the device reports (language, connection, date and time, gyroscope).
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/device.h"
 
 namespace pelunix::sim {
 
+// One record per request, by kind.
+namespace record {
+struct Vibrate {
+  int32_t ms;
+};
+struct VibratePattern {
+  std::vector<int64_t> pattern;
+  int repeat;
+};
+struct CancelNotifications {};
+struct Notify {
+  Notification notification;
+};
+struct Share {
+  std::string file, subject, text;
+};
+struct ShareText {
+  std::string headline, subject, text;
+};
+struct Capture {  // x and y are 0 for the whole screen
+  std::string file;
+  int x, y, width, height;
+};
+struct Post {
+  std::string url, contentType, body;
+};
+struct Open {
+  std::string url;
+};
+struct Toast {
+  std::string text;
+  double seconds;
+  std::string position;
+};
+struct KeepAwake {};
+struct Quit {};
+struct FrameRate {
+  int fps;
+};
+struct ScreenLoaded {
+  int index;
+};
+struct Sound {
+  std::string source, clip;
+  bool operator==(const Sound&) const = default;
+};
+struct Log {
+  std::string text;
+};
+}  // namespace record
+
+using Record =
+    std::variant<record::Vibrate, record::VibratePattern, record::CancelNotifications,
+                 record::Notify, record::Share, record::ShareText, record::Capture, record::Post,
+                 record::Open, record::Toast, record::KeepAwake, record::Quit, record::FrameRate,
+                 record::ScreenLoaded, record::Sound, record::Log>;
+
 class RecordingDevice : public Device {
  public:
+  // The records since the last call as the simulator's JSON event lines; forgets them.
   std::vector<std::string> takeEvents();
+  // Forgets every record.
+  void clear() { records_.clear(); }
+  const std::vector<Record>& records() const { return records_; }
+  // The records of one kind, in order.
+  template <class R>
+  std::vector<R> all() const {
+    std::vector<R> out;
+    for (const auto& r : records_)
+      if (const R* x = std::get_if<R>(&r)) out.push_back(*x);
+    return out;
+  }
+  std::vector<int32_t> vibrations() const;
+  std::vector<std::string> logs() const;
+  std::vector<std::string> opened() const;
+  std::vector<record::Sound> sounds() const { return all<record::Sound>(); }
+  int cancels() const { return static_cast<int>(all<record::CancelNotifications>().size()); }
+  // The notifications sent since the last cancel-all: what would still fire.
+  std::vector<Notification> pendingNotifications() const;
 
+  // Knobs.
   std::string language = "en";
   Reachability net = Reachability::Wifi;
+  // The device's date and time: clockBase, running on with the app's real time from
+  // clockBaseRealTime. A fixed clock (fixedClock set) reports exactly the given fields.
   LocalDateTime clockBase;
   double clockBaseRealTime = 0;
   std::function<double()> realTime;  // the running app's run time
+  std::optional<LocalDateTime> fixedClock;
+  bool gyroscope = false;        // the device has one
+  bool gyroscopeTurnsOn = true;  // enabling it works
+  Vec3 attitude;
+
+  // What the device was left in.
+  bool quitRequested = false;
+  int gyroEnables = 0;
+  bool gyroOn = false;
 
   void vibrate(int32_t ms) override;
   void vibratePattern(const std::vector<int64_t>& pattern, int repeat) override;
+  bool hasGyroscope() override { return gyroscope; }
+  void enableGyroscope(bool on) override;
+  bool gyroscopeOn() override { return gyroOn; }
+  Vec3 gyroAttitude() override { return attitude; }
   void cancelAllNotifications() override;
   void sendNotification(const Notification& n) override;
   void share(const std::string& file, const std::string& subject, const std::string& text) override;
   void shareText(const std::string& headline, const std::string& subject,
                  const std::string& text) override;
   bool capture(const std::string& file, int width, int height) override;
+  bool captureArea(const std::string& file, int x, int y, int width, int height) override;
   std::string dataFolder() override { return "/data"; }
   Reachability reachability() override { return net; }
   void post(const std::string& url, const std::string& contentType,
@@ -41,10 +138,8 @@ class RecordingDevice : public Device {
   LocalDateTime localDateTime() override;
   void log(const std::string& text) override;
 
-  bool quitRequested = false;
-
  private:
-  std::vector<std::string> events_;
+  std::vector<Record> records_;
 };
 
 }  // namespace pelunix::sim

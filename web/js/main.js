@@ -40,8 +40,9 @@ let engine = null;
 let targetFps = 30;
 const stats = { frameMs: [], steps: 0, firstFrameAt: 0 };
 
-function announce(text, name) {
-  if (/^GetData\./.test(name)) sounds.play('reveal');
+// A drawn prompt comes with its reveal sound.
+function announce(text, prompt) {
+  if (prompt) sounds.play('reveal');
   live.textContent = '';
   requestAnimationFrame(() => { live.textContent = text; });
 }

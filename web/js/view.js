@@ -4,15 +4,14 @@
 
 const STAGE_W = 1080;
 const STAGE_H = 1920;
-export const BOTTLE_NAME = 'Botella Principal 2';
-
-// Texts the live region reads out, by object name.
-const ANNOUNCED = {
-  'ObjGiro.playerName': (t) => t,
-  'ObjGiro.RegreCount': (t) => (/^[1-5]$/.test(t.trim()) ? t : ''),
-  'GetData.Verdad': (t) => t,
-  'GetData.Reto': (t) => t,
+// Texts the live region reads out, by the layout's style hint: `live` reads the text,
+// `live-count` only the last counts, `live-prompt` a drawn prompt with its card's title.
+const LIVE = {
+  live: (t) => t,
+  'live-count': (t) => (/^[1-5]$/.test(t.trim()) ? t : ''),
+  'live-prompt': (t) => t,
 };
+const liveHint = (style) => (style || '').split(/\s+/).find((w) => Object.hasOwn(LIVE, w));
 
 // A picture named "x" is assets/x.svg (a layout test keeps every named picture there);
 // "bottle" is the classic skin.
@@ -69,12 +68,13 @@ const APPLY = {
     node.textEl.textContent = text;
     node.el.classList.toggle('empty', text === '');
     due.name = due.fit = true;
-    const say = ANNOUNCED[node.name];
-    if (say && !creating && this.shown(node)) {
-      const t = say(text);
+    const hint = liveHint(node.style);
+    if (hint && !creating && this.shown(node)) {
+      const t = LIVE[hint](text);
       // A prompt is read with its card's title: whether truth or dare was chosen.
-      const card = node.parent && titleOf(node.parent);
-      if (t) this.announce(/^GetData\./.test(node.name) && card ? `${card.text}: ${t}` : t, node.name);
+      const prompt = hint === 'live-prompt';
+      const card = prompt && node.parent && titleOf(node.parent);
+      if (t) this.announce(card ? `${card.text}: ${t}` : t, prompt);
     }
     // A row's delete button is read with the row's entry.
     if (!creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
@@ -330,7 +330,8 @@ export class View {
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
     }
-    if (c.name === BOTTLE_NAME) {
+    // The bottle: its turns are eased between engine frames.
+    if (/\bspinner\b/.test(c.style)) {
       this.bottle = { node, from: c.rotation, to: c.rotation };
       el.classList.add('bottle');
     }
