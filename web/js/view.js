@@ -4,6 +4,7 @@
 
 const STAGE_W = 1080;
 const STAGE_H = 1920;
+
 // Texts the live region reads out, by the layout's style hint: `live` reads the text,
 // `live-count` only the last counts, `live-prompt` a drawn prompt with its card's title.
 const LIVE = {
