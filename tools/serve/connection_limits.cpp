@@ -234,6 +234,18 @@ void closeSocket(int fd) {
 
 }  // namespace
 
+bool bindWithRoomyBacklog(httplib::Server& server, const std::string& host, int port) {
+  int listening = -1;
+  server.set_socket_options([&listening](socket_t s) {
+    httplib::default_socket_options(s);
+    listening = s;  // the last socket made is the one that was bound
+  });
+  const bool bound = server.bind_to_port(host.c_str(), port);
+  server.set_socket_options(httplib::default_socket_options);
+  if (!bound) return false;
+  return listening < 0 || ::listen(listening, SOMAXCONN) == 0;
+}
+
 GuardedServer::GuardedServer(ConnectionLimits limits, RequestSetup setup)
     : limits_(limits), setup_(std::move(setup)) {
   useLimits(*this, limits_);

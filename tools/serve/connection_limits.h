@@ -42,6 +42,11 @@ class Transport {
 using RequestSetup = std::function<void(httplib::Request&)>;
 
 // Plain HTTP.
+// Binds the server to host:port with room for a burst of connections waiting to be taken
+// (the library listens with a backlog of five; a connection beyond it waits for the
+// kernel's retries, one second and then three).
+bool bindWithRoomyBacklog(httplib::Server& server, const std::string& host, int port);
+
 class GuardedServer : public httplib::Server {
  public:
   GuardedServer(ConnectionLimits limits, RequestSetup setup);

@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
   });
 
   const std::string scheme = cert.empty() ? "http" : "https";
-  if (!server->bind_to_port(host.c_str(), port)) {
+  if (!bindWithRoomyBacklog(*server, host, port)) {
     std::cerr << "pelunix-serve: cannot listen on " << host << ":" << port << "\n";
     return 1;
   }
