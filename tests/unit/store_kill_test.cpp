@@ -1,7 +1,7 @@
 // The game killed (SIGKILL) while it plays and writes its store file. A child process plays
 // at random on the native store, tells the test every frame it has finished, and is killed
 // just before or just after a randomly chosen write to the file (the writes of the
-// database, its log and its index alike), so every kill lands inside the store's work. The
+// database and of its write-ahead log alike), so every kill lands inside the store's work. The
 // test opens the file and replays the same seed in memory: the file must hold the store
 // exactly as it stood after the last frame the child finished, or after the one it was
 // finishing (its commit had landed, the word had not left yet). Nothing acknowledged is
