@@ -7,7 +7,7 @@
 //
 // Bounded by steps, not by the clock, so a slow machine does the same work and a seed
 // replays the same run. PELUNIX_RANDOM_PLAY_SEEDS (default 8) seeds of
-// PELUNIX_RANDOM_PLAY_STEPS (default 2500) steps each, numbered from
+// PELUNIX_RANDOM_PLAY_STEPS (default 4500) steps each, numbered from
 // PELUNIX_RANDOM_PLAY_SEED_BASE + 1 (default 0): a soak gives a new base for new seeds.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ void prepare(MemoryPreferenceStore& store, uint64_t seed) {
 
 TEST(RandomPlay, ManyGamesKeepTheStoreSoundAndReachEveryScreenAndEnd) {
   const long seeds = testing::envNumber("PELUNIX_RANDOM_PLAY_SEEDS", 8);
-  const long steps = testing::envNumber("PELUNIX_RANDOM_PLAY_STEPS", 2500);
+  const long steps = testing::envNumber("PELUNIX_RANDOM_PLAY_STEPS", 4500);
   const long base = testing::envNumber("PELUNIX_RANDOM_PLAY_SEED_BASE", 0);
   Coverage all;
   for (long n = 1; n <= seeds; ++n) {
