@@ -16,8 +16,8 @@ inline constexpr std::string_view kSoundStado = "SoundStado";  // int: music 1 o
 inline constexpr std::string_view kBottle = "bottle";          // int: bottle skin 0..2
 
 // Bottle game roster
-inline constexpr std::string_view kPlayerSlot = "j";              // string family j1, j2, ...
-inline constexpr std::string_view kPlayerb = "playerb";           // int: highest slot used
+inline constexpr std::string_view kPlayerSlot = "j";             // string family j1, j2, ...
+inline constexpr std::string_view kPlayerb = "playerb";          // int: highest slot used
 inline constexpr std::string_view kPlayercount = "playercount";  // int: non-empty slots
 
 // Custom truths and dares
@@ -55,16 +55,76 @@ inline constexpr std::string_view kDescarga = "Descarga";
 inline constexpr std::string_view kPlaycount = "Playcount";
 
 // Written by the fixed-slot editors
-inline constexpr std::string_view kRetoSlot = "Reto";        // 1..10
-inline constexpr std::string_view kVetoSlot = "Veto";        // 1..10
-inline constexpr std::string_view kRetoPreset = "RetoP";     // 1..15
-inline constexpr std::string_view kVerdadPreset = "VerdadP"; // 1..15
+inline constexpr std::string_view kRetoSlot = "Reto";              // 1..10
+inline constexpr std::string_view kVetoSlot = "Veto";              // 1..10
+inline constexpr std::string_view kRetoPreset = "RetoP";           // 1..15
+inline constexpr std::string_view kVerdadPreset = "VerdadP";       // 1..15
 inline constexpr std::string_view kRetoPairPreset = "RetoPA";      // 1..15
 inline constexpr std::string_view kVerdadPairPreset = "VerdadPA";  // 1..15
 inline constexpr std::string_view kNretos = "Nretos";
 inline constexpr std::string_view kNverdades = "Nverdades";
 inline constexpr std::string_view kNmujeres = "Nmujeres";
 inline constexpr std::string_view kNhombres = "Nhombres";
+
+// The registry: every key above with the type it holds. A numbered family is listed by its
+// prefix with the highest slot the game writes (0: no fixed end, the family grows).
+enum class KeyType { Int, String };
+struct RegisteredKey {
+  std::string_view name;
+  KeyType type;
+  bool numbered = false;
+  int lastSlot = 0;
+};
+inline constexpr RegisteredKey kRegistry[] = {
+    {kModo, KeyType::Int},
+    {kModParejas, KeyType::Int},
+    {kRondasf, KeyType::Int},
+    {kConName, KeyType::Int},
+    {kVivrate, KeyType::Int},
+    {kSoundStado, KeyType::Int},
+    {kBottle, KeyType::Int},
+    {kPlayerSlot, KeyType::String, true},
+    {kPlayerb, KeyType::Int},
+    {kPlayercount, KeyType::Int},
+    {kTruthSlot, KeyType::String, true},
+    {kDareSlot, KeyType::String, true},
+    {kCountVreal, KeyType::Int},
+    {kCountRreal, KeyType::Int},
+    {kVerdacount, KeyType::Int},
+    {kRetocount, KeyType::Int},
+    {kXprefV, KeyType::Int},
+    {kXprefR, KeyType::Int},
+    {kWomanSlot, KeyType::String, true},
+    {kManSlot, KeyType::String, true},
+    {kCountMreal, KeyType::Int},
+    {kCountHreal, KeyType::Int},
+    {kMcount, KeyType::Int},
+    {kHcount, KeyType::Int},
+    {kXprefM, KeyType::Int},
+    {kXprefH, KeyType::Int},
+    {kRounds, KeyType::Int},
+    {kIniCount, KeyType::Int},
+    {kInicio, KeyType::Int},
+    {kIdiomaIni, KeyType::Int},
+    {kIdioma, KeyType::Int},
+    {kReglaSin, KeyType::Int},
+    {kReglaCon, KeyType::Int},
+    {kIniCounter, KeyType::Int},
+    {kOldTime, KeyType::String},
+    {kCalifi, KeyType::Int},
+    {kDescarga, KeyType::Int},
+    {kPlaycount, KeyType::Int},
+    {kRetoSlot, KeyType::String, true, 10},
+    {kVetoSlot, KeyType::String, true, 10},
+    {kRetoPreset, KeyType::String, true, 15},
+    {kVerdadPreset, KeyType::String, true, 15},
+    {kRetoPairPreset, KeyType::String, true, 15},
+    {kVerdadPairPreset, KeyType::String, true, 15},
+    {kNretos, KeyType::Int},
+    {kNverdades, KeyType::Int},
+    {kNmujeres, KeyType::Int},
+    {kNhombres, KeyType::Int},
+};
 
 // "j" + 3 -> "j3"
 inline std::string numbered(std::string_view prefix, int n) {

@@ -1,7 +1,9 @@
 // The seeded generator's ranges and the language rule.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
+#include <vector>
 
 #include "core/language.h"
 #include "platform/random.h"
@@ -27,13 +29,43 @@ TEST(Random, SameSeedSameNumbersAndRangesKeepTheirEnds) {
   EXPECT_EQ(a.range(5, 2), 5);
 }
 
-TEST(Random, KnownSequenceSoEveryBuildDrawsTheSame) {
-  Random r(1);
-  const uint32_t first = r.next();
-  Random again(1);
-  EXPECT_EQ(again.next(), first);
-  Random other(2);
-  EXPECT_NE(other.next(), first);
+// Known answers, worked out apart from this code: the raw numbers are the published PCG32
+// reference vector (seed 42, stream 54), and each draw below is the range mapping applied
+// by hand to those numbers. A change to the generator, its seeding or its mapping changes
+// every game's draws on every build, so it must show here.
+TEST(Random, DrawsTheKnownAnswersOfTheReferenceGenerator) {
+  {
+    Random r(42, 54);
+    for (uint32_t want :
+         {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
+      EXPECT_EQ(r.next(), want);
+  }
+  struct Case {
+    const char* what;
+    int32_t a, b;
+    std::vector<int32_t> want;
+  };
+  const Case cases[] = {
+      {"a die", 0, 6, {3, 3, 2, 1, 1, 4, 5, 3}},
+      {"a range around zero", -5, 5, {-2, 2, -1, 0, 0, 1, 0, 0}},
+      {"almost the whole int range",
+       INT32_MIN,
+       INT32_MAX,
+       {559678135, -79170551, 974992176, 64156307}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Random r(42, 54);
+    for (int32_t want : c.want) EXPECT_EQ(r.range(c.a, c.b), want);
+  }
+  Random r(42, 54);
+  for (float want :
+       {45.312408447265625f, 39.362667083740234f, 49.180320739746094f, 40.69750213623047f})
+    EXPECT_FLOAT_EQ(r.range(20.1f, 60.1f), want);
+  // The game's own stream, as `--seed 1` starts it.
+  Random game(1);
+  for (uint32_t want : {0xf063dc4bu, 0xb1241f91u, 0xf842f2c2u, 0xa65b6d95u})
+    EXPECT_EQ(game.next(), want);
 }
 
 TEST(Language, TagsMapByTheirLanguagePart) {
@@ -42,11 +74,20 @@ TEST(Language, TagsMapByTheirLanguagePart) {
     std::optional<Language> want;
   };
   const Case cases[] = {
-      {"es", Language::Spanish},    {"es-MX", Language::Spanish},  {"en-US", Language::English},
-      {"pt-BR", Language::Portuguese}, {"fr_CA.UTF-8", Language::French}, {"IT", Language::Italian},
-      {"id-ID", Language::Indonesian}, {"in", Language::Indonesian}, {"ru", Language::Russian},
-      {"de-AT", Language::German},  {"zh-CN", std::nullopt},       {"", std::nullopt},
-      {"e", std::nullopt},          {"esp", std::nullopt},
+      {"es", Language::Spanish},
+      {"es-MX", Language::Spanish},
+      {"en-US", Language::English},
+      {"pt-BR", Language::Portuguese},
+      {"fr_CA.UTF-8", Language::French},
+      {"IT", Language::Italian},
+      {"id-ID", Language::Indonesian},
+      {"in", Language::Indonesian},
+      {"ru", Language::Russian},
+      {"de-AT", Language::German},
+      {"zh-CN", std::nullopt},
+      {"", std::nullopt},
+      {"e", std::nullopt},
+      {"esp", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
