@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bottle/prompt_deck.h"
 #include "content/catalogue.h"
 #include "core/modes.h"
 #include "platform/component.h"
@@ -56,6 +57,9 @@ class GetData : public Behaviour<GetData> {
   std::vector<std::string> addVerdad;
   std::string temploadtxt;
   int32_t randoMix = 0;
+  // The non-repeating deck setting ("sinRepetir"), read at start: off, every draw is a fresh
+  // draw over the whole list.
+  bool sinRepetir = false;
 
  private:
   ObjGiro* bottle() const;
@@ -64,6 +68,7 @@ class GetData : public Behaviour<GetData> {
   void draw(content::PromptKind kind);
   void drawCustom(content::PromptKind kind);
   void drawRow(content::PromptKind kind, GameMode mode, Label* into);
+  PromptDeck deck_;
   const content::Rows* listFor(content::PromptKind kind, GameMode mode, Language lang) const;
 };
 

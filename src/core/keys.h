@@ -14,10 +14,11 @@ inline constexpr std::string_view kConName = "conName";        // int: 1 = play 
 inline constexpr std::string_view kVivrate = "vivrate";        // int: vibration 1 on, 0 off
 inline constexpr std::string_view kSoundStado = "SoundStado";  // int: music 1 on, 0 off
 inline constexpr std::string_view kBottle = "bottle";          // int: bottle skin 0..2
+inline constexpr std::string_view kSinRepetir = "sinRepetir";  // int: 1 = no prompt twice a game
 
 // Bottle game roster
-inline constexpr std::string_view kPlayerSlot = "j";              // string family j1, j2, ...
-inline constexpr std::string_view kPlayerb = "playerb";           // int: highest slot used
+inline constexpr std::string_view kPlayerSlot = "j";             // string family j1, j2, ...
+inline constexpr std::string_view kPlayerb = "playerb";          // int: highest slot used
 inline constexpr std::string_view kPlayercount = "playercount";  // int: non-empty slots
 
 // Custom truths and dares
@@ -55,10 +56,10 @@ inline constexpr std::string_view kDescarga = "Descarga";
 inline constexpr std::string_view kPlaycount = "Playcount";
 
 // Written by the fixed-slot editors
-inline constexpr std::string_view kRetoSlot = "Reto";        // 1..10
-inline constexpr std::string_view kVetoSlot = "Veto";        // 1..10
-inline constexpr std::string_view kRetoPreset = "RetoP";     // 1..15
-inline constexpr std::string_view kVerdadPreset = "VerdadP"; // 1..15
+inline constexpr std::string_view kRetoSlot = "Reto";              // 1..10
+inline constexpr std::string_view kVetoSlot = "Veto";              // 1..10
+inline constexpr std::string_view kRetoPreset = "RetoP";           // 1..15
+inline constexpr std::string_view kVerdadPreset = "VerdadP";       // 1..15
 inline constexpr std::string_view kRetoPairPreset = "RetoPA";      // 1..15
 inline constexpr std::string_view kVerdadPairPreset = "VerdadPA";  // 1..15
 inline constexpr std::string_view kNretos = "Nretos";

@@ -10,6 +10,7 @@
 #include "menu/splash.h"
 #include "platform/engine.h"
 #include "screens/panel_parts.h"
+#include "screens/share_list_parts.h"
 #include "sound/music.h"
 #include "sound/sound_click.h"
 
@@ -177,6 +178,7 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
   editor.retoRowTemplate =
       &rowTemplate<AddRdata>(s, "AddVoR.retoRowTemplate", panel, "row dare", &AddRdata::retoUI,
                              "EliminarReto", click, kListWidth, kRowHeight);
+  buildListSharing(s, panel, click);
 }
 
 SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
@@ -239,6 +241,8 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                  {340, -200, 260, 120}, "button secondary");
   bind(change, skin, "ChangeBottle");
   withClick(change, click);
+
+  buildDeckSetting(s, panel, click, -480);
   return {panel, names};
 }
 
