@@ -82,8 +82,16 @@ std::string encodePack(const SharedList& list) {
 
 PackResult decodePack(std::string_view fragment) {
   if (fragment.starts_with(kPackFragment)) fragment.remove_prefix(kPackFragment.size());
+  // A length no base64url text has: cut inside a character, or one too many. Without its
+  // last character the frame then either stops short (cut) or is whole (damaged).
+  const bool oddLength = fragment.size() % 4 == 1;
+  if (oddLength) fragment.remove_suffix(1);
   const auto frame = base64urlDecode(fragment);
   if (!frame) return {PackError::Damaged, {}};
+  if (oddLength) {
+    PackResult r = decodePack(fragment);
+    return {r.error == PackError::None ? PackError::Damaged : r.error, {}};
+  }
   if (frame->empty()) return {PackError::Truncated, {}};
   if (static_cast<uint8_t>((*frame)[0]) != kPackVersion) return {PackError::Version, {}};
 
@@ -152,8 +160,8 @@ std::optional<std::string> base64urlDecode(std::string_view text) {
       out.push_back(static_cast<char>((acc >> bits) & 0xff));
     }
   }
-  // The bits left over pad the last character and are zero in a link this game made.
-  if ((acc & ((1u << bits) - 1)) != 0) return std::nullopt;
+  // The bits left over only pad the last character: a link cut short keeps whatever they
+  // were, and the list's own counts then tell that it was cut.
   return out;
 }
 

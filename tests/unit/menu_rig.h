@@ -15,12 +15,28 @@
 
 namespace pelunix::testing {
 
-// A phone that remembers its vibrations and sounds.
+// A phone that remembers its vibrations, sounds, messages and shared links, and that can be
+// opened with a link.
 struct MenuPhone : Device {
   std::vector<int32_t> vibrations;
   std::vector<std::string> clips;
+  std::vector<std::string> toasts;
+  std::vector<std::string> sharedLinks;  // fragments sent through the share sheet
+  std::vector<std::string> codes;        // "object fragment" of every QR code shown
+  std::string fragment;                  // of the link the game was opened with
   void vibrate(int32_t ms) override { vibrations.push_back(ms); }
   void playSound(const std::string&, const std::string& clip) override { clips.push_back(clip); }
+  void toast(const std::string& text, double, const std::string&) override {
+    toasts.push_back(text);
+  }
+  void shareLink(const std::string&, const std::string&, const std::string& f) override {
+    sharedLinks.push_back(f);
+  }
+  void showCode(const std::string& object, const std::string& f) override {
+    codes.push_back(object + " " + f);
+  }
+  std::string openedFragment() override { return fragment; }
+  void clearOpenedFragment() override { fragment.clear(); }
 };
 
 struct MenuRig : ScreenDriver<MenuRig> {

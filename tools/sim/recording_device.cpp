@@ -13,10 +13,14 @@ std::vector<std::string> RecordingDevice::takeEvents() {
 }
 
 namespace {
-Obj event(std::string_view name) { return std::move(Obj().str("event", name)); }
+Obj event(std::string_view name) {
+  return std::move(Obj().str("event", name));
+}
 }  // namespace
 
-void RecordingDevice::vibrate(int32_t ms) { events_.push_back(event("vibrate").num("ms", ms).done()); }
+void RecordingDevice::vibrate(int32_t ms) {
+  events_.push_back(event("vibrate").num("ms", ms).done());
+}
 
 void RecordingDevice::vibratePattern(const std::vector<int64_t>& pattern, int repeat) {
   std::vector<std::string> items;
@@ -24,7 +28,9 @@ void RecordingDevice::vibratePattern(const std::vector<int64_t>& pattern, int re
   events_.push_back(event("vibrate").raw("pattern", array(items)).num("repeat", repeat).done());
 }
 
-void RecordingDevice::cancelAllNotifications() { events_.push_back(event("notifyCancelAll").done()); }
+void RecordingDevice::cancelAllNotifications() {
+  events_.push_back(event("notifyCancelAll").done());
+}
 
 void RecordingDevice::sendNotification(const Notification& n) {
   std::vector<std::string> color = {number(n.color.r), number(n.color.g), number(n.color.b),
@@ -53,6 +59,24 @@ void RecordingDevice::shareText(const std::string& headline, const std::string& 
                         .done());
 }
 
+void RecordingDevice::shareLink(const std::string& subject, const std::string& text,
+                                const std::string& fragment) {
+  events_.push_back(event("shareLink")
+                        .str("subject", subject)
+                        .str("text", text)
+                        .str("fragment", fragment)
+                        .done());
+}
+
+void RecordingDevice::showCode(const std::string& object, const std::string& fragment) {
+  events_.push_back(event("code").str("object", object).str("fragment", fragment).done());
+}
+
+void RecordingDevice::clearOpenedFragment() {
+  fragment.clear();
+  events_.push_back(event("linkCleared").done());
+}
+
 bool RecordingDevice::capture(const std::string& file, int width, int height) {
   events_.push_back(
       event("capture").str("file", file).num("width", width).num("height", height).done());
@@ -74,7 +98,9 @@ void RecordingDevice::toast(const std::string& text, double seconds, const std::
       event("toast").str("text", text).num("seconds", seconds).str("position", position).done());
 }
 
-void RecordingDevice::keepAwake() { events_.push_back(event("keepAwake").done()); }
+void RecordingDevice::keepAwake() {
+  events_.push_back(event("keepAwake").done());
+}
 
 void RecordingDevice::quit() {
   quitRequested = true;

@@ -14,6 +14,7 @@ class RecordingDevice : public Device {
 
   std::string language = "en";
   Reachability net = Reachability::Wifi;
+  std::string fragment;  // of the link the game was opened with (the script's `link`)
   LocalDateTime clockBase;
   double clockBaseRealTime = 0;
   std::function<double()> realTime;  // the running app's run time
@@ -26,6 +27,11 @@ class RecordingDevice : public Device {
   void shareText(const std::string& headline, const std::string& subject,
                  const std::string& text) override;
   bool capture(const std::string& file, int width, int height) override;
+  void shareLink(const std::string& subject, const std::string& text,
+                 const std::string& fragment) override;
+  void showCode(const std::string& object, const std::string& fragment) override;
+  std::string openedFragment() override { return fragment; }
+  void clearOpenedFragment() override;
   std::string dataFolder() override { return "/data"; }
   Reachability reachability() override { return net; }
   void post(const std::string& url, const std::string& contentType,

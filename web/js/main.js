@@ -265,6 +265,11 @@ async function boot() {
   };
   await tellLanguage();
   addEventListener('languagechange', () => { tellLanguage(); });
+  // A list passed by link: the menu asks whether to add it.
+  const fragment = m.cwrap('pelunix_fragment', null, ['number']);
+  const tellFragment = async () => { fragment(...put(await device.openedFragment())); };
+  await tellFragment();
+  addEventListener('hashchange', () => { tellFragment(); });
   const seed = params.has('seed') ? Number(params.get('seed'))
     : crypto.getRandomValues(new Uint32Array(1))[0];
   api.start(seed, Number(params.get('screen')) || 0);
