@@ -87,11 +87,13 @@ export async function unsqueeze(fragment) {
     out.set(body, 1);
     return PACK + base64url.encode(out);
   } catch (e) {
-    // A deflated body cut short or garbled: not base64url, so the game calls it damaged.
-    return `${PACK}!`;
+    // A deflated body garbled or inflating past any list: marked as no base64url text is,
+    // so the game calls it damaged (and tells one such link from another).
+    return `${PACK}!${fragment.slice(PACK.length)}`;
   }
 }
-const pageAddress = () => location.href.split('#')[0];
+// The game's own address, with nothing but the list after it: no query of this page.
+const gameAddress = () => location.origin + location.pathname;
 
 export class WebDevice {
   constructor({ toastEl, stage, onFrameRate, onQuit }) {
@@ -292,7 +294,7 @@ export class WebDevice {
     })();
   }
   // ---- A list by link ----
-  async linkFor(fragment) { return `${pageAddress()}#${await squeeze(fragment)}`; }
+  async linkFor(fragment) { return `${gameAddress()}#${await squeeze(fragment)}`; }
   shareLink(subject, text, fragment) {
     this.note('shareLink', { subject, text, fragment });
     (async () => {
@@ -355,7 +357,7 @@ export class WebDevice {
   }
   clearFragment() {
     this.note('linkCleared', {});
-    if (location.hash) history.replaceState(history.state, '', pageAddress());
+    if (location.hash) history.replaceState(history.state, '', location.pathname + location.search);
   }
 
   async copy(text) {
