@@ -19,17 +19,17 @@ ScreenObject& rootOf(ScreenObject& o) {
 }
 
 void buildSharePanel(Scene& s, ScreenObject& root, CompartirLista& share, SoundClick& click) {
-  auto& panel = closablePanel(s, "CompartirLista.panel", &root, {0, 0, 960, 1500}, "panel popup");
+  auto& panel = closablePanel(s, "CompartirLista.panel", &root, {0, 0, 960, 1700}, "panel popup");
   share.panel = &panel;
-  localized(s, "CompartirLista.title", &panel, "share.title", {0, 640, 880, 110}, "heading");
+  localized(s, "CompartirLista.title", &panel, "share.title", {0, 750, 880, 110}, "heading");
   // The device draws the code here; it takes the middle of the panel, as big as it fits,
   // so that another phone's camera reads it from the screen.
-  share.code = &group(s, "CompartirLista.code", &panel, {0, 220, 680, 680}, "qr");
-  share.resumen = &*text(s, "CompartirLista.resumen", &panel, "", {0, -170, 860, 80}).label;
-  share.fuera = &text(s, "CompartirLista.fuera", &panel, "", {0, -260, 860, 90}, "hint");
-  localized(s, "CompartirLista.scan", &panel, "share.scan", {0, -365, 860, 110}, "hint");
+  share.code = &group(s, "CompartirLista.code", &panel, {0, 330, 680, 680}, "qr");
+  share.resumen = &*text(s, "CompartirLista.resumen", &panel, "", {0, -70, 860, 70}).label;
+  share.fuera = &text(s, "CompartirLista.fuera", &panel, "", {0, -150, 860, 70}, "hint");
+  localized(s, "CompartirLista.scan", &panel, "share.scan", {0, -240, 860, 100}, "hint");
   auto& send = localizedButton(s, "CompartirLista.EnviarEnlace", &panel, "share.send",
-                               {0, -510, 600, 130}, "button primary");
+                               {0, -420, 600, 130}, "button primary");
   bind(send, share, "EnviarEnlace");
   withClick(send, click);
 }

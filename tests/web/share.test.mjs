@@ -3,12 +3,24 @@
 // once installed, the link opens offline.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { deflateRawSync } from 'node:zlib';
 
 import { FAST, dismissRules, isShown, openMenu, packFragment, rowsIn, shown, typeAndEnter } from './flows.mjs';
-import { byName, phone, ready, siteAndBrowser, tap } from './harness.mjs';
+import { ROOT, byName, phone, ready, siteAndBrowser, tap } from './harness.mjs';
 
 const site = siteAndBrowser();
+const require = createRequire(join(ROOT, 'web', 'package.json'));
+const { scanImageData } = require('@undecaf/zbar-wasm');
+const { PNG } = require('pngjs');
+
+// What a barcode reader makes of a picture of the screen: the texts of the codes it finds.
+async function readCodes(png) {
+  const { data, width, height } = PNG.sync.read(png);
+  const found = await scanImageData({ data: new Uint8ClampedArray(data), width, height, colorSpace: 'srgb' });
+  return found.map((s) => s.decode());
+}
 
 async function openOwnList(page) {
   await tap(page, 'FuncioButt.Play');
@@ -43,6 +55,10 @@ describe('a list passed by link', () => {
       const modules = await code.locator('canvas').evaluate((c) => c.width);
       assert.equal(modules, 4 * Number(version) + 17 + 8);  // the code of that version, with its quiet zone
       assert.equal(level, 'M');
+      // A reader gets the link back from a picture of the phone's screen, also one taken at a
+      // third of its pixels.
+      assert.deepEqual(await readCodes(await a.page.screenshot()), [link]);
+      assert.deepEqual(await readCodes(await a.page.screenshot({ scale: 'css' })), [link]);
       // Send link: no share sheet in this browser, so the link goes to the clipboard.
       await tap(a.page, 'CompartirLista.EnviarEnlace');
       await a.page.waitForFunction(() => document.getElementById('toast').classList.contains('show'));
