@@ -71,6 +71,8 @@ void buildImportPanel(Scene& s, ScreenObject& root, SoundClick& click) {
 void buildListSharing(Scene& s, ScreenObject& customPanel, SoundClick& click) {
   auto& open = localizedButton(s, "CompartirLista.Compartir", &customPanel, "share.open",
                                {385, -865, 270, 110}, "button secondary");
+  // Beside the menu's own Share (of the game), a screen reader says which share this is.
+  spoken(s, open, "share.title");
   auto& share = s.add<CompartirLista>(open);
   bind(open, share, "Compartir");
   withClick(open, click);

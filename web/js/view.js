@@ -12,6 +12,8 @@ const ANNOUNCED = {
   'ObjGiro.RegreCount': (t) => (/^[1-5]$/.test(t.trim()) ? t : ''),
   'GetData.Verdad': (t) => t,
   'GetData.Reto': (t) => t,
+  // A list opened by link: the question, or what is wrong with the link.
+  'ImportarLista.pregunta': (t) => t,
 };
 
 // A picture named "x" is assets/x.svg (a layout test keeps every named picture there);
