@@ -40,6 +40,7 @@ void GetData::remap(const ObjectMap& map) {
 
 void GetData::start() {
   modoGame = prefs().getInt(keys::kModo);
+  sinRepetir = prefs().getInt(keys::kSinRepetir) == 1;
   xpresfV = prefs().getInt(keys::kCountVreal);
   xpresfR = prefs().getInt(keys::kCountRreal);
   // The lists take their length from the stored slots, never from a stored count: an
@@ -101,7 +102,14 @@ void GetData::drawCustom(PromptKind kind) {
     if (label) label->text = std::string(content::uiText("custom.empty", lang));
     return;
   }
-  const int32_t i = random().range(0, static_cast<int32_t>(list.size()));
+  int32_t i = 0;
+  if (sinRepetir) {
+    std::vector<int32_t> all(list.size());
+    for (size_t n = 0; n < all.size(); ++n) all[n] = static_cast<int32_t>(n);
+    i = deck_.draw(random(), truth ? "custom truths" : "custom dares", all);
+  } else {
+    i = random().range(0, static_cast<int32_t>(list.size()));
+  }
   if (label) label->text = list[static_cast<size_t>(i)];
   log((truth ? "Verdad" : "Reto") + std::to_string(i));
 }
@@ -130,6 +138,15 @@ void GetData::drawRow(PromptKind kind, GameMode mode, Label* into) {
   if (!lang) return;  // no catalogue for this language: the label keeps its text
   const content::Rows* rows = listFor(kind, mode, *lang);
   if (!rows || rows->empty()) return;
+  if (sinRepetir) {
+    // The deck deals the list's prompts (its non-empty rows) one by one.
+    std::vector<int32_t> filled;
+    for (size_t n = 0; n < rows->size(); ++n)
+      if (!(*rows)[n].empty()) filled.push_back(static_cast<int32_t>(n));
+    const int32_t row = deck_.draw(random(), content::catalogueListName(kind, mode, *lang), filled);
+    if (row >= 0 && into) into->text = std::string((*rows)[static_cast<size_t>(row)]);
+    return;
+  }
   const int32_t k = random().range(1, static_cast<int32_t>(rows->size()) + 1);
   if (auto row = content::lastFilledRow(*rows, k); row && into) into->text = std::string(*row);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bottle/prompt_deck.h"
 #include "content/catalogue.h"
 #include "core/modes.h"
 #include "platform/component.h"
@@ -59,6 +60,9 @@ class GetData : public Behaviour<GetData> {
   int32_t randoMix = 0;
   // The bottle controller whose truths in a row the draws count, wired by the layout.
   ObjGiro* objGiro = nullptr;
+  // The non-repeating deck setting ("sinRepetir"), read at start: off, every draw is a fresh
+  // draw over the whole list.
+  bool sinRepetir = false;
 
  private:
   void loadCustom(std::string_view prefix, int32_t highest, std::vector<std::string>& into,
@@ -66,6 +70,7 @@ class GetData : public Behaviour<GetData> {
   void draw(content::PromptKind kind);
   void drawCustom(content::PromptKind kind);
   void drawRow(content::PromptKind kind, GameMode mode, Label* into);
+  PromptDeck deck_;
   const content::Rows* listFor(content::PromptKind kind, GameMode mode, Language lang) const;
 };
 

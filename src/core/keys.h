@@ -14,6 +14,7 @@ inline constexpr std::string_view kConName = "conName";        // int: 1 = play 
 inline constexpr std::string_view kVivrate = "vivrate";        // int: vibration 1 on, 0 off
 inline constexpr std::string_view kSoundStado = "SoundStado";  // int: music 1 on, 0 off
 inline constexpr std::string_view kBottle = "bottle";          // int: bottle skin 0..2
+inline constexpr std::string_view kSinRepetir = "sinRepetir";  // int: 1 = no prompt twice a game
 
 // Bottle game roster
 inline constexpr std::string_view kPlayerSlot = "j";             // string family j1, j2, ...
@@ -83,6 +84,7 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kVivrate, KeyType::Int},
     {kSoundStado, KeyType::Int},
     {kBottle, KeyType::Int},
+    {kSinRepetir, KeyType::Int},
     {kPlayerSlot, KeyType::String, true},
     {kPlayerb, KeyType::Int},
     {kPlayercount, KeyType::Int},

@@ -8,8 +8,6 @@
 namespace pelunix {
 
 namespace {
-constexpr SlotFamily kTruths{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
-constexpr SlotFamily kDares{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
 
 template <class Row>
 std::vector<ScreenObject*> rowsOf(const ScreenObject& area, const ScreenObject* tmpl) {
@@ -117,24 +115,24 @@ bool AddVoR::addEntry(const SlotFamily& list, ScreenObject* input, int32_t& incr
 }
 
 void AddVoR::AnadirVerdad() {
-  if (addEntry(kTruths, inputVerdad, incremtVerdad, verdakey, verdadRowTemplate,
+  if (addEntry(kTruthList, inputVerdad, incremtVerdad, verdakey, verdadRowTemplate,
                &AddVdata::vDataStri))
     SoloMostrarVerdades();
 }
 
 void AddVoR::AnadirRetos() {
-  if (addEntry(kDares, inputReto, incremtReto, retoKey, retoRowTemplate, &AddRdata::rDataStri))
+  if (addEntry(kDareList, inputReto, incremtReto, retoKey, retoRowTemplate, &AddRdata::rDataStri))
     SoloMostrarRetos();
 }
 
 void AddVoR::SoloMostrarVerdades() {
-  const int32_t count = recount(prefs(), kTruths, getVerdades);
+  const int32_t count = recount(prefs(), kTruthList, getVerdades);
   if (totalVerdades) totalVerdades->text = std::to_string(count);
   refreshPlay();
 }
 
 void AddVoR::SoloMostrarRetos() {
-  const int32_t count = recount(prefs(), kDares, getVerdades);
+  const int32_t count = recount(prefs(), kDareList, getVerdades);
   if (totalRetos) totalRetos->text = std::to_string(count);
   refreshPlay();
 }

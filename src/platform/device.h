@@ -62,6 +62,21 @@ class Device {
     return capture(file, width, height);
   }
   virtual std::string dataFolder() { return ""; }
+  // A list passed by link: `fragment` is the part after '#' of the game's own address
+  // ("pack=…"). The device turns it into a link to the game wherever it runs, shares it
+  // (its share sheet, else the clipboard) or shows it as a QR code in the screen object
+  // named `object`.
+  virtual void shareLink(const std::string& subject, const std::string& text,
+                         const std::string& fragment) {
+    (void)subject, (void)text, (void)fragment;
+  }
+  virtual void showCode(const std::string& object, const std::string& fragment) {
+    (void)object, (void)fragment;
+  }
+  // The fragment of the link the game was opened with ("" for none), kept until the game
+  // has dealt with it; then the device clears it, so that a reload does not bring it back.
+  virtual std::string openedFragment() { return ""; }
+  virtual void clearOpenedFragment() {}
   // Network
   virtual Reachability reachability() { return Reachability::None; }
   virtual void post(const std::string& url, const std::string& contentType,

@@ -10,6 +10,7 @@
 #include "menu/splash.h"
 #include "platform/engine.h"
 #include "screens/panel_parts.h"
+#include "screens/share_list_parts.h"
 #include "sound/music.h"
 #include "sound/sound_click.h"
 
@@ -181,6 +182,7 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
                              "EliminarReto", click, kListWidth, kRowHeight);
   editor.verdadRowTemplate->get<AddVdata>()->editor = &editor;
   editor.retoRowTemplate->get<AddRdata>()->editor = &editor;
+  buildListSharing(s, panel, editor, click);
 }
 
 SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
@@ -243,6 +245,8 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                  {340, -200, 260, 120}, "button secondary");
   bind(change, skin, "ChangeBottle");
   withClick(change, click);
+
+  buildDeckSetting(s, panel, click, -480);
   return {panel, names};
 }
 

@@ -29,6 +29,7 @@ struct GeneratorSetup {
   std::optional<int32_t> truthCount{};  // default: the filled slots
   std::optional<int32_t> dareCount{};
   std::map<std::string, content::Rows, std::less<>> lists{};
+  bool deck = false;  // the no-repeats setting
 };
 
 int32_t filled(const std::vector<std::string>& slots) {
@@ -46,6 +47,7 @@ struct GeneratorRig {
   explicit GeneratorRig(const GeneratorSetup& setup) {
     phone.language = setup.language;
     store.setInt(keys::kModo, setup.storedMode >= 0 ? setup.storedMode : modeValue(setup.mode));
+    if (setup.deck) store.setInt(keys::kSinRepetir, 1);
     auto storeSlots = [&](std::string_view prefix, const std::vector<std::string>& slots,
                           std::string_view highest, std::string_view count,
                           std::optional<int32_t> given) {
@@ -225,6 +227,54 @@ TEST(PromptGenerator, AnEmptyRowGivesItsChanceToTheNearestFilledRowBeforeIt) {
     GeneratorRig r({.lists = {{"verdadesD", {"", ""}}}});
     EXPECT_EQ(truthsOver(r, 50), (std::map<std::string, int>{{"prev", 50}}));
   }
+}
+
+// The texts of `draws` truth draws, in order.
+std::vector<std::string> truthSequence(GeneratorRig& r, int draws) {
+  std::vector<std::string> out;
+  for (int i = 0; i < draws; ++i) {
+    r.gen->GeneradorVerdad();
+    out.push_back(r.truth());
+  }
+  return out;
+}
+
+TEST(PromptGenerator, WithNoRepeatsAListIsUsedUpBeforeAnyPromptComesBack) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 45; ++i) rows.push_back("custom " + std::to_string(i));
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    GeneratorRig r(
+        {.mode = GameMode::Anadir, .truthSlots = rows, .dareSlots = {"d"}, .deck = true});
+    r.engine.random().reseed(seed);
+    const auto seq = truthSequence(r, 50);
+    const std::set<std::string> first(seq.begin(), seq.begin() + 45);
+    EXPECT_EQ(first, std::set<std::string>(rows.begin(), rows.end()));  // all 45, none twice
+    const std::set<std::string> next(seq.begin() + 45, seq.end());
+    EXPECT_EQ(next.size(), 5u);   // the second round repeats nothing of its own either
+    EXPECT_NE(seq[45], seq[44]);  // and does not start with the prompt just shown
+  }
+}
+
+TEST(PromptGenerator, NoRepeatsDealsTheCatalogueListsTooButNeverAnEmptyRow) {
+  GeneratorRig r({.lists = {{"verdadesD", {"a", "", "b", "c", ""}}}, .deck = true});
+  for (int round = 0; round < 20; ++round) {
+    const auto seq = truthSequence(r, 3);
+    EXPECT_EQ(std::set<std::string>(seq.begin(), seq.end()),
+              (std::set<std::string>{"a", "b", "c"}));
+  }
+}
+
+TEST(PromptGenerator, WithoutNoRepeatsTheDrawIsTheOrdinaryOne) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= 45; ++i) rows.push_back("custom " + std::to_string(i));
+  GeneratorRig plain({.mode = GameMode::Anadir, .truthSlots = rows, .dareSlots = {"d"}});
+  EXPECT_FALSE(plain.gen->sinRepetir);
+  const auto seq = truthSequence(plain, 50);
+  // The same seed drawn by hand: one uniform index over the list per prompt.
+  GeneratorRig again({.mode = GameMode::Anadir, .truthSlots = rows, .dareSlots = {"d"}});
+  for (const auto& shown : seq)
+    EXPECT_EQ(shown, rows[static_cast<size_t>(again.engine.random().range(0, 45))]);
 }
 
 TEST(PromptGenerator, SoftGamesOnAGermanDeviceDrawFromTheGermanSoftLists) {

@@ -12,12 +12,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -264,6 +267,24 @@ void playTwice(const std::vector<RawRow>& rows, const fs::path& dir, int screen,
     playOn(store, screen, seed + launch * 1'000'000, launch ? steps / 4 : steps);
   }
   for (const char* end : {"", "-wal", "-shm"}) fs::remove(path + end);
+}
+
+// The sweep alters what the registry lists, so a key missing there would go unswept.
+TEST(StoreSweep, TheRegistryListsEveryKeyOfTheStore) {
+  std::ifstream in(fs::path(PELUNIX_SOURCE_DIR) / "src/core/keys.h");
+  ASSERT_TRUE(in) << "src/core/keys.h";
+  const std::regex key(R"re(inline constexpr std::string_view k\w+ = "([^"]+)";)re");
+  long found = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, key)) continue;
+    ++found;
+    const std::string name = m[1];
+    const bool listed = std::any_of(std::begin(keys::kRegistry), std::end(keys::kRegistry),
+                                    [&](const keys::RegisteredKey& k) { return k.name == name; });
+    EXPECT_TRUE(listed) << "\"" << name << "\" is not in the registry";
+  }
+  EXPECT_GT(found, 0) << "no keys read from src/core/keys.h";
 }
 
 TEST(StoreSweep, EveryScreenPlaysOnAlteredValuesOfEveryKey) {

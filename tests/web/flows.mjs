@@ -2,6 +2,8 @@
 // roster, the settings, starting a game and playing it to its end, all by taps.
 import assert from 'node:assert/strict';
 
+import { deflateRawSync } from 'node:zlib';
+
 import { byName, ready, tap } from './harness.mjs';
 
 // The game 20 times faster with a fixed seed: a turn's 15 s wait takes well under a second.
@@ -159,6 +161,24 @@ export async function playTurns(page, endPanel, maxTurns) {
   throw new Error(`no end panel after ${maxTurns} turns`);
 }
 
+// A list's link fragment ("pack=…") as another phone's game makes it: version 1, the counts,
+// every entry with its byte length; `version` and `deflate` make the ones a game may meet.
+export function packFragment(truths, dares, { version = 1, deflate = false } = {}) {
+  const varint = (n) => {
+    const out = [];
+    while (n >= 0x80) { out.push((n & 0x7f) | 0x80); n >>>= 7; }
+    out.push(n);
+    return out;
+  };
+  const body = [...varint(truths.length), ...varint(dares.length)];
+  for (const e of [...truths, ...dares]) {
+    const bytes = Buffer.from(e, 'utf8');
+    body.push(...varint(bytes.length), ...bytes);
+  }
+  const rest = deflate ? deflateRawSync(Buffer.from(body)) : Buffer.from(body);
+  return `pack=${Buffer.concat([Buffer.from([version | (deflate ? 0x80 : 0)]), rest]).toString('base64url')}`;
+}
+
 // Every shown control has a name that a screen reader can read.
 export async function unnamedControls(page) {
   return page.evaluate(() => [...document.querySelectorAll('#stage button, #stage input, #stage textarea')]
@@ -198,6 +218,22 @@ export async function visitEveryPanel(page, url, look) {
   await tap(page, 'FuncioButt.Añadir');
   await shown(page, 'AddVoR.inputReto').waitFor();
   await look('own list');
+  await typeAndEnter(page, 'AddVoR.inputVerdad', '¿Cuál fue el peor regalo que te han hecho en un cumpleaños y qué hiciste con él?');
+  await typeAndEnter(page, 'AddVoR.inputReto', 'Baila');
+  await tap(page, 'CompartirLista.Compartir');
+  await page.locator(`${byName('CompartirLista.code')} canvas`).waitFor();
+  await look('share list');
+  await closePanel(page, 'CompartirLista.panel');
+  // The same phone opened with another group's link, its entries as long as a link takes.
+  const long = 'Cuenta con todo detalle la historia más vergonzosa que te haya pasado en una cita, sin saltarte nada, y deja que el grupo te pregunte.';
+  await page.evaluate((f) => { location.hash = f; }, packFragment([long, 'Una verdad', 'Otra'], [long, 'Un reto', 'Otro reto']));
+  await shown(page, 'ImportarLista.panel').waitFor();
+  await look('import list');
+  await tap(page, 'ImportarLista.Cancelar');
+  await page.evaluate((f) => { location.hash = f; }, packFragment(['x'], [], { version: 9 }));
+  await shown(page, 'ImportarLista.ok').waitFor();
+  await look('bad link');
+  await tap(page, 'ImportarLista.ok');
   await tap(page, 'NumeroVoR.close');
   await tap(page, 'FuncioButt.ModSelectionParejasdoButton');
   await shown(page, 'Couples Panel').waitFor();

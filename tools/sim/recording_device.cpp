@@ -87,6 +87,17 @@ std::string line(const Record& r) {
             return event("sound").str("source", v.source).str("clip", v.clip).done();
           },
           [](const Log& v) { return event("log").str("text", v.text).done(); },
+          [](const ShareLink& v) {
+            return event("shareLink")
+                .str("subject", v.subject)
+                .str("text", v.text)
+                .str("fragment", v.fragment)
+                .done();
+          },
+          [](const Code& v) {
+            return event("code").str("object", v.object).str("fragment", v.fragment).done();
+          },
+          [](const LinkCleared&) { return event("linkCleared").done(); },
       },
       r);
 }
@@ -157,6 +168,20 @@ void RecordingDevice::share(const std::string& file, const std::string& subject,
 void RecordingDevice::shareText(const std::string& headline, const std::string& subject,
                                 const std::string& text) {
   records_.push_back(record::ShareText{headline, subject, text});
+}
+
+void RecordingDevice::shareLink(const std::string& subject, const std::string& text,
+                                const std::string& fragment) {
+  records_.push_back(record::ShareLink{subject, text, fragment});
+}
+
+void RecordingDevice::showCode(const std::string& object, const std::string& fragment) {
+  records_.push_back(record::Code{object, fragment});
+}
+
+void RecordingDevice::clearOpenedFragment() {
+  fragment.clear();
+  records_.push_back(record::LinkCleared{});
 }
 
 bool RecordingDevice::capture(const std::string& file, int width, int height) {

@@ -61,13 +61,20 @@ struct Sound {
 struct Log {
   std::string text;
 };
+struct ShareLink {
+  std::string subject, text, fragment;
+};
+struct Code {  // a QR code of a link drawn into an object's element
+  std::string object, fragment;
+};
+struct LinkCleared {};
 }  // namespace record
 
-using Record =
-    std::variant<record::Vibrate, record::VibratePattern, record::CancelNotifications,
-                 record::Notify, record::Share, record::ShareText, record::Capture, record::Post,
-                 record::Open, record::Toast, record::KeepAwake, record::Quit, record::FrameRate,
-                 record::ScreenLoaded, record::Sound, record::Log>;
+using Record = std::variant<record::Vibrate, record::VibratePattern, record::CancelNotifications,
+                            record::Notify, record::Share, record::ShareText, record::Capture,
+                            record::Post, record::Open, record::Toast, record::KeepAwake,
+                            record::Quit, record::FrameRate, record::ScreenLoaded, record::Sound,
+                            record::Log, record::ShareLink, record::Code, record::LinkCleared>;
 
 class RecordingDevice : public Device {
  public:
@@ -95,6 +102,7 @@ class RecordingDevice : public Device {
   // Knobs.
   std::string language = "en";
   Reachability net = Reachability::Wifi;
+  std::string fragment;  // of the link the game was opened with (the script's `link`)
   // The device's date and time: clockBase, running on with the app's real time from
   // clockBaseRealTime. A fixed clock (fixedClock set) reports exactly the given fields.
   LocalDateTime clockBase;
@@ -123,6 +131,11 @@ class RecordingDevice : public Device {
                  const std::string& text) override;
   bool capture(const std::string& file, int width, int height) override;
   bool captureArea(const std::string& file, int x, int y, int width, int height) override;
+  void shareLink(const std::string& subject, const std::string& text,
+                 const std::string& fragment) override;
+  void showCode(const std::string& object, const std::string& fragment) override;
+  std::string openedFragment() override { return fragment; }
+  void clearOpenedFragment() override;
   std::string dataFolder() override { return "/data"; }
   Reachability reachability() override { return net; }
   void post(const std::string& url, const std::string& contentType,

@@ -358,6 +358,9 @@ void Sim::exec(const std::vector<std::string>& w) {
   } else if (cmd == "lang") {
     needArgs(w, 2, 2, "lang TAG");
     device_.language = w[1];
+  } else if (cmd == "link") {
+    needArgs(w, 2, 2, "link FRAGMENT");
+    device_.fragment = w[1];
   } else if (cmd == "clock") {
     needArgs(w, 2, 2, "clock YYYY-MM-DDTHH:MM");
     LocalDateTime t;

@@ -17,6 +17,7 @@ if (!web || !moduleDir || !out || !data) {
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
+const { bundleCjs } = await import('./bundle-cjs.mjs');
 
 function copyTree(from, to) {
   mkdirSync(to, { recursive: true });
@@ -41,6 +42,14 @@ if (!existsSync(capture)) {
   process.exit(1);
 }
 
+// The QR code library, loaded by the page when it first shows a code. Only its encoder: the
+// page draws the modules itself.
+const qrcodeDir = join(web, 'node_modules', 'qrcode');
+if (!existsSync(join(qrcodeDir, 'lib', 'core', 'qrcode.js'))) {
+  console.error(`make-dist: ${qrcodeDir} is missing; run "npm ci" in ${web}`);
+  process.exit(1);
+}
+
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 for (const f of ['index.html', 'manifest.webmanifest']) copyFileSync(join(web, f), join(out, f));
@@ -49,6 +58,8 @@ copyTree(iconsKeep, join(out, 'icons'));
 mkdirSync(join(out, 'vendor'), { recursive: true });
 copyFileSync(capture, join(out, 'vendor', 'modern-screenshot.mjs'));
 copyFileSync(join(web, 'node_modules', 'modern-screenshot', 'LICENSE'), join(out, 'vendor', 'modern-screenshot.LICENSE.txt'));
+writeFileSync(join(out, 'vendor', 'qrcode.mjs'), bundleCjs(join(qrcodeDir, 'lib', 'core', 'qrcode.js'), join(web, 'node_modules')));
+copyFileSync(join(qrcodeDir, 'license'), join(out, 'vendor', 'qrcode.LICENSE.txt'));
 for (const f of ['pelunix.js', 'pelunix.wasm']) copyFileSync(join(moduleDir, f), join(out, f));
 
 // One content pack a language (content/<code>.txt): its prompts, presets, rewards and

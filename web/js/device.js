@@ -12,11 +12,88 @@ export function useTexts(lookup) { text = lookup; }
 function words() {
   return {
     full: text('web.storeFull'), copied: text('web.copied'), saved: text('web.saved'),
-    bye: text('web.bye'), again: text('web.again'),
+    bye: text('web.bye'), again: text('web.again'), tooLong: text('web.codeTooLong'),
   };
 }
 
 const basename = (path) => path.split('/').pop();
+
+// A list passed by link rides in the fragment of the game's own address, "#pack=" then
+// base64url of a frame that the game reads and checks. The page's one part in it: a shorter
+// link, by deflating the frame's body with the browser's own compressor and setting the top
+// bit of its version byte, and the reverse when the game is opened with one.
+const PACK = 'pack=';
+const DEFLATED = 0x80;
+const MOST_PLAIN_BYTES = 200 * (140 * 4 + 2) + 16;  // the largest list a frame may carry
+const base64url = {
+  decode(text) {
+    const b64 = text.replace(/-/g, '+').replace(/_/g, '/');
+    const bin = atob(b64 + '==='.slice((b64.length + 3) % 4));
+    return Uint8Array.from(bin, (c) => c.charCodeAt(0));
+  },
+  encode(bytes) {
+    let bin = '';
+    for (const b of bytes) bin += String.fromCharCode(b);
+    return btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  },
+};
+async function through(bytes, stream, most = Infinity) {
+  const reader = new Blob([bytes]).stream().pipeThrough(stream).getReader();
+  const parts = [];
+  let size = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    size += value.length;
+    if (size > most) { reader.cancel().catch(() => {}); throw new Error('too large'); }
+    parts.push(value);
+  }
+  const out = new Uint8Array(size);
+  let at = 0;
+  for (const p of parts) { out.set(p, at); at += p.length; }
+  return out;
+}
+// The fragment as the game made it, or a shorter one that says the same.
+export async function squeeze(fragment) {
+  if (!fragment.startsWith(PACK) || typeof CompressionStream === 'undefined') return fragment;
+  try {
+    const frame = base64url.decode(fragment.slice(PACK.length));
+    if (!frame.length || frame[0] & DEFLATED) return fragment;
+    const body = await through(frame.subarray(1), new CompressionStream('deflate-raw'));
+    if (body.length + 1 >= frame.length) return fragment;
+    const out = new Uint8Array(body.length + 1);
+    out[0] = frame[0] | DEFLATED;
+    out.set(body, 1);
+    return PACK + base64url.encode(out);
+  } catch (e) {
+    return fragment;
+  }
+}
+// The fragment for the game to read: a deflated frame inflated again; anything it cannot
+// make plain goes as it came, for the game to say what is wrong with it.
+export async function unsqueeze(fragment) {
+  if (!fragment.startsWith(PACK) || typeof DecompressionStream === 'undefined') return fragment;
+  let frame;
+  try {
+    frame = base64url.decode(fragment.slice(PACK.length));
+  } catch (e) {
+    return fragment;
+  }
+  if (!frame.length || !(frame[0] & DEFLATED)) return fragment;
+  try {
+    const body = await through(frame.subarray(1), new DecompressionStream('deflate-raw'), MOST_PLAIN_BYTES);
+    const out = new Uint8Array(body.length + 1);
+    out[0] = frame[0] & ~DEFLATED;
+    out.set(body, 1);
+    return PACK + base64url.encode(out);
+  } catch (e) {
+    // A deflated body garbled or inflating past any list: marked as no base64url text is,
+    // so the game calls it damaged (and tells one such link from another).
+    return `${PACK}!${fragment.slice(PACK.length)}`;
+  }
+}
+// The game's own address, with nothing but the list after it: no query of this page.
+const gameAddress = () => location.origin + location.pathname;
 
 export class WebDevice {
   constructor({ toastEl, stage, onFrameRate, onQuit }) {
@@ -216,6 +293,73 @@ export class WebDevice {
       if (await this.copy(text)) this.toast(words().copied, 3, 'top');
     })();
   }
+  // ---- A list by link ----
+  async linkFor(fragment) { return `${gameAddress()}#${await squeeze(fragment)}`; }
+  shareLink(subject, text, fragment) {
+    this.note('shareLink', { subject, text, fragment });
+    (async () => {
+      const url = await this.linkFor(fragment);
+      if (navigator.share) {
+        try {
+          await navigator.share({ title: subject, text, url });
+          return;
+        } catch (e) {
+          if (e && e.name === 'AbortError') return;
+        }
+      }
+      if (await this.copy(url)) this.toast(words().copied, 3, 'top');
+    })().catch((e) => this.log(`share link: ${e && e.message}`));
+  }
+  // The QR code of the link, drawn into the element of the screen object `object`: level M
+  // where the link fits, else L; a link too long for any code says so in its place.
+  showCode(object, fragment) {
+    this.note('code', { object, fragment });
+    const el = [...this.stage.querySelectorAll('[data-name]')].find((e) => e.dataset.name === object);
+    if (!el) return;
+    const job = (async () => {
+      const url = await this.linkFor(fragment);
+      const { default: QRCode } = await import('../vendor/qrcode.mjs');
+      let qr = null;
+      for (const level of ['M', 'L']) {
+        try { qr = QRCode.create(url, { errorCorrectionLevel: level }); break; } catch (e) { /* longer than this level holds */ }
+      }
+      el.replaceChildren();
+      el.dataset.link = url;
+      if (!qr) {
+        const p = document.createElement('p');
+        p.className = 'qr-note';
+        p.textContent = words().tooLong;
+        el.append(p);
+        el.dataset.qr = 'none';
+        return;
+      }
+      const n = qr.modules.size;
+      const quiet = 4;
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = n + 2 * quiet;
+      const g = canvas.getContext('2d');
+      g.fillStyle = '#fff';
+      g.fillRect(0, 0, canvas.width, canvas.height);
+      g.fillStyle = '#000';
+      for (let r = 0; r < n; r++) {
+        for (let c = 0; c < n; c++) if (qr.modules.get(r, c)) g.fillRect(c + quiet, r + quiet, 1, 1);
+      }
+      canvas.setAttribute('aria-hidden', 'true');
+      el.append(canvas);
+      el.dataset.qr = `${qr.version}-${qr.errorCorrectionLevel.bit === 1 ? 'L' : 'M'}`;
+    })().catch((e) => this.log(`code: ${e && e.message}`));
+    this.codeJob = job;
+  }
+  // The fragment the page was opened with, plain for the game to read ('' for none).
+  async openedFragment() {
+    const f = location.hash.replace(/^#/, '');
+    return f.startsWith(PACK) ? unsqueeze(f) : '';
+  }
+  clearFragment() {
+    this.note('linkCleared', {});
+    if (location.hash) history.replaceState(history.state, '', location.pathname + location.search);
+  }
+
   async copy(text) {
     try {
       await navigator.clipboard.writeText(text);

@@ -145,9 +145,18 @@ addEventListener('keydown', (e) => {
 for (const type of ['pointerup', 'pointercancel']) addEventListener(type, () => engine && engine.pointer(0), true);
 
 // The back key: one history entry of our own that the back gesture pops.
-history.replaceState({ pelunix: 'base' }, '');
-history.pushState({ pelunix: 'guard' }, '');
-addEventListener('popstate', () => {
+// Only the entry on top keeps a list's link (#pack=…): once the game has dealt with it and
+// cleared it there, no entry of the page's history brings it back.
+const openedAt = location.href;
+history.replaceState({ pelunix: 'base' }, '', openedAt.split('#')[0]);
+history.pushState({ pelunix: 'guard' }, '', openedAt);
+addEventListener('popstate', (e) => {
+  // A link to the game opened in this tab (a new fragment) is no back gesture: its entry
+  // becomes the guard.
+  if (e.state === null) {
+    history.replaceState({ pelunix: 'guard' }, '');
+    return;
+  }
   if (engine) engine.back();
   history.pushState({ pelunix: 'guard' }, '');
 });
@@ -266,6 +275,11 @@ async function boot() {
   };
   await tellLanguage();
   addEventListener('languagechange', () => { tellLanguage(); });
+  // A list passed by link: the menu asks whether to add it.
+  const fragment = m.cwrap('pelunix_fragment', null, ['number']);
+  const tellFragment = async () => { fragment(...put(await device.openedFragment())); };
+  await tellFragment();
+  addEventListener('hashchange', () => { tellFragment(); });
   const seed = params.has('seed') ? Number(params.get('seed'))
     : crypto.getRandomValues(new Uint32Array(1))[0];
   api.start(seed, Number(params.get('screen')) || 0);

@@ -58,6 +58,7 @@ LocalStorage App::storage;
 
 std::unique_ptr<App> app;
 std::string pendingLanguage = "en";
+std::string pendingFragment;
 // Text from the page arrives here, on the heap, as UTF-8 with its length: a stored value or
 // a pack may be megabytes long, far more than the stack holds.
 std::vector<char> inbox;
@@ -111,11 +112,19 @@ EMSCRIPTEN_KEEPALIVE const char* pelunix_ui_text(const char* key) {
   return out.c_str();
 }
 
+// The fragment of the link the page was opened with (`length` bytes in the inbox), once the
+// page has made it plain; "" when there is none or the game has dealt with it.
+EMSCRIPTEN_KEEPALIVE void pelunix_fragment(size_t length) {
+  pendingFragment = fromInbox(0, length);
+  if (app) app->device.fragment = pendingFragment;
+}
+
 // Launches the app on `screen` (0: the splash).
 EMSCRIPTEN_KEEPALIVE void pelunix_start(double seed, int screen) {
   app.reset();
   app = std::make_unique<App>(static_cast<uint64_t>(seed));
   app->device.language = pendingLanguage;
+  app->device.fragment = pendingFragment;
   app->engine.launch(app->engine.hasScreen(screen) ? screen : 0);
 }
 

@@ -41,6 +41,13 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < 6; i++) HEAP32[(out >> 2) + i] = f[i];
   },
   pelunix_js_log: function (text) { Module.device.log(UTF8ToString(text)); },
+  pelunix_js_share_link: function (subject, text, fragment) {
+    Module.device.shareLink(UTF8ToString(subject), UTF8ToString(text), UTF8ToString(fragment));
+  },
+  pelunix_js_show_code: function (object, fragment) {
+    Module.device.showCode(UTF8ToString(object), UTF8ToString(fragment));
+  },
+  pelunix_js_clear_fragment: function () { Module.device.clearFragment(); },
   // Stored text crosses with its length, so a NUL in it stays text.
   pelunix_js_store_set: function (key, keyLength, value, valueLength) {
     var utf8 = new TextDecoder();

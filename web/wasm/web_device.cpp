@@ -25,6 +25,9 @@ void pelunix_js_quit();
 void pelunix_js_frame_rate(int fps);
 void pelunix_js_now(int* fields);
 void pelunix_js_log(const char* text);
+void pelunix_js_share_link(const char* subject, const char* text, const char* fragment);
+void pelunix_js_show_code(const char* object, const char* fragment);
+void pelunix_js_clear_fragment();
 }
 
 namespace pelunix {
@@ -60,6 +63,20 @@ void WebDevice::shareText(const std::string& headline, const std::string& subjec
   pelunix_js_share_text(headline.c_str(), subject.c_str(), text.c_str());
 }
 
+void WebDevice::shareLink(const std::string& subject, const std::string& text,
+                          const std::string& fragment) {
+  pelunix_js_share_link(subject.c_str(), text.c_str(), fragment.c_str());
+}
+
+void WebDevice::showCode(const std::string& object, const std::string& fragment) {
+  pelunix_js_show_code(object.c_str(), fragment.c_str());
+}
+
+void WebDevice::clearOpenedFragment() {
+  fragment.clear();
+  pelunix_js_clear_fragment();
+}
+
 bool WebDevice::capture(const std::string& file, int width, int height) {
   return pelunix_js_capture(file.c_str(), 0, 0, width, height, 0) != 0;
 }
@@ -68,8 +85,12 @@ bool WebDevice::captureArea(const std::string& file, int x, int y, int width, in
   return pelunix_js_capture(file.c_str(), x, y, width, height, 1) != 0;
 }
 
-bool WebDevice::hasGyroscope() { return pelunix_js_has_gyroscope() != 0; }
-bool WebDevice::gyroscopeOn() { return pelunix_js_gyroscope_on() != 0; }
+bool WebDevice::hasGyroscope() {
+  return pelunix_js_has_gyroscope() != 0;
+}
+bool WebDevice::gyroscopeOn() {
+  return pelunix_js_gyroscope_on() != 0;
+}
 
 Reachability WebDevice::reachability() {
   switch (pelunix_js_reachability()) {

@@ -15,6 +15,7 @@ class WebDevice final : public Device {
 
   std::string language = "en";  // navigator.languages[0], kept up to date by the page
   Vec3 attitude;                // the last gyroscope reading, in degrees
+  std::string fragment;         // of the link the page was opened with, made plain by the page
 
   void vibrate(int32_t ms) override;
   void vibratePattern(const std::vector<int64_t>& pattern, int repeat) override;
@@ -30,6 +31,11 @@ class WebDevice final : public Device {
   bool hasGyroscope() override;
   bool gyroscopeOn() override;
   std::string dataFolder() override { return "/opfs"; }
+  void shareLink(const std::string& subject, const std::string& text,
+                 const std::string& fragment) override;
+  void showCode(const std::string& object, const std::string& fragment) override;
+  std::string openedFragment() override { return fragment; }
+  void clearOpenedFragment() override;
   Reachability reachability() override;
   void post(const std::string& url, const std::string& contentType,
             const std::string& body) override;

@@ -1,0 +1,185 @@
+#include "lists/list_share.h"
+
+#include <algorithm>
+#include <set>
+
+#include "content/ui_texts.h"
+#include "core/keys.h"
+#include "core/language.h"
+#include "core/slots.h"
+#include "lists/custom_list.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+namespace {
+
+std::vector<std::string> storedTexts(const PreferenceStore& prefs, const SlotFamily& f) {
+  std::vector<std::string> out;
+  for (const auto& slot : filledSlots(prefs, f.prefix, prefs.getInt(f.highest)))
+    out.push_back(slot.text);
+  return out;
+}
+
+// The entries of `incoming` that neither the stored list nor an earlier entry already has.
+std::vector<std::string> newEntries(const std::vector<std::string>& stored,
+                                    const std::vector<std::string>& incoming) {
+  std::set<std::string, std::less<>> seen(stored.begin(), stored.end());
+  std::vector<std::string> out;
+  for (const auto& e : incoming)
+    if (seen.insert(e).second) out.push_back(e);
+  return out;
+}
+
+void replaceAll(std::string& s, std::string_view what, std::string_view with) {
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+    s.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string listCounts(std::string_view pattern, size_t truths, size_t dares) {
+  std::string out(pattern);
+  replaceAll(out, "{t}", std::to_string(truths));
+  replaceAll(out, "{d}", std::to_string(dares));
+  return out;
+}
+
+// ---- CompartirLista ----
+
+std::span<const Handler> CompartirLista::handlers() const {
+  static const Handler table[] = {
+      {"Compartir", handler<&CompartirLista::Compartir>},
+      {"EnviarEnlace", handler<&CompartirLista::EnviarEnlace>},
+  };
+  return table;
+}
+
+void CompartirLista::remap(const ObjectMap& map) {
+  remapRef(map, panel);
+  remapRef(map, code);
+  remapRef(map, fuera);
+}
+
+std::string CompartirLista::text(std::string_view key) const {
+  return std::string(content::uiText(key, currentLanguage(device()).value_or(Language::English)));
+}
+
+void CompartirLista::Compartir() {
+  const auto fitted =
+      lists::fitForSharing(storedTexts(prefs(), kTruthList), storedTexts(prefs(), kDareList));
+  if (fitted.list.truths.empty() && fitted.list.dares.empty()) {
+    device().toast(text(fitted.leftOut ? "share.nothingFits" : "share.empty"), 3.5, "top");
+    return;
+  }
+  fragment = std::string(lists::kPackFragment) + lists::encodePack(fitted.list);
+  if (resumen)
+    resumen->text =
+        listCounts(text("share.counts"), fitted.list.truths.size(), fitted.list.dares.size());
+  if (fuera) {
+    fuera->setActive(fitted.leftOut > 0);
+    if (fuera->label) {
+      fuera->label->text = text("share.leftOut");
+      replaceAll(fuera->label->text, "{n}", std::to_string(fitted.leftOut));
+    }
+  }
+  setShown(panel, true);
+  if (code) device().showCode(code->name, fragment);
+  log("Lista compartida: " + std::to_string(fragment.size()) + " caracteres");
+}
+
+void CompartirLista::EnviarEnlace() {
+  if (fragment.empty()) return;
+  device().shareLink(text("share.subject"), text("share.text"), fragment);
+}
+
+// ---- ImportarLista ----
+
+std::span<const Handler> ImportarLista::handlers() const {
+  static const Handler table[] = {
+      {"Agregar", handler<&ImportarLista::Agregar>},
+      {"Cancelar", handler<&ImportarLista::Cancelar>},
+  };
+  return table;
+}
+
+void ImportarLista::remap(const ObjectMap& map) {
+  for (ScreenObject** ref : {&panel, &addButton, &cancelButton, &okButton}) remapRef(map, *ref);
+  remapRef(map, editor);
+}
+
+std::string ImportarLista::text(std::string_view key) const {
+  return std::string(content::uiText(key, currentLanguage(device()).value_or(Language::English)));
+}
+
+void ImportarLista::update() {
+  // A link opened while the menu runs (the page's fragment changed) counts as well.
+  if (!current_.empty()) return;
+  const std::string fragment = device().openedFragment();
+  if (fragment.starts_with(lists::kPackFragment) && fragment != handled_) open(fragment);
+}
+
+void ImportarLista::open(const std::string& fragment) {
+  current_ = fragment;
+  nuevas = {};
+  const lists::PackResult pack = lists::decodePack(fragment);
+  bool adds = false;
+  if (pack.error != lists::PackError::None) {
+    if (pregunta) pregunta->text = text(lists::packErrorKey(pack.error));
+    log("Lista compartida ilegible: " + std::string(lists::packErrorKey(pack.error)));
+  } else {
+    nuevas.truths = newEntries(storedTexts(prefs(), kTruthList), pack.list.truths);
+    nuevas.dares = newEntries(storedTexts(prefs(), kDareList), pack.list.dares);
+    adds = !nuevas.truths.empty() || !nuevas.dares.empty();
+    if (pregunta) pregunta->text = text(adds ? "import.question" : "import.nothingNew");
+  }
+  if (resumen)
+    resumen->text =
+        adds ? listCounts(text("share.counts"), nuevas.truths.size(), nuevas.dares.size()) : "";
+  // The preview: the first new truths, then the first new dares, as plain text.
+  std::vector<const std::string*> first;
+  for (const auto* kind : {&nuevas.truths, &nuevas.dares})
+    for (const auto& e : *kind) first.push_back(&e);
+  for (size_t i = 0; i < vista.size(); ++i)
+    if (vista[i]) vista[i]->text = i < first.size() ? *first[i] : "";
+  if (mas) {
+    mas->text.clear();
+    if (first.size() > vista.size()) {
+      mas->text = text("import.more");
+      replaceAll(mas->text, "{n}", std::to_string(first.size() - vista.size()));
+    }
+  }
+  setShown(addButton, adds);
+  setShown(cancelButton, adds);
+  setShown(okButton, !adds);
+  setShown(panel, true);
+}
+
+void ImportarLista::Agregar() {
+  for (const auto& e : nuevas.truths) appendSlot(prefs(), kTruthList, e);
+  for (const auto& e : nuevas.dares) appendSlot(prefs(), kDareList, e);
+  log("Lista agregada: " + std::to_string(nuevas.truths.size()) + " verdades, " +
+      std::to_string(nuevas.dares.size()) + " retos");
+  const std::string said =
+      listCounts(text("import.added"), nuevas.truths.size(), nuevas.dares.size());
+  nuevas = {};
+  // The editor shows the new rows at once when it has been opened already.
+  if (editor && editor->started()) editor->MostrarPlayersCreados();
+  close();
+  device().toast(said, 3, "top");
+}
+
+void ImportarLista::Cancelar() {
+  nuevas = {};
+  close();
+}
+
+void ImportarLista::close() {
+  setShown(panel, false);
+  // A device that keeps the fragment must not reopen the same list.
+  handled_ = std::move(current_);
+  current_.clear();
+  device().clearOpenedFragment();
+}
+
+}  // namespace pelunix
