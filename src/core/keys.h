@@ -16,8 +16,8 @@ inline constexpr std::string_view kSoundStado = "SoundStado";  // int: music 1 o
 inline constexpr std::string_view kBottle = "bottle";          // int: bottle skin 0..2
 
 // Bottle game roster
-inline constexpr std::string_view kPlayerSlot = "j";              // string family j1, j2, ...
-inline constexpr std::string_view kPlayerb = "playerb";           // int: highest slot used
+inline constexpr std::string_view kPlayerSlot = "j";             // string family j1, j2, ...
+inline constexpr std::string_view kPlayerb = "playerb";          // int: highest slot used
 inline constexpr std::string_view kPlayercount = "playercount";  // int: non-empty slots
 
 // Custom truths and dares
@@ -29,6 +29,9 @@ inline constexpr std::string_view kVerdacount = "verdacount";
 inline constexpr std::string_view kRetocount = "retocount";
 inline constexpr std::string_view kXprefV = "xprefV";
 inline constexpr std::string_view kXprefR = "xprefR";
+// The slots the compact editor appended since its clear: "3 7 9"
+inline constexpr std::string_view kXslotsV = "xslotsV";
+inline constexpr std::string_view kXslotsR = "xslotsR";
 
 // Couples roster
 inline constexpr std::string_view kWomanSlot = "M";  // string family
@@ -39,6 +42,8 @@ inline constexpr std::string_view kMcount = "mcount";
 inline constexpr std::string_view kHcount = "hcount";
 inline constexpr std::string_view kXprefM = "xprefM";
 inline constexpr std::string_view kXprefH = "xprefH";
+inline constexpr std::string_view kXslotsM = "xslotsM";
+inline constexpr std::string_view kXslotsH = "xslotsH";
 
 // Counters and first-run markers
 inline constexpr std::string_view kRounds = "Rounds";
@@ -55,10 +60,10 @@ inline constexpr std::string_view kDescarga = "Descarga";
 inline constexpr std::string_view kPlaycount = "Playcount";
 
 // Written by the fixed-slot editors
-inline constexpr std::string_view kRetoSlot = "Reto";        // 1..10
-inline constexpr std::string_view kVetoSlot = "Veto";        // 1..10
-inline constexpr std::string_view kRetoPreset = "RetoP";     // 1..15
-inline constexpr std::string_view kVerdadPreset = "VerdadP"; // 1..15
+inline constexpr std::string_view kRetoSlot = "Reto";              // 1..10
+inline constexpr std::string_view kVetoSlot = "Veto";              // 1..10
+inline constexpr std::string_view kRetoPreset = "RetoP";           // 1..15
+inline constexpr std::string_view kVerdadPreset = "VerdadP";       // 1..15
 inline constexpr std::string_view kRetoPairPreset = "RetoPA";      // 1..15
 inline constexpr std::string_view kVerdadPairPreset = "VerdadPA";  // 1..15
 inline constexpr std::string_view kNretos = "Nretos";
