@@ -88,7 +88,7 @@ void AnadirHyM::CheckIni() {
   invokeAfter(kRecheckDelay, [this] { ComproStado(); });
 }
 
-void AnadirHyM::append(const ScreenObject* from) {
+void AnadirHyM::append(ScreenObject* from) {
   // An empty text is stored too, and counts. The name takes the roster's next free slot and
   // keeps the roster's counts, so the roster panel and the couples game see it.
   const std::string text = from && from->input ? from->input->text : "";
@@ -107,6 +107,8 @@ void AnadirHyM::append(const ScreenObject* from) {
     xpresfH = typed;
     ar = key;
   }
+  // The next name starts in an empty field, as on the roster panel.
+  if (from && from->input) from->input->text.clear();
 }
 
 void AnadirHyM::AnadeMoH() {

@@ -65,7 +65,7 @@ class AnadirHyM : public Behaviour<AnadirHyM> {
 
  private:
   void applyLook();
-  void append(const ScreenObject* from);
+  void append(ScreenObject* from);
 };
 
 }  // namespace pelunix

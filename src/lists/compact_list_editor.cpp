@@ -102,6 +102,8 @@ void AnadirVoR::AnadeVoR() {
     ar = keys::numbered(list.prefix, n);
   }
   log("toco añadir");
+  // The next entry starts in an empty field, as in the list editor.
+  if (inputext && inputext->input) inputext->input->text.clear();
 }
 
 void AnadirVoR::MosVoRCreados() {
