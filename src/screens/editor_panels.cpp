@@ -171,19 +171,20 @@ struct SlotPageParts {
 ScreenObject& slotPage(Scene& s, ScreenObject& panel, const SlotPageNames& n, SlotPageParts p,
                        InputData& editor, bool shown, SoundClick& click) {
   auto& page = group(s, n.page, &panel, {0, 0, 1080, 1920}, "group", shown);
-  localized(s, std::string(n.page) + ".title", &page, n.titleKey, {0, 820, 1000, 120}, "heading");
-  localized(s, std::string(n.page) + ".slots", &page, "slots.count", {-370, 640, 300, 110});
+  // "RetoInterfa.show": the page's own objects go by its short name.
+  const std::string own = std::string(n.page).substr(std::string(n.page).find('.') + 1);
+  localized(s, own + ".title", &page, n.titleKey, {0, 820, 1000, 120}, "heading");
+  localized(s, own + ".slots", &page, "slots.count", {-370, 640, 300, 110});
   p.minus = &stepper(s, n.minus, page, "−", {-150, 640, 130, 130}, "a11y.fewerSlots", editor,
                      n.minusHandler, click);
   p.count = &*text(s, n.count, &page, "", {0, 640, 160, 110}, "counter").label;
   p.plus = &stepper(s, n.plus, page, "+", {150, 640, 130, 130}, "a11y.moreSlots", editor,
                     n.plusHandler, click);
-  action(s, std::string(n.page) + ".show", page, "slots.show", {380, 640, 260, 120},
-         "button secondary", editor, "GenerarLisVoR", click);
+  action(s, own + ".show", page, "slots.show", {380, 640, 260, 120}, "button secondary", editor,
+         "GenerarLisVoR", click);
 
   const float slotsHeight = kSlotHeight * static_cast<float>(p.rows.size());
-  auto& slots =
-      scrollList(s, std::string(n.page) + ".slotList", page, {0, 300, kWidth, 440}, slotsHeight);
+  auto& slots = scrollList(s, own + ".slotList", page, {0, 300, kWidth, 440}, slotsHeight);
   for (size_t i = 0; i < p.rows.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     auto& row =
@@ -195,10 +196,9 @@ ScreenObject& slotPage(Scene& s, ScreenObject& panel, const SlotPageNames& n, Sl
                                   n.placeholder, {0, 0, kWidth - 40, 115});
   }
 
-  localized(s, std::string(n.page) + ".presets", &page, "slots.presets", {0, 10, 1000, 80}, "hint");
+  localized(s, own + ".presets", &page, "slots.presets", {0, 10, 1000, 80}, "hint");
   const float presetsHeight = kPresetHeight * static_cast<float>(p.presetInputs.size());
-  auto& presets = scrollList(s, std::string(n.page) + ".presetList", page, {0, -320, kWidth, 540},
-                             presetsHeight);
+  auto& presets = scrollList(s, own + ".presetList", page, {0, -320, kWidth, 540}, presetsHeight);
   for (size_t i = 0; i < p.presetInputs.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     const float y = rowY(presetsHeight, kPresetHeight, static_cast<int>(i));

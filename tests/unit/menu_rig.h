@@ -17,10 +17,12 @@ namespace pelunix::testing {
 
 // A phone that remembers its vibrations and sounds.
 struct MenuPhone : Device {
+  std::string language = "en";
   std::vector<int32_t> vibrations;
   std::vector<std::string> clips;
   void vibrate(int32_t ms) override { vibrations.push_back(ms); }
   void playSound(const std::string&, const std::string& clip) override { clips.push_back(clip); }
+  std::string systemLanguage() override { return language; }
 };
 
 struct MenuRig : ScreenDriver<MenuRig> {
