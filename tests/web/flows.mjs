@@ -248,6 +248,7 @@ export async function visitListEditors(page, look = async () => {}) {
   await tap(page, 'NumeroVoR.setList');
   await shown(page, 'InputData.iR1').waitFor();
   await tap(page, 'InputData.MasRetos');
+  await tap(page, 'InputData.GenerarLisVoR');
   await look('set list, dares');
   await shown(page, 'InputData.iR1').tap();
   await page.keyboard.type('Dance');
