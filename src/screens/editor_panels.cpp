@@ -22,8 +22,9 @@ using namespace layout;
 
 namespace {
 constexpr float kWidth = 1000;
-constexpr float kSlotHeight = 130;
-constexpr float kPresetHeight = 250;
+// Rows are as tall as an input at a small phone's touch size.
+constexpr float kSlotHeight = 180;
+constexpr float kPresetHeight = 330;
 // Where a panel's own buttons sit, clear of its close button at a small phone's touch size.
 constexpr float kActionY = -680;
 constexpr std::string_view kListArea = "Content Ui Retos";
@@ -110,7 +111,7 @@ Label& quickListing(Scene& s, std::string backName, std::string labelName, Scree
 // ---- the quick add of truths and dares ----
 
 ScreenObject& buildQuickList(Scene& s, ScreenObject& root, SoundClick& click) {
-  auto& panel = closablePanel(s, "Quick Panel", &root, {0, 0, 1080, 1920}, "panel custom");
+  auto& panel = closablePanel(s, "Quick Panel", &root, {0, 0, 1080, 1920}, "panel custom editor");
   localized(s, "Quick Panel.title", &panel, "quick.title", {0, 820, 1000, 120}, "heading");
   auto& editor = s.add<AnadirVoR>(panel);
   editor.inputVerdad = editor.panelVerd = "field-truth";
@@ -175,12 +176,12 @@ ScreenObject& slotPage(Scene& s, ScreenObject& panel, const SlotPageNames& n, Sl
   const std::string own = std::string(n.page).substr(std::string(n.page).find('.') + 1);
   localized(s, own + ".title", &page, n.titleKey, {0, 820, 1000, 120}, "heading");
   localized(s, own + ".slots", &page, "slots.count", {-370, 640, 300, 110});
-  p.minus = &stepper(s, n.minus, page, "−", {-150, 640, 130, 130}, "a11y.fewerSlots", editor,
+  p.minus = &stepper(s, n.minus, page, "−", {-170, 640, 130, 130}, "a11y.fewerSlots", editor,
                      n.minusHandler, click);
   p.count = &*text(s, n.count, &page, "", {0, 640, 160, 110}, "counter").label;
-  p.plus = &stepper(s, n.plus, page, "+", {150, 640, 130, 130}, "a11y.moreSlots", editor,
+  p.plus = &stepper(s, n.plus, page, "+", {170, 640, 130, 130}, "a11y.moreSlots", editor,
                     n.plusHandler, click);
-  action(s, own + ".show", page, "slots.show", {380, 640, 260, 120}, "button secondary", editor,
+  action(s, own + ".show", page, "slots.show", {400, 640, 240, 120}, "button secondary", editor,
          "GenerarLisVoR", click);
 
   const float slotsHeight = kSlotHeight * static_cast<float>(p.rows.size());
@@ -193,7 +194,7 @@ ScreenObject& slotPage(Scene& s, ScreenObject& panel, const SlotPageNames& n, Sl
               "group slot-row");
     p.rows[i] = &row;
     p.inputs[i] = &localizedInput(s, indexed(std::string("InputData.") + n.slotInput, k), &row,
-                                  n.placeholder, {0, 0, kWidth - 40, 115});
+                                  n.placeholder, {0, 0, kWidth - 40, 165});
   }
 
   localized(s, own + ".presets", &page, "slots.presets", {0, 10, 1000, 80}, "hint");
@@ -203,16 +204,17 @@ ScreenObject& slotPage(Scene& s, ScreenObject& panel, const SlotPageNames& n, Sl
     const int k = static_cast<int>(i) + 1;
     const float y = rowY(presetsHeight, kPresetHeight, static_cast<int>(i));
     p.presetLabels[i] = &*text(s, indexed(std::string("InputData.") + n.presetLabel, k), &presets,
-                               "", {0, y + 60, kWidth - 40, 110})
+                               "", {0, y + 80, kWidth - 40, 140})
                               .label;
     p.presetInputs[i] = &localizedInput(s, indexed(std::string("InputData.") + n.presetInput, k),
-                                        &presets, "slots.own", {0, y - 60, kWidth - 40, 110});
+                                        &presets, "slots.own", {0, y - 85, kWidth - 40, 160});
   }
   return page;
 }
 
 ScreenObject& buildSetList(Scene& s, ScreenObject& root, SoundClick& click) {
-  auto& panel = closablePanel(s, "InputData Panel", &root, {0, 0, 1080, 1920}, "panel custom");
+  auto& panel =
+      closablePanel(s, "InputData Panel", &root, {0, 0, 1080, 1920}, "panel custom editor");
   auto& editor = s.add<InputData>(panel);
   const SlotPageNames dares{"InputData.RetoInterfa",
                             "slots.dareTitle",
@@ -262,7 +264,8 @@ ScreenObject& buildSetList(Scene& s, ScreenObject& root, SoundClick& click) {
 // ---- the couples' quick add ----
 
 ScreenObject& buildQuickCouples(Scene& s, ScreenObject& root, SoundClick& click) {
-  auto& panel = closablePanel(s, "Couples Quick Panel", &root, {0, 0, 1080, 1920}, "panel custom");
+  auto& panel =
+      closablePanel(s, "Couples Quick Panel", &root, {0, 0, 1080, 1920}, "panel custom editor");
   localized(s, "Couples Quick Panel.title", &panel, "quick.title", {0, 820, 1000, 120}, "heading");
   auto& editor = s.add<AnadirHyM>(panel);
   editor.inputMu = editor.panelMu = "field-woman";
@@ -308,7 +311,8 @@ struct NameSide {
 };
 
 ScreenObject& buildNameSlots(Scene& s, ScreenObject& root, SoundClick& click) {
-  auto& panel = closablePanel(s, "InputPareja Panel", &root, {0, 0, 1080, 1920}, "panel custom");
+  auto& panel =
+      closablePanel(s, "InputPareja Panel", &root, {0, 0, 1080, 1920}, "panel custom editor");
   auto& editor = s.add<InputPareja>(panel);
 
   auto& names = group(s, "InputPareja.AñadirHombreMujer", &panel, {0, 0, 1080, 1920});
@@ -341,7 +345,7 @@ ScreenObject& buildNameSlots(Scene& s, ScreenObject& root, SoundClick& click) {
                         "group slot-row");
       rows[static_cast<size_t>(i)] = &row;
       auto& field = localizedInput(s, indexed(std::string("InputPareja.") + side.slot, i + 1), &row,
-                                   side.placeholder, {0, 0, kWidth / 2 - 40, 115});
+                                   side.placeholder, {0, 0, kWidth / 2 - 40, 165});
       field.input->maxLength = kNameLength;
       inputs[static_cast<size_t>(i)] = &field;
     }
@@ -365,10 +369,10 @@ ScreenObject& buildNameSlots(Scene& s, ScreenObject& root, SoundClick& click) {
     const size_t at = static_cast<size_t>(k - 1);
     const float y = rowY(presetsHeight, kPresetHeight, i);
     auto& label = *text(s, indexed(dare ? "InputPareja.PRP" : "InputPareja.PVP", k), &plist, "",
-                        {0, y + 60, kWidth - 40, 110})
+                        {0, y + 80, kWidth - 40, 140})
                        .label;
     auto& field = localizedInput(s, indexed(dare ? "InputPareja.iRP" : "InputPareja.iVP", k),
-                                 &plist, "slots.own", {0, y - 60, kWidth - 40, 110});
+                                 &plist, "slots.own", {0, y - 85, kWidth - 40, 160});
     (dare ? editor.PRP : editor.PVP)[at] = &label;
     (dare ? editor.iRP : editor.iVP)[at] = &field;
   }
