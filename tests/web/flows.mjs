@@ -272,9 +272,8 @@ export async function visitCouplesEditors(page, look = async () => {}) {
   await look('name slots');
   for (const slot of ['M1', 'M2', 'M3', 'H1', 'H2', 'H3']) {
     const field = shown(page, `InputPareja.${slot}`);
-    if (await field.inputValue()) continue;
-    await field.tap();
-    await page.keyboard.type(`${slot} name`);
+    // Filled in place: sideways, a focused field moves the stage while the next tap lands.
+    if (!(await field.inputValue())) await field.fill(`${slot} name`);
   }
   await tap(page, 'InputPareja.AñadirMujeresHombres');
   await shown(page, 'InputPareja.iRP1').waitFor();
