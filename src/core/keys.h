@@ -30,6 +30,9 @@ inline constexpr std::string_view kVerdacount = "verdacount";
 inline constexpr std::string_view kRetocount = "retocount";
 inline constexpr std::string_view kXprefV = "xprefV";
 inline constexpr std::string_view kXprefR = "xprefR";
+// The slots the compact editor appended since its clear: "3 7 9"
+inline constexpr std::string_view kXslotsV = "xslotsV";
+inline constexpr std::string_view kXslotsR = "xslotsR";
 
 // Couples roster
 inline constexpr std::string_view kWomanSlot = "M";  // string family
@@ -40,6 +43,8 @@ inline constexpr std::string_view kMcount = "mcount";
 inline constexpr std::string_view kHcount = "hcount";
 inline constexpr std::string_view kXprefM = "xprefM";
 inline constexpr std::string_view kXprefH = "xprefH";
+inline constexpr std::string_view kXslotsM = "xslotsM";
+inline constexpr std::string_view kXslotsH = "xslotsH";
 
 // Counters and first-run markers
 inline constexpr std::string_view kRounds = "Rounds";
@@ -96,6 +101,8 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kRetocount, KeyType::Int},
     {kXprefV, KeyType::Int},
     {kXprefR, KeyType::Int},
+    {kXslotsV, KeyType::String},
+    {kXslotsR, KeyType::String},
     {kWomanSlot, KeyType::String, true},
     {kManSlot, KeyType::String, true},
     {kCountMreal, KeyType::Int},
@@ -104,6 +111,8 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kHcount, KeyType::Int},
     {kXprefM, KeyType::Int},
     {kXprefH, KeyType::Int},
+    {kXslotsM, KeyType::String},
+    {kXslotsH, KeyType::String},
     {kRounds, KeyType::Int},
     {kIniCount, KeyType::Int},
     {kInicio, KeyType::Int},

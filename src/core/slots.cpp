@@ -49,16 +49,49 @@ int32_t recountSlots(PreferenceStore& prefs, const SlotFamily& family) {
   return count;
 }
 
-int32_t appendSlot(PreferenceStore& prefs, const SlotFamily& family, const std::string& text) {
+int32_t nextFreeSlot(const PreferenceStore& prefs, const SlotFamily& family) {
   int32_t last = prefs.getInt(family.highest);
   const auto stored = filledSlots(prefs, family.prefix, std::numeric_limits<int32_t>::max());
   if (!stored.empty()) last = std::max(last, stored.back().index);
-  const int32_t n = nextSlot(last);
+  return nextSlot(last);
+}
+
+int32_t appendSlot(PreferenceStore& prefs, const SlotFamily& family, const std::string& text) {
+  const int32_t n = nextFreeSlot(prefs, family);
   if (n == 0) return 0;
   prefs.setString(keys::numbered(family.prefix, n), text);
   prefs.setInt(family.highest, n);
   recountSlots(prefs, family);
   return n;
+}
+
+std::vector<int32_t> recordedSlots(const PreferenceStore& prefs, std::string_view record) {
+  std::vector<int32_t> out;
+  const std::string text = prefs.getString(record);
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    // A damaged record keeps only what reads as slot numbers.
+    if (const int32_t n = slotIndex(std::string_view(text).substr(at, end - at), ""); n > 0)
+      out.push_back(n);
+    at = end + 1;
+  }
+  return out;
+}
+
+void recordSlot(PreferenceStore& prefs, std::string_view record, int32_t slot) {
+  std::string text = prefs.getString(record);
+  if (!text.empty()) text += ' ';
+  text += std::to_string(slot);
+  prefs.setString(record, text);
+}
+
+void removeRecordedSlots(PreferenceStore& prefs, const SlotFamily& family,
+                         std::string_view record) {
+  for (const int32_t n : recordedSlots(prefs, record))
+    prefs.remove(keys::numbered(family.prefix, n));
+  prefs.remove(record);
+  recountSlots(prefs, family);
 }
 
 int32_t plus(int32_t v, int32_t n) {

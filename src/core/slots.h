@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/keys.h"
 #include "platform/preferences.h"
 
 namespace pelunix {
@@ -35,13 +36,32 @@ struct SlotFamily {
   std::string_view count;    // "verdacount"
 };
 
+// The families that more than one editor writes: the custom truths and dares, the couples
+// roster's women and men.
+inline constexpr SlotFamily kTruthFamily{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
+inline constexpr SlotFamily kDareFamily{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
+inline constexpr SlotFamily kWomanFamily{keys::kCountMreal, keys::kWomanSlot, keys::kMcount};
+inline constexpr SlotFamily kManFamily{keys::kCountHreal, keys::kManSlot, keys::kHcount};
+
 // Sets the family's count to its filled slots and returns it.
 int32_t recountSlots(PreferenceStore& prefs, const SlotFamily& family);
+
+// The family's next free slot: after the high-water mark and after every slot that holds
+// text, or 0 when no slot number is left.
+int32_t nextFreeSlot(const PreferenceStore& prefs, const SlotFamily& family);
 
 // Stores text in the family's next free slot: after the high-water mark and after every
 // slot that holds text (also one above the mark), so nothing stored is written over. Raises
 // the mark, recounts, and returns the slot number, or 0 when no slot number is left.
 int32_t appendSlot(PreferenceStore& prefs, const SlotFamily& family, const std::string& text);
+
+// The slots an editor appended to a shared family, kept under a key of its own as decimal
+// slot numbers separated by spaces ("3 7 9"), so that its clear removes its own entries and
+// no other editor's.
+std::vector<int32_t> recordedSlots(const PreferenceStore& prefs, std::string_view record);
+void recordSlot(PreferenceStore& prefs, std::string_view record, int32_t slot);
+// Removes every recorded slot of the family, forgets the record and recounts the family.
+void removeRecordedSlots(PreferenceStore& prefs, const SlotFamily& family, std::string_view record);
 
 // Counters that a damaged store cannot push past the int range.
 int32_t plus(int32_t v, int32_t n);

@@ -11,19 +11,6 @@ namespace {
 constexpr double kRecheckDelay = 10.0;
 constexpr double kLoadDelay = 6.0;
 
-void playOrStop(ScreenObject* o, bool play) {
-  if (!o || !o->animator) return;
-  if (play) {
-    o->animator->play(std::string(kSwitchChosenState));
-  } else {
-    o->animator->stop();
-  }
-}
-
-void setPicture(ScreenObject* o, const std::string& asset) {
-  if (o && o->picture) o->picture->asset = asset;
-}
-
 void setText(Label* l, const std::string& text) {
   if (l) l->text = text;
 }
@@ -58,10 +45,10 @@ void AnadirHyM::start() {
 }
 
 void AnadirHyM::applyLook() {
-  playOrStop(botonHombre, !HyM);
-  playOrStop(botonMujer, HyM);
-  setPicture(fondoInput, HyM ? inputMu : inputHom);
-  setPicture(fondoLista, HyM ? panelMu : panelHom);
+  playOrStop(botonHombre, !HyM, kSwitchChosenState);
+  playOrStop(botonMujer, HyM, kSwitchChosenState);
+  setPictureAsset(fondoInput, HyM ? inputMu : inputHom);
+  setPictureAsset(fondoLista, HyM ? panelMu : panelHom);
 }
 
 void AnadirHyM::CambiarAMujer() {
@@ -89,22 +76,27 @@ void AnadirHyM::CheckIni() {
   invokeAfter(kRecheckDelay, [this] { ComproStado(); });
 }
 
-void AnadirHyM::append(const ScreenObject* from) {
-  // An empty text is stored too, and counts.
+void AnadirHyM::append(ScreenObject* from) {
+  // An empty text is stored too, and counts. The name takes the roster's next free slot and
+  // keeps the roster's counts, so the roster panel and the couples game see it.
   const std::string text = from && from->input ? from->input->text : "";
+  const SlotFamily& list = HyM ? kWomanFamily : kManFamily;
+  const int32_t n = appendSlot(prefs(), list, text);
+  if (n == 0) return;  // no slot number left
+  recordSlot(prefs(), HyM ? keys::kXslotsM : keys::kXslotsH, n);
   const std::string_view counter = HyM ? keys::kXprefM : keys::kXprefH;
-  const int32_t n = nextSlot(prefs().getInt(counter));
-  if (n == 0) return;  // no index left after the counter
-  const std::string key = keys::numbered(HyM ? keys::kWomanSlot : keys::kManSlot, n);
-  prefs().setInt(counter, n);
-  prefs().setString(key, text);
+  const int32_t typed = plusOne(prefs().getInt(counter));
+  prefs().setInt(counter, typed);
+  const std::string key = keys::numbered(list.prefix, n);
   if (HyM) {
-    xpresfM = n;
+    xpresfM = typed;
     av = key;
   } else {
-    xpresfH = n;
+    xpresfH = typed;
     ar = key;
   }
+  // The next name starts in an empty field, as on the roster panel.
+  if (from && from->input) from->input->text.clear();
 }
 
 void AnadirHyM::AnadeMoH() {
@@ -121,13 +113,16 @@ void AnadirHyM::MosMyHCreados() {
   setText(showtxtExtreme, "");
   xpresfM = prefs().getInt(keys::kXprefM);
   xpresfH = prefs().getInt(keys::kXprefH);
-  setText(totalMujerNormal, std::to_string(xpresfM));
-  setText(totalMujerExtremoP, std::to_string(xpresfM));
-  setText(totalHombreNormal, std::to_string(xpresfH));
-  setText(totalHombreExtremoP, std::to_string(xpresfH));
+  // The counts and names of the roster itself, whichever editor typed them.
+  const int32_t women = recountSlots(prefs(), kWomanFamily);
+  const int32_t men = recountSlots(prefs(), kManFamily);
+  setText(totalMujerNormal, std::to_string(women));
+  setText(totalMujerExtremoP, std::to_string(women));
+  setText(totalHombreNormal, std::to_string(men));
+  setText(totalHombreExtremoP, std::to_string(men));
+  const SlotFamily& list = HyM ? kWomanFamily : kManFamily;
   std::string listed;
-  for (const auto& slot :
-       filledSlots(prefs(), HyM ? keys::kWomanSlot : keys::kManSlot, HyM ? xpresfM : xpresfH)) {
+  for (const auto& slot : filledSlots(prefs(), list.prefix, prefs().getInt(list.highest))) {
     infiString = slot.text;
     listed += "\n" + slot.text;
   }
@@ -136,14 +131,9 @@ void AnadirHyM::MosMyHCreados() {
 }
 
 void AnadirHyM::EliminarMyH() {
-  // Every name this editor's counters reach reads empty afterwards. Only slots that hold a
-  // name are written, so a damaged counter cannot make the clear write without end.
-  const int32_t women = prefs().getInt(keys::kXprefM);
-  const int32_t men = prefs().getInt(keys::kXprefH);
-  for (const auto& slot : filledSlots(prefs(), keys::kWomanSlot, women))
-    prefs().setString(keys::numbered(keys::kWomanSlot, slot.index), "");
-  for (const auto& slot : filledSlots(prefs(), keys::kManSlot, men))
-    prefs().setString(keys::numbered(keys::kManSlot, slot.index), "");
+  // Only the names typed here go; the roster's own stay, and its counts stay true.
+  removeRecordedSlots(prefs(), kWomanFamily, keys::kXslotsM);
+  removeRecordedSlots(prefs(), kManFamily, keys::kXslotsH);
   prefs().setInt(keys::kXprefM, 0);
   prefs().setInt(keys::kXprefH, 0);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The compact couples editor `AñadirHyM`: one text input with a women/men switch that
-// appends names to "M"+n or "H"+n under its own counters "xprefM" and "xprefH", and lists
-// the selected gender's names in two multi-line labels (its normal and its extreme panel).
-// It keeps none of the roster panel's counters, so names entered only here reach the
-// couples game only where the roster's high-water marks cover their slots.
+// appends names to the couples roster ("M"+n, "H"+n) and lists the selected gender's names
+// in two multi-line labels (its normal and its extreme panel). An append takes the roster's
+// next free slot and keeps its counts, so the roster panel and the couples game see every
+// name typed here; "xprefM" and "xprefH" count the names typed here since the clear, and
+// "xslotsM" and "xslotsH" record their slots so that the clear removes only those.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,7 +72,7 @@ class AnadirHyM : public Behaviour<AnadirHyM> {
 
  private:
   void applyLook();
-  void append(const ScreenObject* from);
+  void append(ScreenObject* from);
 };
 
 }  // namespace pelunix

@@ -121,13 +121,11 @@ void AddMyH::AnadirM() {
   if (!inputM || !inputM->input) return;
   const std::string name = inputM->input->text;
   if (name.empty()) return;
-  const int32_t n = nextSlot(prefs().getInt(keys::kCountMreal));
+  // The next free slot of the family, which the compact and fixed-slot editors share.
+  const int32_t n = appendSlot(prefs(), kWomanFamily, name);
   if (n == 0) return;  // every index is taken: nothing can be numbered after it
   incremtM = n;
   Mkey = keys::numbered(keys::kWomanSlot, n);
-  prefs().setInt(keys::kCountMreal, n);
-  prefs().setString(Mkey, name);
-  prefs().setInt(keys::kMcount, plusOne(prefs().getInt(keys::kMcount)));
   for (int32_t i = 0; i < itemCount; ++i)
     makeRow(scene(), rowTemplateM, object(), name, Mkey, &dataMbutton::mDataStri);
   layOut();
@@ -139,13 +137,11 @@ void AddMyH::AnadirH() {
   if (!inputH || !inputH->input) return;
   const std::string name = inputH->input->text;
   if (name.empty()) return;
-  const int32_t n = nextSlot(prefs().getInt(keys::kCountHreal));
+  // The next free slot of the family, which the compact and fixed-slot editors share.
+  const int32_t n = appendSlot(prefs(), kManFamily, name);
   if (n == 0) return;
   incremtH = n;
   HKey = keys::numbered(keys::kManSlot, n);
-  prefs().setInt(keys::kCountHreal, n);
-  prefs().setString(HKey, name);
-  prefs().setInt(keys::kHcount, plusOne(prefs().getInt(keys::kHcount)));
   for (int32_t i = 0; i < itemCount; ++i)
     makeRow(scene(), rowTemplateH, object(), name, HKey, &dataHbutton::hDataStri);
   layOut();

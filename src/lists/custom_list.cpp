@@ -115,24 +115,24 @@ bool AddVoR::addEntry(const SlotFamily& list, ScreenObject* input, int32_t& incr
 }
 
 void AddVoR::AnadirVerdad() {
-  if (addEntry(kTruthList, inputVerdad, incremtVerdad, verdakey, verdadRowTemplate,
+  if (addEntry(kTruthFamily, inputVerdad, incremtVerdad, verdakey, verdadRowTemplate,
                &AddVdata::vDataStri))
     SoloMostrarVerdades();
 }
 
 void AddVoR::AnadirRetos() {
-  if (addEntry(kDareList, inputReto, incremtReto, retoKey, retoRowTemplate, &AddRdata::rDataStri))
+  if (addEntry(kDareFamily, inputReto, incremtReto, retoKey, retoRowTemplate, &AddRdata::rDataStri))
     SoloMostrarRetos();
 }
 
 void AddVoR::SoloMostrarVerdades() {
-  const int32_t count = recount(prefs(), kTruthList, getVerdades);
+  const int32_t count = recount(prefs(), kTruthFamily, getVerdades);
   if (totalVerdades) totalVerdades->text = std::to_string(count);
   refreshPlay();
 }
 
 void AddVoR::SoloMostrarRetos() {
-  const int32_t count = recount(prefs(), kDareList, getVerdades);
+  const int32_t count = recount(prefs(), kDareFamily, getVerdades);
   if (totalRetos) totalRetos->text = std::to_string(count);
   refreshPlay();
 }

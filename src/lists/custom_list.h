@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/keys.h"
 #include "core/slots.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
@@ -18,10 +17,6 @@ namespace pelunix {
 
 // The editor's list area, which scripts and tests address.
 inline constexpr std::string_view kListArea = "Content Ui Retos";
-
-// The two lists that every editor of the own truths and dares shares.
-inline constexpr SlotFamily kTruthList{keys::kCountVreal, keys::kTruthSlot, keys::kVerdacount};
-inline constexpr SlotFamily kDareList{keys::kCountRreal, keys::kDareSlot, keys::kRetocount};
 
 // The list editor, on the list area "Content Ui Retos".
 class AddVoR : public Behaviour<AddVoR> {

@@ -67,7 +67,7 @@ std::string CompartirLista::text(std::string_view key) const {
 
 void CompartirLista::Compartir() {
   const auto fitted =
-      lists::fitForSharing(storedTexts(prefs(), kTruthList), storedTexts(prefs(), kDareList));
+      lists::fitForSharing(storedTexts(prefs(), kTruthFamily), storedTexts(prefs(), kDareFamily));
   if (fitted.list.truths.empty() && fitted.list.dares.empty()) {
     device().toast(text(fitted.leftOut ? "share.nothingFits" : "share.empty"), 3.5, "top");
     return;
@@ -128,8 +128,8 @@ void ImportarLista::open(const std::string& fragment) {
     if (pregunta) pregunta->text = text(lists::packErrorKey(pack.error));
     log("Lista compartida ilegible: " + std::string(lists::packErrorKey(pack.error)));
   } else {
-    nuevas.truths = newEntries(storedTexts(prefs(), kTruthList), pack.list.truths);
-    nuevas.dares = newEntries(storedTexts(prefs(), kDareList), pack.list.dares);
+    nuevas.truths = newEntries(storedTexts(prefs(), kTruthFamily), pack.list.truths);
+    nuevas.dares = newEntries(storedTexts(prefs(), kDareFamily), pack.list.dares);
     adds = !nuevas.truths.empty() || !nuevas.dares.empty();
     if (pregunta) pregunta->text = text(adds ? "import.question" : "import.nothingNew");
   }
@@ -156,8 +156,8 @@ void ImportarLista::open(const std::string& fragment) {
 }
 
 void ImportarLista::Agregar() {
-  for (const auto& e : nuevas.truths) appendSlot(prefs(), kTruthList, e);
-  for (const auto& e : nuevas.dares) appendSlot(prefs(), kDareList, e);
+  for (const auto& e : nuevas.truths) appendSlot(prefs(), kTruthFamily, e);
+  for (const auto& e : nuevas.dares) appendSlot(prefs(), kDareFamily, e);
   log("Lista agregada: " + std::to_string(nuevas.truths.size()) + " verdades, " +
       std::to_string(nuevas.dares.size()) + " retos");
   const std::string said =

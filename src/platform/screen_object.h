@@ -157,5 +157,17 @@ inline void setShown(ScreenObject* o, bool on) {
 inline void setInteractable(ScreenObject* o, bool on) {
   if (o && o->button) o->button->interactable = on;
 }
+inline void setPictureAsset(ScreenObject* o, const std::string& asset) {
+  if (o && o->picture) o->picture->asset = asset;
+}
+// Plays the animator's state, or stops it.
+inline void playOrStop(ScreenObject* o, bool play, std::string_view state) {
+  if (!o || !o->animator) return;
+  if (play) {
+    o->animator->play(std::string(state));
+  } else {
+    o->animator->stop();
+  }
+}
 
 }  // namespace pelunix

@@ -38,7 +38,8 @@ ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
   auto& panel = closablePanel(s, "Couples Panel", &root, {0, 0, 1080, 1920}, "panel couples");
   localized(s, "Couples Panel.title", &panel, "couples.title", {0, 820, 1000, 120}, "heading");
 
-  auto& view = group(s, "Couples Panel.list", &panel, {0, -130, kListWidth, 860}, "scroll");
+  // Above the list, a line for the quick add and the name slots.
+  auto& view = group(s, "Couples Panel.list", &panel, {0, -200, kListWidth, 720}, "scroll");
   auto& list = group(s, std::string(kCouplesListContainer), &view, {0, 0, kListWidth, 0}, "list");
   auto& roster = s.add<AddMyH>(list);
 

@@ -152,9 +152,10 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
 
 void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
                            SoundClick& click) {
-  // Two input rows far enough apart for a small phone's touch size, the counts, the list.
+  // Two input rows far enough apart for a small phone's touch size, the counts, a line for
+  // the quick add and the set list, the list.
   auto& list =
-      listArea(s, "NumeroVoR.list", panel, std::string(kListArea), {0, -180, kListWidth, 740});
+      listArea(s, "NumeroVoR.list", panel, std::string(kListArea), {0, -250, kListWidth, 600});
   auto& editor = s.add<AddVoR>(list);
   editor.playButton = &playButton;
 

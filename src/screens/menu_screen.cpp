@@ -7,6 +7,7 @@
 #include "menu/panel_opener.h"
 #include "menu/splash.h"
 #include "screens/couples_panels.h"
+#include "screens/editor_panels.h"
 #include "screens/layout.h"
 #include "screens/menu_extras.h"
 #include "screens/menu_panels.h"
@@ -165,7 +166,10 @@ void buildMainMenu(Scene& s) {
   SettingsPanel settings = buildSettingsPanel(s, root, menu, sound);
   RosterPanel roster = buildRosterPanel(s, root, menu, click);
   // The couples roster opens from the couples entry; its start buttons lead to the game.
-  buildCouplesPanel(s, root, click, {&openCouples, &extreme});
+  auto& couplesPanel = buildCouplesPanel(s, root, click, {&openCouples, &extreme});
+  // The quick adds and the fixed slots, opened from the two list panels.
+  buildListEditors(s, root, own_panel, click);
+  buildCouplesEditors(s, root, couplesPanel, click);
   followEachOther({&roster.names, &settings.names});
   panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster.panel,
               click);

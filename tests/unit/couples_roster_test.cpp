@@ -45,6 +45,21 @@ struct RosterRig : CouplesRig {
 
 using Names = std::vector<std::string>;
 
+// A name stored above the roster's mark (by another editor of the same lists) is neither
+// written over nor left out of the count.
+TEST(CouplesRoster, AnAddGoesPastANameStoredAboveTheMark) {
+  RosterRig r;
+  r.store.setString("M1", "Ana");
+  r.store.setString("M4", "Eva");
+  r.store.setInt("countMreal", 1);
+  r.addWoman("Bea");
+  EXPECT_EQ(r.store.getString("M4"), "Eva");
+  EXPECT_EQ(r.store.getString("M5"), "Bea");
+  EXPECT_EQ(r.store.getInt("countMreal"), 5);
+  EXPECT_EQ(r.store.getInt("mcount"), 3);
+  EXPECT_EQ(r.text("AddMyH.totalM"), "3");
+}
+
 TEST(CouplesRoster, FirstLaunchListsNobodyAndKeepsBothStartsOff) {
   RosterRig r;
   EXPECT_TRUE(r.women().empty());

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/keys.h"
+#include "core/slots.h"
 #include "couples/compact_couples_editor.h"
 #include "couples_rig.h"
 #include "platform/engine.h"
@@ -143,24 +144,29 @@ struct CompactRig : BareRig {
   std::string label(const std::string& name) { return obj(name).label->text; }
 };
 
-TEST(CompactCouplesEditor, AppendsUnderItsOwnCountersAndListsTheSelectedSide) {
+TEST(CompactCouplesEditor, AppendsAfterTheRosterAndKeepsItsCounts) {
   CompactRig r;
-  r.store.setString("M1", "Roster Ana");  // a roster entry in the same family
+  r.store.setString("M1", "Roster Ana");  // the roster panel's own entry
   r.store.setInt("countMreal", 1);
+  r.store.setInt("mcount", 1);
   r.append("Eva");
-  r.append("", true);                              // an empty text is stored, and counts
+  r.append("", true);                              // an empty text takes a slot, and counts here
   EXPECT_EQ(r.label("AñadirHyM.showTxt"), "old");  // appending does not refresh
   r.editor().CambiarAHombre();
   r.append("Leo", true);
-  EXPECT_EQ(r.store.getString("M1"), "Eva");
-  EXPECT_TRUE(r.store.has("M2"));
-  EXPECT_EQ(r.store.getString("M2"), "");
+  EXPECT_EQ(r.store.getString("M1"), "Roster Ana");  // nothing the roster stored is written over
+  EXPECT_EQ(r.store.getString("M2"), "Eva");
+  EXPECT_TRUE(r.store.has("M3"));
+  EXPECT_EQ(r.store.getString("M3"), "");
   EXPECT_EQ(r.store.getString("H1"), "Leo");
   EXPECT_EQ(r.store.getInt("xprefM"), 2);
   EXPECT_EQ(r.store.getInt("xprefH"), 1);
-  EXPECT_EQ(r.store.getInt("countMreal"), 1);  // the roster's counters are not touched
-  EXPECT_FALSE(r.store.has("mcount"));
-  EXPECT_EQ(r.editor().av, "M2");
+  // The roster's marks and counts follow, so the roster and the couples game see the names.
+  EXPECT_EQ(r.store.getInt("countMreal"), 3);
+  EXPECT_EQ(r.store.getInt("mcount"), 2);
+  EXPECT_EQ(r.store.getInt("countHreal"), 1);
+  EXPECT_EQ(r.store.getInt("hcount"), 1);
+  EXPECT_EQ(r.editor().av, "M3");
   EXPECT_EQ(r.editor().ar, "H1");
 
   // The switch refreshed before Leo came; a refresh lists him, with the men's look.
@@ -178,11 +184,23 @@ TEST(CompactCouplesEditor, AppendsUnderItsOwnCountersAndListsTheSelectedSide) {
   EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "input-men");
   EXPECT_EQ(r.obj("Combo Tex view HyM").picture->asset, "panel-men");
 
+  // The women's list is the roster's, whoever typed it; the empty entry is not listed.
   r.editor().CambiarAMujer();
-  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "\nEva");  // the empty entry is not listed
+  EXPECT_EQ(r.label("AñadirHyM.showTxt"), "\nRoster Ana\nEva");
   EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "input-women");
   EXPECT_TRUE(r.obj("Button Change Mujer").animator->playing);
   EXPECT_FALSE(r.obj("Button Change Hombre").animator->playing);
+}
+
+TEST(CompactCouplesEditor, AppendsPastANameStoredAboveTheRostersMark) {
+  CompactRig r;
+  r.store.setInt("countMreal", 2);
+  r.store.setString("M5", "stored by an older editor");
+  r.append("Eva");
+  EXPECT_EQ(r.store.getString("M5"), "stored by an older editor");
+  EXPECT_EQ(r.store.getString("M6"), "Eva");
+  EXPECT_EQ(r.store.getInt("countMreal"), 6);
+  EXPECT_EQ(r.store.getInt("mcount"), 2);
 }
 
 TEST(CompactCouplesEditor, TheSwitchLookChangesOnlyWithTheSelectionButTheListAlwaysRefreshes) {
@@ -199,20 +217,32 @@ TEST(CompactCouplesEditor, TheSwitchLookChangesOnlyWithTheSelectionButTheListAlw
   EXPECT_EQ(r.obj("InputField General HyM").picture->asset, "input-women");
 }
 
-TEST(CompactCouplesEditor, ClearEmptiesBothListsAndStartsAgainAtOne) {
+TEST(CompactCouplesEditor, ClearRemovesOnlyTheNamesTypedHere) {
   CompactRig r;
-  for (const char* n : {"Ana", "Bea", "Cris"}) r.append(n);
+  r.store.setString("M1", "Ana");  // the roster's
+  r.store.setInt("countMreal", 1);
+  for (const char* n : {"Bea", "Cris"}) r.append(n);
   r.editor().CambiarAHombre();
   r.append("Leo");
-  r.store.setString("M9", "beyond the counter");
+  // The roster adds after them, as its panel does.
+  appendSlot(r.store, kWomanFamily, "Dora");
   r.editor().EliminarMyH();
-  for (const char* k : {"M1", "M2", "M3", "H1"}) EXPECT_EQ(r.store.getString(k), "") << k;
-  EXPECT_EQ(r.store.getString("M9"), "beyond the counter");
+  for (const char* k : {"M2", "M3", "H1"}) EXPECT_EQ(r.store.getString(k), "") << k;
+  EXPECT_EQ(r.store.getString("M1"), "Ana");
+  EXPECT_EQ(r.store.getString("M4"), "Dora");
+  EXPECT_EQ(r.store.getInt("mcount"), 2);
+  EXPECT_EQ(r.store.getInt("hcount"), 0);
   EXPECT_EQ(r.store.getInt("xprefM"), 0);
   EXPECT_EQ(r.store.getInt("xprefH"), 0);
+  // A slot number is never used again: the next name comes after Dora, and a second clear
+  // leaves Ana and Dora alone.
   r.editor().CambiarAMujer();
-  r.append("Dora");
-  EXPECT_EQ(r.store.getString("M1"), "Dora");
+  r.append("Eli");
+  EXPECT_EQ(r.store.getString("M5"), "Eli");
+  r.editor().EliminarMyH();
+  EXPECT_EQ(r.store.getString("M4"), "Dora");
+  EXPECT_FALSE(r.store.has("M5"));
+  EXPECT_EQ(r.store.getInt("mcount"), 2);
 }
 
 TEST(CompactCouplesEditor, TheDelayedLoadsStoreAVariantAndOpenTheBottleGame) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace pelunix {
@@ -85,6 +86,33 @@ TEST(Slots, AnAppendNeverWritesOverAStoredEntry) {
     } else {
       EXPECT_EQ(s.getInt("countVreal"), c.mark);
     }
+  }
+}
+
+// An editor's record of the slots it appended: its clear removes those and nothing else,
+// also when the record was damaged, and the family's count stays true.
+TEST(Slots, AClearRemovesOnlyTheRecordedSlots) {
+  const struct {
+    const char* record;
+    std::vector<int32_t> read;
+  } cases[] = {
+      {"", {}}, {"2 4", {2, 4}}, {"2  4 ", {2, 4}}, {"x 0 -3 04 4", {4}}, {"99999999999 3", {3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("record \"") + c.record + "\"");
+    MemoryPreferenceStore s;
+    for (int n = 1; n <= 5; ++n) s.setString("M" + std::to_string(n), "name");
+    s.setInt("countMreal", 5);
+    s.setString("xslotsM", c.record);
+    EXPECT_EQ(recordedSlots(s, "xslotsM"), c.read);
+    removeRecordedSlots(s, kWomanFamily, "xslotsM");
+    for (int n = 1; n <= 5; ++n) {
+      const bool recorded = std::find(c.read.begin(), c.read.end(), n) != c.read.end();
+      EXPECT_EQ(s.has("M" + std::to_string(n)), !recorded) << n;
+    }
+    EXPECT_EQ(s.getInt("mcount"), 5 - static_cast<int32_t>(c.read.size()));
+    EXPECT_FALSE(s.has("xslotsM"));
+    EXPECT_EQ(s.getInt("countMreal"), 5);
   }
 }
 

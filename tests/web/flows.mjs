@@ -234,10 +234,12 @@ export async function visitEveryPanel(page, url, look) {
   await shown(page, 'ImportarLista.ok').waitFor();
   await look('bad link');
   await tap(page, 'ImportarLista.ok');
+  await visitListEditors(page, look);
   await tap(page, 'NumeroVoR.close');
   await tap(page, 'FuncioButt.ModSelectionParejasdoButton');
   await shown(page, 'Couples Panel').waitFor();
   await look('couples roster');
+  await visitCouplesEditors(page, look);
   await closePanel(page, 'Couples Panel');
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
@@ -267,4 +269,50 @@ export async function visitEveryPanel(page, url, look) {
   await playToEnd(page, 'finRondas.panelFinrondasSin');
   await page.waitForTimeout(600);
   await look('game over');
+}
+
+// From the truths-and-dares panel: the quick add with an entry on each side of its switch,
+// and the set list's dare page and truth page. Back on the panel afterwards.
+export async function visitListEditors(page, look = async () => {}) {
+  await tap(page, 'NumeroVoR.quickAdd');
+  await shown(page, 'AñadirVoR.inputext').waitFor();
+  await typeAndEnter(page, 'AñadirVoR.inputext', 'Tell us your most awkward moment at school');
+  await tap(page, 'AñadirVoR.CambiarAReto');
+  await typeAndEnter(page, 'AñadirVoR.inputext', 'Sing');
+  await look('quick add');
+  await closePanel(page, 'Quick Panel');
+  await tap(page, 'NumeroVoR.setList');
+  await shown(page, 'InputData.iR1').waitFor();
+  await tap(page, 'InputData.MasRetos');
+  await tap(page, 'InputData.GenerarLisVoR');
+  await look('set list, dares');
+  await shown(page, 'InputData.iR1').tap();
+  await page.keyboard.type('Dance');
+  await shown(page, 'InputData.iR2').tap();
+  await page.keyboard.type('Jump');
+  await tap(page, 'InputData.AñadirRetos');
+  await shown(page, 'InputData.iV1').waitFor();
+  await look('set list, truths');
+  await closePanel(page, 'InputData Panel');
+}
+
+// From the couples roster: its quick add, and the name slots with their presets page.
+export async function visitCouplesEditors(page, look = async () => {}) {
+  await tap(page, 'Couples Panel.quickAdd');
+  await shown(page, 'AñadirHyM.inputextHyM').waitFor();
+  await typeAndEnter(page, 'AñadirHyM.inputextHyM', 'Maximiliana');
+  await look('couples quick add');
+  await closePanel(page, 'Couples Quick Panel');
+  await tap(page, 'Couples Panel.slots');
+  await shown(page, 'InputPareja.M1').waitFor();
+  await look('name slots');
+  for (const slot of ['M1', 'M2', 'M3', 'H1', 'H2', 'H3']) {
+    const field = shown(page, `InputPareja.${slot}`);
+    // Filled in place: sideways, a focused field moves the stage while the next tap lands.
+    if (!(await field.inputValue())) await field.fill(`${slot} name`);
+  }
+  await tap(page, 'InputPareja.AñadirMujeresHombres');
+  await shown(page, 'InputPareja.iRP1').waitFor();
+  await look('couple presets');
+  await closePanel(page, 'InputPareja Panel');
 }

@@ -1,0 +1,46 @@
+#pragma once
+// What the two fixed-slot editors share: slot rows shown by a count, a count label with its
+// plus and minus buttons, saving a page of slots only when each is filled, and the presets.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/preferences.h"
+#include "platform/screen_object.h"
+#include "presets/preset_texts.h"
+
+namespace pelunix::fixed {
+
+// The first n rows shown, the others hidden.
+void showRows(std::span<ScreenObject* const> rows, int32_t n);
+
+// Each input shows what is stored under prefix+1, prefix+2, ...
+void fillInputs(const PreferenceStore& prefs, std::span<ScreenObject* const> inputs,
+                std::string_view prefix);
+
+// "4/10"; minus is hidden at the lowest count, plus at the highest.
+void showCount(Label* label, ScreenObject* minus, ScreenObject* plus, int32_t n,
+               presets::CountRange range);
+
+// The text of the first n inputs, or none when one of them is empty.
+std::optional<std::vector<std::string>> filledTexts(std::span<ScreenObject* const> inputs,
+                                                    int32_t n);
+
+// Stores the first n inputs under prefix+1 .. prefix+n when each holds text; true if it did.
+bool saveFilled(PreferenceStore& prefs, std::span<ScreenObject* const> inputs, int32_t n,
+                std::string_view prefix);
+
+// The presets: each label shows the stored preset or its default; a save stores what was
+// typed, or the default where nothing is stored.
+void showPresets(const PreferenceStore& prefs, std::span<Label* const> labels,
+                 std::string_view prefix, const presets::Presets& defaults);
+void savePresets(PreferenceStore& prefs, std::span<ScreenObject* const> inputs,
+                 std::string_view prefix, const presets::Presets& defaults);
+void storeDefaults(PreferenceStore& prefs, std::string_view prefix,
+                   const presets::Presets& defaults);
+
+}  // namespace pelunix::fixed

@@ -1,0 +1,18 @@
+#pragma once
+// The editors opened from the menu's list panels: from the truths-and-dares panel the quick
+// add (one input, a truths/dares switch) and the set list of fixed slots; from the couples
+// roster panel its quick add and the name slots. Each is a full panel with its way back.
+#include "screens/layout.h"
+
+namespace pelunix {
+
+class SoundClick;
+
+// `customPanel` is the truths-and-dares panel; its list editor sits on "Content Ui Retos".
+void buildListEditors(Scene& s, ScreenObject& root, ScreenObject& customPanel, SoundClick& click);
+
+// `couplesPanel` is the couples roster panel; its roster sits on "Content Ui Parejas".
+void buildCouplesEditors(Scene& s, ScreenObject& root, ScreenObject& couplesPanel,
+                         SoundClick& click);
+
+}  // namespace pelunix
