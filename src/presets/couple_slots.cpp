@@ -69,7 +69,7 @@ void InputPareja::start() {
                                                                : Nhombres);
   fixed::showRows(Mobj, Nmujeres);
   fixed::showRows(Hobj, Nhombres);
-  CargarNombres();
+  if (!namesLoaded) CargarNombres();
 }
 
 void InputPareja::update() {
@@ -98,6 +98,7 @@ void InputPareja::GenerarLisHoM() {
 }
 
 void InputPareja::CargarNombres() {
+  namesLoaded = true;
   loadRoster(prefs(), kWomanFamily, M, womenSlots);
   loadRoster(prefs(), kManFamily, H, menSlots);
 }

@@ -59,6 +59,9 @@ class InputPareja : public Behaviour<InputPareja> {
   int32_t GetModPareja = 0;
   bool HO = false;
   bool MU = false;
+  // Whether the slots show the roster already: the opener loads it as the panel shows, and
+  // what is typed before the panel's first frame must not be loaded over.
+  bool namesLoaded = false;
 
   // The roster slot each name slot shows (0: none yet, a save appends it).
   std::array<int32_t, kNameSlots> womenSlots{};

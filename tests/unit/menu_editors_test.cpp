@@ -382,6 +382,19 @@ TEST(NameSlots, TheSlotsEditTheRosterAndAppendAfterIt) {
             (std::vector<std::string>{"Ana", "Leo", "Cristina", "Max", "M3", "Noe", "M4", "M5"}));
 }
 
+// A name typed as the panel pops up, before its first frame, is not loaded over.
+TEST(NameSlots, ANameTypedAsThePanelOpensStays) {
+  NameSlotsRig r;
+  r.type("AddMyH.inputM", "Ana");
+  r.press("Couples Panel.addWoman");
+  r.press("Couples Panel.slots");
+  EXPECT_EQ(r.input("InputPareja.M1"), "Ana");
+  r.type("InputPareja.M2", "Bea");
+  r.frames(2);
+  EXPECT_EQ(r.input("InputPareja.M1"), "Ana");
+  EXPECT_EQ(r.input("InputPareja.M2"), "Bea");
+}
+
 TEST(NameSlots, NamesBeyondTheSlotsAndASaveWithAnEmptySlotLoseNothing) {
   NameSlotsRig r;
   for (int i = 1; i <= 12; ++i) {
