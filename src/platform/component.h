@@ -78,6 +78,7 @@ class Component {
   Random& random() const;
   float deltaTime() const;  // this frame's game-clock seconds
   double time() const;      // the game clock
+  double runTime() const;   // real seconds since launch, whatever the game clock's scale
   void log(const std::string& text) const;
 
   // Scheduled callbacks, in game-clock seconds from now.
