@@ -34,6 +34,23 @@ std::string couplesDare(std::string_view woman, std::string_view row, std::strin
 class Game2 : public Behaviour<Game2> {
  public:
   std::string_view typeName() const override { return "Game2"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("NullMenAni", NullMenAni);
+    refs.add("NullWomanAni", NullWomanAni);
+    refs.add("womanNameAni", womanNameAni);
+    refs.add("MenNameAni", MenNameAni);
+    refs.add("Hombre", Hombre);
+    refs.add("Mujer", Mujer);
+    refs.add("Reto", Reto);
+    refs.add("Verdad", Verdad);
+    refs.add("Ronda", Ronda);
+    refs.add("AniHombreNull", AniHombreNull);
+    refs.add("AniMujerNull", AniMujerNull);
+    refs.add("Inibutton", Inibutton);
+    refs.add("VoRPanel", VoRPanel);
+    refs.add("outsound", outsound);
+    refs.add("outsound2", outsound2);
+  }
   std::span<const Handler> handlers() const override;
   void start() override;   // reads the roster and the variant
   void update() override;  // the running roll's next step
