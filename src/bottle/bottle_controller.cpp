@@ -17,6 +17,43 @@
 
 namespace pelunix {
 
+void ObjGiro::references(FieldRefs& refs) const {
+  refs.add("playerName", playerName);
+  refs.add("playerNameReto", playerNameReto);
+  refs.add("playerNameVerda", playerNameVerda);
+  refs.add("target", target);
+  refs.add("uiMenos", uiMenos);
+  refs.add("uiMas", uiMas);
+  refs.add("aniUiMenos", aniUiMenos);
+  refs.add("aniUiMas", aniUiMas);
+  refs.add("textGiro", textGiro);
+  refs.add("emojiParticule", emojiParticule);
+  refs.add("TextRoun", TextRoun);
+  refs.add("BackMovefondo", BackMovefondo);
+  refs.add("Fuente", Fuente);
+  refs.add("Contador", Contador);
+  refs.add("MessgEmerg", MessgEmerg);
+  refs.add("RegreCount", RegreCount);
+  refs.add("RegreAni", RegreAni);
+  refs.add("ObjRegreTex", ObjRegreTex);
+  refs.add("PanelPerdiste", PanelPerdiste);
+  refs.add("OutSound", OutSound);
+  refs.add("funcioButt", funcioButt);
+  refs.add("panelVerd", panelVerd);
+  refs.add("panelRet", panelRet);
+  refs.add("GetData", GetData);
+  refs.add("buttonverda", buttonverda);
+  refs.add("grupNameAni", grupNameAni);
+  refs.add("girarButton", girarButton);
+  refs.add("backTxtName", backTxtName);
+  refs.add("losePanel", losePanel);
+  refs.add("maspoi", maspoi);
+  refs.add("menospoint", menospoint);
+  refs.add("controlRondas", controlRondas);
+  refs.add("contenedor", contenedor);
+  refs.add("mixData", mixData);
+}
+
 namespace {
 
 constexpr int32_t kPulseMs = 55;

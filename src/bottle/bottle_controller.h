@@ -35,6 +35,7 @@ inline constexpr int32_t kDarePoints = 2;
 class ObjGiro : public Behaviour<ObjGiro> {
  public:
   std::string_view typeName() const override { return "ObjGiro"; }
+  void references(FieldRefs& refs) const override;
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void awake() override;

@@ -7,6 +7,11 @@
 
 namespace pelunix {
 
+void MixData::references(FieldRefs& refs) const {
+  refs.add("getImage", getImage);
+  refs.add("getData", getData);
+}
+
 void GameStado::remap(const ObjectMap& map) {
   for (ScreenObject** ref :
        {&divertido, &Atrevido, &calientes, &sexuales, &Suaves, &Locos, &Picantes, &Añadir, &Mix})

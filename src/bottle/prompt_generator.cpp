@@ -9,6 +9,12 @@
 
 namespace pelunix {
 
+void GetData::references(FieldRefs& refs) const {
+  refs.add("Reto", Reto);
+  refs.add("Verdad", Verdad);
+  refs.add("objGiro", objGiro);
+}
+
 namespace {
 
 using content::PromptKind;

@@ -12,6 +12,11 @@ namespace pelunix {
 class PanelesPrueba : public Behaviour<PanelesPrueba> {
  public:
   std::string_view typeName() const override { return "PanelesPrueba"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("paneles", paneles);
+    refs.add("veredictos", veredictos);
+    refs.add("siguiente", siguiente);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
 

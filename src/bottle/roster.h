@@ -20,6 +20,13 @@ inline constexpr std::string_view kRosterContainer = "Content PlayersBotella";
 class playersBottle : public Behaviour<playersBottle> {
  public:
   std::string_view typeName() const override { return "playersBottle"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("inputPlayers", inputPlayers);
+    refs.add("rowTemplate", rowTemplate);
+    refs.add("totalPlayers", totalPlayers);
+    refs.add("addButton", addButton);
+    refs.add("playButton", playButton);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;
@@ -52,6 +59,10 @@ class playersBottle : public Behaviour<playersBottle> {
 class itenData : public Behaviour<itenData> {
  public:
   std::string_view typeName() const override { return "itenData"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("nameUI", nameUI);
+    refs.add("lista", lista);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     remapRef(map, nameUI);
@@ -72,6 +83,10 @@ class itenData : public Behaviour<itenData> {
 class ScrollableList : public Behaviour<ScrollableList> {
  public:
   std::string_view typeName() const override { return "ScrollableList"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("rowTemplate", rowTemplate);
+    refs.add("inputPlayers", inputPlayers);
+  }
   void remap(const ObjectMap& map) override {
     remapRef(map, rowTemplate);
     remapRef(map, inputPlayers);

@@ -14,6 +14,18 @@
 
 namespace pelunix {
 
+void finRondas::references(FieldRefs& refs) const {
+  refs.add("creador", creador);
+  refs.add("panelFinrondasCon", panelFinrondasCon);
+  refs.add("panelFinrondasSin", panelFinrondasSin);
+  refs.add("winerParticule", winerParticule);
+  refs.add("masVerdad", masVerdad);
+  refs.add("menosVerdad", menosVerdad);
+  refs.add("masReto", masReto);
+  refs.add("menosReto", menosReto);
+  refs.add("objGiro", objGiro);
+}
+
 namespace {
 
 // A tie buys this many more rounds, once.

@@ -33,6 +33,7 @@ std::string_view tieExtensionWord(std::optional<Language> lang);
 class finRondas : public Behaviour<finRondas> {
  public:
   std::string_view typeName() const override { return "finRondas"; }
+  void references(FieldRefs& refs) const override;
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   // Reads the limit before any start step, so the bottle controller's first counter label

@@ -8,6 +8,11 @@
 
 namespace pelunix {
 
+void radiusname::references(FieldRefs& refs) const {
+  refs.add("botella", botella);
+  refs.add("objGiro", objGiro);
+}
+
 void radiusname::remap(const ObjectMap& map) {
   remapRef(map, botella);
   remapRef(map, objGiro);

@@ -19,6 +19,13 @@ inline constexpr std::string_view kSeatsObject = "Obj sprite contenedor";
 class GetbotteP : public Behaviour<GetbotteP> {
  public:
   std::string_view typeName() const override { return "GetbotteP"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("uitext", uitext);
+    refs.add("strinpla", strinpla);
+    refs.add("nameUiP", nameUiP);
+    refs.add("uiPunto", uiPunto);
+    refs.add("girarButon", girarButon);
+  }
   void remap(const ObjectMap& map) override;
   void awake() override;  // the play style, before any start step
   void start() override;  // names the seats

@@ -21,6 +21,12 @@ DataPlayer* seatData(const ObjGiro* bottle, int layout, int seat);
 class winerdata : public Behaviour<winerdata> {
  public:
   std::string_view typeName() const override { return "winerdata"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("uitext", uitext);
+    refs.add("uiPuntos", uiPuntos);
+    refs.add("emojiLose", emojiLose);
+    refs.add("emojiWin", emojiWin);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void awake() override { Aplipuntos(); }  // a row shows its points when first shown
@@ -41,6 +47,12 @@ class winerdata : public Behaviour<winerdata> {
 class finRinstante : public Behaviour<finRinstante> {
  public:
   std::string_view typeName() const override { return "finRinstante"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("winerTitulo", winerTitulo);
+    refs.add("objP", objP);
+    refs.add("players", players);
+    refs.add("objGiro", objGiro);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
 

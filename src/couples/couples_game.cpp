@@ -13,7 +13,7 @@ namespace {
 constexpr float kShortestRoll = 15.0f;
 constexpr float kLongestRoll = 20.0f;
 constexpr double kRevealDelay = 0.5;
-// Frame times add up in binary fractions: a step due on a frame's time is taken on it.
+// Frame times add up with rounding: a step due on a frame's time is taken on it.
 constexpr double kClockSlack = 1e-6;
 
 constexpr Localized kRoundPrefix{
@@ -74,15 +74,15 @@ void Game2::start() {
 }
 
 void Game2::update() {
-  // One roll step every shotBetw seconds; past the last name one silent step, then the
+  // One roll step every shotBetw real seconds; past the last name one silent step, then the
   // first name again.
-  if (starH && time() + kClockSlack >= timeToShot) {
+  if (starH && runTime() + kClockSlack >= timeToShot) {
     roll(lastH, Hombre);
-    timeToShot = time() + shotBetw;
+    timeToShot = runTime() + shotBetw;
   }
-  if (starM && time() + kClockSlack >= timeToShot) {
+  if (starM && runTime() + kClockSlack >= timeToShot) {
     roll(lastM, Mujer);
-    timeToShot = time() + shotBetw;
+    timeToShot = runTime() + shotBetw;
   }
 }
 

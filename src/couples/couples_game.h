@@ -2,8 +2,8 @@
 // The couples game `Game2`: each round rolls the man's label through the men's names for
 // 15 to 20 s and stops on one, then does the same for the women, and offers a truth (a
 // question to the man about the woman) or a dare (a task for the woman with the man) from
-// the couples tables of the stored variant in the device's language. Every time is in
-// seconds of the game clock.
+// the couples tables of the stored variant in the device's language. The round's times are
+// in seconds of the game clock; the names roll in real seconds of the app's run time.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,6 +34,23 @@ std::string couplesDare(std::string_view woman, std::string_view row, std::strin
 class Game2 : public Behaviour<Game2> {
  public:
   std::string_view typeName() const override { return "Game2"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("NullMenAni", NullMenAni);
+    refs.add("NullWomanAni", NullWomanAni);
+    refs.add("womanNameAni", womanNameAni);
+    refs.add("MenNameAni", MenNameAni);
+    refs.add("Hombre", Hombre);
+    refs.add("Mujer", Mujer);
+    refs.add("Reto", Reto);
+    refs.add("Verdad", Verdad);
+    refs.add("Ronda", Ronda);
+    refs.add("AniHombreNull", AniHombreNull);
+    refs.add("AniMujerNull", AniMujerNull);
+    refs.add("Inibutton", Inibutton);
+    refs.add("VoRPanel", VoRPanel);
+    refs.add("outsound", outsound);
+    refs.add("outsound2", outsound2);
+  }
   std::span<const Handler> handlers() const override;
   void start() override;   // reads the roster and the variant
   void update() override;  // the running roll's next step
@@ -67,8 +84,8 @@ class Game2 : public Behaviour<Game2> {
   // The couples tables by name. Empty: the embedded tables serve; a table given here
   // replaces the embedded one of the same name.
   std::map<std::string, content::Rows, std::less<>> tablas;
-  double timeToShot = 2;  // game clock of the next roll step
-  double shotBetw = 1;    // seconds between two roll steps
+  double timeToShot = 2;  // run time (real seconds since launch) of the next roll step
+  double shotBetw = 1;    // real seconds between two roll steps
   bool starH = false;
   bool starM = false;
   ScreenObject* outsound = nullptr;  // the tick at each name change

@@ -22,6 +22,16 @@ inline constexpr std::string_view kCouplesListContainer = "Content Ui Parejas";
 class AddMyH : public Behaviour<AddMyH> {
  public:
   std::string_view typeName() const override { return "AddMyH"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("inputM", inputM);
+    refs.add("inputH", inputH);
+    refs.add("rowTemplateM", rowTemplateM);
+    refs.add("rowTemplateH", rowTemplateH);
+    refs.add("totalM", totalM);
+    refs.add("totalH", totalH);
+    refs.add("playButton", playButton);
+    refs.add("playButtonExtremo", playButtonExtremo);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;  // the first time the panel is shown
@@ -64,6 +74,10 @@ class AddMyH : public Behaviour<AddMyH> {
 class dataMbutton : public Behaviour<dataMbutton> {
  public:
   std::string_view typeName() const override { return "dataMbutton"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("MUI", MUI);
+    refs.add("roster", roster);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     remapRef(map, MUI);
@@ -83,6 +97,10 @@ class dataMbutton : public Behaviour<dataMbutton> {
 class dataHbutton : public Behaviour<dataHbutton> {
  public:
   std::string_view typeName() const override { return "dataHbutton"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("HUI", HUI);
+    refs.add("roster", roster);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     remapRef(map, HUI);

@@ -24,6 +24,15 @@ inline constexpr std::string_view kQuickListBack = "Combo Tex view VoR";
 class AnadirVoR : public Behaviour<AnadirVoR> {
  public:
   std::string_view typeName() const override { return "AñadirVoR"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("inputext", inputext);
+    refs.add("showTxt", showTxt);
+    refs.add("botonReto", botonReto);
+    refs.add("botonVerdad", botonVerdad);
+    refs.add("fondoInput", fondoInput);
+    refs.add("fondoLista", fondoLista);
+    refs.add("textInput", textInput);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     for (ScreenObject** ref :
@@ -69,6 +78,7 @@ class AnadirVoR : public Behaviour<AnadirVoR> {
 class ComproVoRNum : public Behaviour<ComproVoRNum> {
  public:
   std::string_view typeName() const override { return "ComproVoRNum"; }
+  void references(FieldRefs& refs) const override { refs.add("inputFiel", inputFiel); }
   std::span<const Handler> handlers() const override;
 
   void ComproGame();

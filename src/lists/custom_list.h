@@ -22,6 +22,15 @@ inline constexpr std::string_view kListArea = "Content Ui Retos";
 class AddVoR : public Behaviour<AddVoR> {
  public:
   std::string_view typeName() const override { return "AddVoR"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("inputVerdad", inputVerdad);
+    refs.add("inputReto", inputReto);
+    refs.add("verdadRowTemplate", verdadRowTemplate);
+    refs.add("retoRowTemplate", retoRowTemplate);
+    refs.add("totalVerdades", totalVerdades);
+    refs.add("totalRetos", totalRetos);
+    refs.add("playButton", playButton);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;  // the first time the editor is shown
@@ -63,6 +72,10 @@ class AddVoR : public Behaviour<AddVoR> {
 class AddVdata : public Behaviour<AddVdata> {
  public:
   std::string_view typeName() const override { return "AddVdata"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("verdaUI", verdaUI);
+    refs.add("editor", editor);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     remapRef(map, verdaUI);
@@ -82,6 +95,10 @@ class AddVdata : public Behaviour<AddVdata> {
 class AddRdata : public Behaviour<AddRdata> {
  public:
   std::string_view typeName() const override { return "AddRdata"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("retoUI", retoUI);
+    refs.add("editor", editor);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     remapRef(map, retoUI);

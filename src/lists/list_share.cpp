@@ -12,6 +12,18 @@
 
 namespace pelunix {
 
+void ImportarLista::references(FieldRefs& refs) const {
+  refs.add("panel", panel);
+  refs.add("pregunta", pregunta);
+  refs.add("resumen", resumen);
+  refs.add("vista", vista);
+  refs.add("mas", mas);
+  refs.add("addButton", addButton);
+  refs.add("cancelButton", cancelButton);
+  refs.add("okButton", okButton);
+  refs.add("editor", editor);
+}
+
 namespace {
 
 std::vector<std::string> storedTexts(const PreferenceStore& prefs, const SlotFamily& f) {

@@ -17,6 +17,12 @@ class AddVoR;
 class CompartirLista : public Behaviour<CompartirLista> {
  public:
   std::string_view typeName() const override { return "CompartirLista"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("panel", panel);
+    refs.add("code", code);
+    refs.add("resumen", resumen);
+    refs.add("fuera", fuera);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
 
@@ -39,6 +45,7 @@ class ImportarLista : public Behaviour<ImportarLista> {
   static constexpr size_t kPreviewRows = 4;
 
   std::string_view typeName() const override { return "ImportarLista"; }
+  void references(FieldRefs& refs) const override;
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void update() override;

@@ -10,6 +10,10 @@ namespace pelunix {
 class MazoSinRepetir : public Behaviour<MazoSinRepetir> {
  public:
   std::string_view typeName() const override { return "MazoSinRepetir"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("btOn", btOn);
+    refs.add("btOff", btOff);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;

@@ -11,6 +11,10 @@ namespace pelunix {
 class FbuttonGame : public Behaviour<FbuttonGame> {
  public:
   std::string_view typeName() const override { return "FbuttonGame"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("PanelMess", PanelMess);
+    refs.add("PanelMensaje", PanelMensaje);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;

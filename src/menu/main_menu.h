@@ -10,6 +10,20 @@ namespace pelunix {
 class FuncioButt : public Behaviour<FuncioButt> {
  public:
   std::string_view typeName() const override { return "FuncioButt"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("BtIni", BtIni);
+    refs.add("ModosAni", ModosAni);
+    refs.add("ModSelct", ModSelct);
+    refs.add("SelectMod", SelectMod);
+    refs.add("DesacModSelection", DesacModSelection);
+    refs.add("NumeroVoR", NumeroVoR);
+    refs.add("buttonPlaySexu", buttonPlaySexu);
+    refs.add("buttonPlayCaliente", buttonPlayCaliente);
+    refs.add("buttonPlayExtremopareja", buttonPlayExtremopareja);
+    refs.add("salirPanel", salirPanel);
+    refs.add("rateButton", rateButton);
+    refs.add("esperaPanel", esperaPanel);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void awake() override;

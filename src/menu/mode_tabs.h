@@ -15,6 +15,15 @@ class changeFon : public Behaviour<changeFon> {
   static constexpr int32_t kTouchMs = 50;
 
   std::string_view typeName() const override { return "changeFon"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("clicAniButtonModos", clicAniButtonModos);
+    refs.add("ParDivertido", ParDivertido);
+    refs.add("ParAtrevido", ParAtrevido);
+    refs.add("ParCaliente", ParCaliente);
+    refs.add("ParSexu", ParSexu);
+    refs.add("ParPareja", ParPareja);
+    refs.add("fondo", fondo);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
 

@@ -15,6 +15,14 @@ inline constexpr int32_t kMostRounds = 50;
 class setting : public Behaviour<setting> {
  public:
   std::string_view typeName() const override { return "setting"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("txtNum", txtNum);
+    refs.add("txtVibrate", txtVibrate);
+    refs.add("masbt", masbt);
+    refs.add("menosbt", menosbt);
+    refs.add("btvibrateM", btvibrateM);
+    refs.add("btvibrateN", btvibrateN);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;
@@ -39,6 +47,10 @@ class setting : public Behaviour<setting> {
 class NombresSwitch : public Behaviour<NombresSwitch> {
  public:
   std::string_view typeName() const override { return "NombresSwitch"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("conNombre", conNombre);
+    refs.add("sinNombre", sinNombre);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override {
     remapRef(map, conNombre);

@@ -12,6 +12,9 @@ class shareTutodIni : public Behaviour<shareTutodIni> {
   static constexpr int32_t kCounterAfterHint = 5;
 
   std::string_view typeName() const override { return "shareTutodIni"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("backgrounTutoShared", backgrounTutoShared);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override { remapRef(map, backgrounTutoShared); }
   void start() override;

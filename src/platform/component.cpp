@@ -56,6 +56,9 @@ float Component::deltaTime() const {
 double Component::time() const {
   return engine_->time();
 }
+double Component::runTime() const {
+  return engine_->realTime();
+}
 void Component::log(const std::string& text) const {
   engine_->device().log(text);
 }

@@ -46,6 +46,36 @@ void handler(Component& c) {
 // Maps the objects of a template onto their copies, for references inside a copied row.
 using ObjectMap = std::unordered_map<const ScreenObject*, ScreenObject*>;
 
+// What a component's fields point at, field by field: an object, a part of an object (a
+// label, an animator...), another component (its object), or a list of these (entries
+// `field[i]`, i from 0). A component declares them in `references`; the simulator lets a
+// script reach each referenced object as `Component.field`. A walker reads the pointers as
+// addresses only: a reference may outlive what it pointed at.
+class FieldRefs {
+ public:
+  virtual ~FieldRefs() = default;
+  void add(std::string_view field, const ScreenObject* o) { object(field, o); }
+  void add(std::string_view field, const Component* c) { component(field, c); }
+  template <class T>
+  requires(!std::is_base_of_v<Component, T> &&
+           !std::is_same_v<T, ScreenObject>) void add(std::string_view field, const T* partOf) {
+    part(field, partOf);
+  }
+  template <class List>
+  requires requires(const List& l) { l.begin(); }
+  void add(std::string_view field, const List& list) {
+    size_t i = 0;
+    for (const auto& entry : list) add(std::string(field) + "[" + std::to_string(i++) + "]", entry);
+  }
+
+ protected:
+  virtual void object(std::string_view field, const ScreenObject* o) = 0;
+  // A part (label, button, input, picture, animator, sound, particles, scroll bar) of some
+  // screen object.
+  virtual void part(std::string_view field, const void* partOf) = 0;
+  virtual void component(std::string_view field, const Component* c) = 0;
+};
+
 class Component {
  public:
   Component() = default;
@@ -65,6 +95,9 @@ class Component {
   virtual void fixedUpdate() {}
   virtual void onApplicationPause(bool paused) { (void)paused; }
 
+  // Every screen reference of the component's fields, by field name (see FieldRefs).
+  virtual void references(FieldRefs& refs) const { (void)refs; }
+
   // The handlers a button may bind, by name.
   virtual std::span<const Handler> handlers() const { return {}; }
   bool hasHandler(std::string_view name) const;
@@ -78,6 +111,7 @@ class Component {
   Random& random() const;
   float deltaTime() const;  // this frame's game-clock seconds
   double time() const;      // the game clock
+  double runTime() const;   // real seconds since launch, whatever the game clock's scale
   void log(const std::string& text) const;
 
   // Scheduled callbacks, in game-clock seconds from now.

@@ -20,6 +20,24 @@ inline constexpr presets::CountRange kNameSlotRange{3, kNameSlots};
 class InputPareja : public Behaviour<InputPareja> {
  public:
   std::string_view typeName() const override { return "InputPareja"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("AnadirHombreMujer", AnadirHombreMujer);
+    refs.add("AnadirRyV", AnadirRyV);
+    refs.add("NumMujer", NumMujer);
+    refs.add("NumHombre", NumHombre);
+    refs.add("Mobj", Mobj);
+    refs.add("Hobj", Hobj);
+    refs.add("M", M);
+    refs.add("H", H);
+    refs.add("ButtonMujeresMenos", ButtonMujeresMenos);
+    refs.add("ButtonMujeresMas", ButtonMujeresMas);
+    refs.add("ButtonHombresMenos", ButtonHombresMenos);
+    refs.add("ButtonHombresMas", ButtonHombresMas);
+    refs.add("iRP", iRP);
+    refs.add("PRP", PRP);
+    refs.add("iVP", iVP);
+    refs.add("PVP", PVP);
+  }
   std::span<const Handler> handlers() const override;
   void start() override;   // the presets, the stored counts and the roster's names
   void update() override;  // the counts and their buttons

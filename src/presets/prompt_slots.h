@@ -20,6 +20,24 @@ inline constexpr presets::CountRange kPromptSlotRange{1, kPromptSlots};
 class InputData : public Behaviour<InputData> {
  public:
   std::string_view typeName() const override { return "InputData"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("RetoInterfa", RetoInterfa);
+    refs.add("VerdaInterfa", VerdaInterfa);
+    refs.add("NumeroRetos", NumeroRetos);
+    refs.add("NumeroVerdades", NumeroVerdades);
+    refs.add("Robj", Robj);
+    refs.add("Vobj", Vobj);
+    refs.add("iR", iR);
+    refs.add("iRP", iRP);
+    refs.add("PRP", PRP);
+    refs.add("iV", iV);
+    refs.add("iVP", iVP);
+    refs.add("PVP", PVP);
+    refs.add("ButtonRetosMenos", ButtonRetosMenos);
+    refs.add("ButtonRetosMas", ButtonRetosMas);
+    refs.add("ButtonVerdadesMenos", ButtonVerdadesMenos);
+    refs.add("ButtonVerdadesMas", ButtonVerdadesMas);
+  }
   std::span<const Handler> handlers() const override;
   void awake() override;   // reads the game mode
   void start() override;   // the first-run step, the stored counts, the presets

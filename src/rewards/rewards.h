@@ -15,6 +15,15 @@ namespace pelunix {
 class RewardWnier : public Behaviour<RewardWnier> {
  public:
   std::string_view typeName() const override { return "RewardWnier"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("textDivertido", textDivertido);
+    refs.add("textAtrevido", textAtrevido);
+    refs.add("textLocos", textLocos);
+    refs.add("textSuaves", textSuaves);
+    refs.add("textPicantes", textPicantes);
+    refs.add("textCaliente", textCaliente);
+    refs.add("textSexuales", textSexuales);
+  }
   void remap(const ObjectMap& map) override;
   void start() override;
 
@@ -43,6 +52,10 @@ class RoundRewards : public Behaviour<RoundRewards> {
   static constexpr int32_t kMark = 300;
 
   std::string_view typeName() const override { return "RoundRewards"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("RondaText", RondaText);
+    refs.add("wifiIco", wifiIco);
+  }
   void remap(const ObjectMap& map) override { remapRef(map, wifiIco); }
   void start() override;
 
@@ -55,6 +68,7 @@ class RoundRewards : public Behaviour<RoundRewards> {
 class AniTxt : public Behaviour<AniTxt> {
  public:
   std::string_view typeName() const override { return "AniTxt"; }
+  void references(FieldRefs& refs) const override { refs.add("Texts", Texts); }
   void remap(const ObjectMap& map) override;
   void start() override;
   void Next();
@@ -68,6 +82,7 @@ class AniTxt : public Behaviour<AniTxt> {
 class Gift : public Behaviour<Gift> {
  public:
   std::string_view typeName() const override { return "Gift"; }
+  void references(FieldRefs& refs) const override { refs.add("image", image); }
   void start() override;
   void Tick();
 

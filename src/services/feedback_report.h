@@ -14,6 +14,13 @@ class Reporte : public Behaviour<Reporte> {
  public:
   Reporte();
   std::string_view typeName() const override { return "Reporte"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("correo", correo);
+    refs.add("descirpcion", descirpcion);
+    refs.add("PanelInternet", PanelInternet);
+    refs.add("enviadoPanel", enviadoPanel);
+    refs.add("faltaMensaje", faltaMensaje);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
 

@@ -12,6 +12,13 @@ namespace pelunix {
 class TouchRate : public Behaviour<TouchRate> {
  public:
   std::string_view typeName() const override { return "TouchRate"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("Star1", Star1);
+    refs.add("Star2", Star2);
+    refs.add("Star3", Star3);
+    refs.add("Star4", Star4);
+    refs.add("Star5", Star5);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;
@@ -36,6 +43,7 @@ class TouchRate : public Behaviour<TouchRate> {
 class DinamiRate : public Behaviour<DinamiRate> {
  public:
   std::string_view typeName() const override { return "DinamiRate"; }
+  void references(FieldRefs& refs) const override { refs.add("imagen", imagen); }
   std::span<const Handler> handlers() const override;
   void start() override;
 

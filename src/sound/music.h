@@ -12,6 +12,11 @@ namespace pelunix {
 class Soundcontrol : public Behaviour<Soundcontrol> {
  public:
   std::string_view typeName() const override { return "Soundcontrol"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("SoundOn", SoundOn);
+    refs.add("SoundOff", SoundOff);
+    refs.add("BackgroundSound", BackgroundSound);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override { EstadoSound(); }
@@ -30,6 +35,7 @@ class Soundcontrol : public Behaviour<Soundcontrol> {
 class Soundstado : public Behaviour<Soundstado> {
  public:
   std::string_view typeName() const override { return "Soundstado"; }
+  void references(FieldRefs& refs) const override { refs.add("BackgroundSound", BackgroundSound); }
   void remap(const ObjectMap& map) override { remapRef(map, BackgroundSound); }
   // At the screen's load, so that "Inicio" is read before the carousel hint writes it.
   void awake() override;
@@ -43,6 +49,7 @@ class Soundstado : public Behaviour<Soundstado> {
 class BackgrounMusic : public Behaviour<BackgrounMusic> {
  public:
   std::string_view typeName() const override { return "BackgrounMusic"; }
+  void references(FieldRefs& refs) const override { refs.add("BacgroundMusic", BacgroundMusic); }
   void remap(const ObjectMap& map) override { remapRef(map, BacgroundMusic); }
   void start() override;
 

@@ -1,8 +1,11 @@
 // Every component the game defines is placed by a screen's layout, or README.md says in its
 // section "Components no screen places" why it is kept. A component nobody places and
-// nobody explains is dead code that still looks alive to whoever reads it.
+// nobody explains is dead code that still looks alive to whoever reads it. And every field by
+// which a component points at the screen is declared in its `references`, so that scripts
+// reach the object as `Component.field`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -121,6 +124,66 @@ TEST(Components, EachIsPlacedByAScreenOrListedInTheReadmeWithTheReason) {
       << "README.md lists these, but no class under src/ answers to the name";
   EXPECT_EQ(placedButUnfound, std::vector<std::string>{})
       << "the layouts place these, but the scan of src/ does not find their classes";
+}
+
+// The public fields of each component class that point at the screen (an object, a part, a
+// component, or lists of these), as "file: Class.field", and whether `references` declares
+// them (in the header or in the source file of the same name).
+struct ReferenceFields {
+  std::vector<std::string> declared, undeclared;
+};
+ReferenceFields referenceFieldsInSources() {
+  static const std::regex kClass(R"(^(class|struct)\s+(\w+)\s*(final\s*)?:[^{;]*\bBehaviour<)");
+  static const std::regex kAccess(R"(^\s*(public|private|protected)\s*:)");
+  static const std::regex kPointerField(
+      R"(^\s*((std::(vector|array)<.*\*.*>)|([\w:]+\*))\s+(\w+)\s*(\{\})?\s*(=\s*nullptr)?\s*;)");
+  static const std::set<std::string> kNotTheScreen = {"Engine*", "Scene*"};
+  ReferenceFields out;
+  for (const auto& e : fs::recursive_directory_iterator(kRoot / "src")) {
+    if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+    fs::path source = e.path();
+    source.replace_extension(".cpp");
+    const std::string header = readFile(e.path());
+    const std::string both = header + (fs::exists(source) ? readFile(source) : "");
+    const std::string file = fs::relative(e.path(), kRoot).string();
+    std::istringstream lines(header);
+    std::string line, cls;
+    int depth = 0, classDepth = 0;
+    bool isPublic = false;
+    while (std::getline(lines, line)) {
+      const std::string code = line.substr(0, line.find("//"));
+      std::smatch m;
+      if (cls.empty() && std::regex_search(code, m, kClass)) {
+        cls = m[2].str();
+        classDepth = depth;
+        isPublic = m[1].str() == "struct";
+      } else if (!cls.empty() && depth == classDepth + 1 && std::regex_search(code, m, kAccess)) {
+        isPublic = m[1].str() == "public";
+      } else if (!cls.empty() && depth == classDepth + 1 && isPublic &&
+                 std::regex_search(code, m, kPointerField) && !kNotTheScreen.count(m[1].str())) {
+        const std::string field = m[5].str();
+        const std::string name = file + ": " + cls + "." + field;
+        const bool found =
+            both.find("refs.add(\"" + field + "\", " + field + ")") != std::string::npos;
+        (found ? out.declared : out.undeclared).push_back(name);
+      }
+      for (char c : code) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+      if (depth == classDepth && code.find('}') != std::string::npos) cls.clear();
+    }
+  }
+  return out;
+}
+
+TEST(Components, EveryFieldPointingAtTheScreenIsDeclaredInItsReferences) {
+  const auto fields = referenceFieldsInSources();
+  // The scan finds the fields it must: the rules' close button and the seats' lists.
+  for (const char* known : {"src/menu/panel_timers.h: delayActive.delayObj",
+                            "src/bottle/bottle_controller.h: ObjGiro.target"})
+    EXPECT_NE(std::find(fields.declared.begin(), fields.declared.end(), known),
+              fields.declared.end())
+        << known;
+  EXPECT_EQ(fields.undeclared, std::vector<std::string>{})
+      << "add these to the component's references(), as refs.add(\"field\", field)";
 }
 
 }  // namespace

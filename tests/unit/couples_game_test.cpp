@@ -1,5 +1,5 @@
-// The couples game on its real screen: the rolls and their order, the times of a round in
-// game-clock seconds, the reveals and their sounds, the round start button, the round
+// The couples game on its real screen: the rolls and their order in real seconds, the times
+// of a round in game-clock seconds, the reveals and their sounds, the round start button, the round
 // label and the lifetime "Rounds", the truths and dares joined with the pair, the tables by
 // variant and language, and rosters that disagree with their counts.
 #include "couples/couples_game.h"
@@ -18,7 +18,8 @@ namespace pelunix::testing {
 namespace {
 
 using Names = std::vector<std::string>;
-constexpr double kFrame = 1.0 / 15;  // game-clock seconds per frame at 30 fps
+constexpr double kFrame = 1.0 / 15;      // game-clock seconds per frame at 30 fps
+constexpr double kRealFrame = 1.0 / 30;  // real seconds per frame at 30 fps
 
 struct GameRig : CouplesRig {
   GameRig(const Names& women, const Names& men, int32_t variant = 0, std::string lang = "en",
@@ -50,28 +51,30 @@ struct GameRig : CouplesRig {
   }
 };
 
-// The label changes of one roll, with their times after the press.
+// The label changes of one roll, with their times after the press in real seconds (the
+// app's run time, not the game clock).
 struct Change {
   double at;
   std::string name;
 };
 std::vector<Change> rollChanges(GameRig& r, const std::string& label, bool& rolling) {
   std::vector<Change> out;
-  const double pressed = r.now();
+  const double pressed = r.app().realTime();
   std::string last = r.text(label);
   rolling = true;
-  while (rolling && r.now() - pressed < 45) {
+  while (rolling && r.app().realTime() - pressed < 25) {
     r.frames(1);
     rolling = label == "Game2.Hombre" ? r.game().starH : r.game().starM;
-    if (r.text(label) != last) out.push_back({r.now() - pressed, last = r.text(label)});
+    if (r.text(label) != last) out.push_back({r.app().realTime() - pressed, last = r.text(label)});
   }
   return out;
 }
 
-// The man's roll steps once a second through the men in order, spends one silent step past
-// the last, and begins where the screen start left the shared index: at the number of
-// women in the first round, at the first man later.
-TEST(CouplesGame, TheRollStepsThroughTheNamesInOrderOnceASecond) {
+// The man's roll steps once a real second (30 frames at 30 fps, two seconds of the game
+// clock) through the men in order, spends one silent step past the last, and begins where
+// the screen start left the shared index: at the number of women in the first round, at the
+// first man later.
+TEST(CouplesGame, TheRollStepsThroughTheNamesInOrderOnceARealSecond) {
   const struct {
     Names women;
     int round;
@@ -85,7 +88,7 @@ TEST(CouplesGame, TheRollStepsThroughTheNamesInOrderOnceASecond) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.women.size()) + " women, round " + std::to_string(c.round));
     GameRig r(c.women, {"Leo", "Max", "Ivo"});
-    r.advance(3);  // the group settles in: no step is pending any more
+    r.advance(5);  // the group settles in for 2.5 real s: no step is pending any more
     for (int i = 1; i < c.round; ++i) {
       r.playRound();
       r.truth();
@@ -100,9 +103,9 @@ TEST(CouplesGame, TheRollStepsThroughTheNamesInOrderOnceASecond) {
     // The first round's first step falls on the frame after the press; a later round's on
     // the step the woman's roll left pending, within a second.
     if (c.round == 1) {
-      EXPECT_NEAR(changes[0].at, kFrame, 1e-6);
+      EXPECT_NEAR(changes[0].at, kRealFrame, 1e-6);
     } else {
-      EXPECT_LE(changes[0].at, 1 + kFrame + 1e-6);
+      EXPECT_LE(changes[0].at, 1 + kRealFrame + 1e-6);
     }
     // A name on every step but the silent one past the last man.
     const size_t start = c.round == 1 ? c.women.size() : 0;

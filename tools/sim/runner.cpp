@@ -14,6 +14,7 @@
 #include "json.h"
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/field_refs.h"
 #include "platform/object_parts.h"
 #include "platform/part_json.h"
 #include "recording_device.h"
@@ -130,6 +131,9 @@ class Sim {
   };
   Target target(const std::vector<std::string>& w, size_t i, size_t& next);
   ScreenObject* findObject(const Target& t);
+  // The first object a component field references as `name` ("Component.field"), inside
+  // `within` when given.
+  ScreenObject* referenced(const std::string& name, const ScreenObject* within);
   ScreenObject& requireObject(const Target& t);
   // The parts `get` prints, by field name, in the order of the full form.
   std::vector<std::pair<std::string, std::string>> fields(const ScreenObject& o);
@@ -183,6 +187,7 @@ Sim::Target Sim::target(const std::vector<std::string>& w, size_t i, size_t& nex
     const std::string& anc = w[next + 1];
     t.within = scene().findIf(
         [&](const ScreenObject& o) { return o.name == anc || hasLabelText(o, anc); });
+    if (!t.within) t.within = referenced(anc, nullptr);
     if (!t.within) throw ScriptError("no such ancestor: " + anc);
     next += 2;
   }
@@ -191,7 +196,20 @@ Sim::Target Sim::target(const std::vector<std::string>& w, size_t i, size_t& nex
 
 ScreenObject* Sim::findObject(const Target& t) {
   auto byName = [&](const ScreenObject& o) { return o.name == t.name; };
-  return t.within ? t.within->find(byName) : scene().findIf(byName);
+  ScreenObject* named = t.within ? t.within->find(byName) : scene().findIf(byName);
+  return named ? named : referenced(t.name, t.within);
+}
+
+ScreenObject* Sim::referenced(const std::string& name, const ScreenObject* within) {
+  // An object's own name comes first; `Component.field` is its second name.
+  auto inside = [&](const ScreenObject* o) {
+    for (; o; o = o->parent())
+      if (o == within) return true;
+    return false;
+  };
+  for (const auto& ref : fieldReferences(scene()))
+    if (ref.name == name && (!within || inside(ref.object))) return ref.object;
+  return nullptr;
 }
 
 ScreenObject& Sim::requireObject(const Target& t) {
@@ -262,11 +280,19 @@ void Sim::press(const Target& t, bool soft) {
   auto findIn = [&](const std::function<bool(const ScreenObject&)>& f) {
     return root ? root->find(f) : scene().findIf(f);
   };
-  ScreenObject* ready = findIn([&](const ScreenObject& o) {
-    return matches(o) && o.activeInHierarchy() && o.button->interactable;
-  });
+  auto usable = [](const ScreenObject& o) {
+    return o.activeInHierarchy() && o.button->interactable;
+  };
+  ScreenObject* ready = findIn([&](const ScreenObject& o) { return matches(o) && usable(o); });
+  ScreenObject* any = ready ? ready : findIn(matches);
+  if (!any) {
+    // No button goes by that name or handler: a button a component field references.
+    if (ScreenObject* ref = referenced(t.name, root); ref && ref->button) {
+      any = ref;
+      if (usable(*ref)) ready = ref;
+    }
+  }
   if (!ready) {
-    ScreenObject* any = findIn(matches);
     std::string reason = !any                        ? "no such button"
                          : !any->activeInHierarchy() ? "hidden"
                                                      : "not interactable";
