@@ -105,6 +105,7 @@ struct Listing {
 Listing quickListing(Scene& s, std::string backName, std::string labelName, ScreenObject& panel,
                      const std::string& asset, Box box) {
   auto& back = picture(s, std::move(backName), &panel, asset, box);
+  back.style += " listing-back";  // the picture's tint framing a box of any size
   auto& list =
       scrollList(s, back.name + ".scroll", back, {0, 0, box.w - 40, box.h - 40}, box.h - 40);
   return {back,
