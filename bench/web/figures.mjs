@@ -34,7 +34,7 @@ function sizes() {
   })(DIST);
   const gz = Object.fromEntries(files.map((f) => [f, gzipSync(readFileSync(join(DIST, f)), { level: 9 }).length]));
   const first = ['index.html', 'css/app.css', 'js/main.js', 'js/view.js', 'js/device.js', 'js/audio.js',
-    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg', 'manifest.webmanifest', 'icons/icon-192.png',
+    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg', 'manifest.webmanifest', 'icons/icon-48.png',
     'content/en.txt'];
   const sum = (list) => list.reduce((a, f) => a + (gz[f] || 0), 0);
   const all = sum(files);

@@ -1,6 +1,6 @@
-// Assembles the static site: the page and its files from web/, the compiled module, the
-// bundled capture library, the icons, and the service worker with the versioned list of
-// every file it precaches.
+// Assembles the static site: the page and its files from web/ (scripts and styles minified),
+// the compiled module, the bundled capture library, the icons, and the service worker with
+// the versioned list of every file it precaches.
 //   node make-dist.mjs --web web --module build/wasm/web --out dist
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
@@ -50,10 +50,30 @@ if (!existsSync(join(qrcodeDir, 'lib', 'core', 'qrcode.js'))) {
   process.exit(1);
 }
 
+// The page's scripts and styles go out minified (the first visit is most of the download a
+// player waits for); web/ keeps the readable sources.
+const esbuildEntry = join(web, 'node_modules', 'esbuild', 'lib', 'main.js');
+if (!existsSync(esbuildEntry)) {
+  console.error(`make-dist: ${esbuildEntry} is missing; run "npm ci" in ${web}`);
+  process.exit(1);
+}
+const { transformSync } = (await import(esbuildEntry)).default;
+function minifyTree(dir, loader) {
+  for (const name of readdirSync(dir)) {
+    const p = join(dir, name);
+    if (statSync(p).isDirectory()) { minifyTree(p, loader); continue; }
+    if (!name.endsWith(`.${loader}`)) continue;
+    const { code } = transformSync(readFileSync(p, 'utf8'), { loader, minify: true, legalComments: 'none' });
+    writeFileSync(p, code);
+  }
+}
+
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 for (const f of ['index.html', 'manifest.webmanifest']) copyFileSync(join(web, f), join(out, f));
 for (const d of ['js', 'css', 'assets']) copyTree(join(web, d), join(out, d));
+minifyTree(join(out, 'js'), 'js');
+minifyTree(join(out, 'css'), 'css');
 copyTree(iconsKeep, join(out, 'icons'));
 mkdirSync(join(out, 'vendor'), { recursive: true });
 copyFileSync(capture, join(out, 'vendor', 'modern-screenshot.mjs'));

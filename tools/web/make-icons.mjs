@@ -110,6 +110,9 @@ if (!dir) {
   process.exit(2);
 }
 mkdirSync(dir, { recursive: true });
+// The tab's icon, fetched with the page: small, so the first visit stays light (the large
+// ones are fetched when the game is installed).
+writeFileSync(join(dir, 'icon-48.png'), draw(48, false));
 writeFileSync(join(dir, 'icon-192.png'), draw(192, false));
 writeFileSync(join(dir, 'icon-512.png'), draw(512, false));
 writeFileSync(join(dir, 'icon-maskable-512.png'), draw(512, true));
