@@ -4,18 +4,18 @@
 import { existsSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 
-function resolve(from, spec, nodeModules) {
+function resolve(from, request, nodeModules) {
   const tryFile = (p) => [p, `${p}.js`, join(p, 'index.js')].find((f) => existsSync(f) && statSync(f).isFile());
-  if (spec.startsWith('.')) {
-    const f = tryFile(join(dirname(from), spec));
+  if (request.startsWith('.')) {
+    const f = tryFile(join(dirname(from), request));
     if (f) return f;
   } else {
-    const pkgDir = join(nodeModules, spec);
+    const pkgDir = join(nodeModules, request);
     const pkg = JSON.parse(readFileSync(join(pkgDir, 'package.json'), 'utf8'));
     const f = tryFile(join(pkgDir, pkg.main || 'index.js'));
     if (f) return f;
   }
-  throw new Error(`bundle-cjs: cannot resolve ${spec} from ${from}`);
+  throw new Error(`bundle-cjs: cannot resolve ${request} from ${from}`);
 }
 
 // The ES module text whose default export is the entry module's exports.
@@ -27,7 +27,7 @@ export function bundleCjs(entry, nodeModules) {
     const id = ids.size;
     ids.set(file, id);
     let src = readFileSync(file, 'utf8');
-    src = src.replace(/require\((['"])([^'"]+)\1\)/g, (_, q, spec) => `__req(${visit(resolve(file, spec, nodeModules))})`);
+    src = src.replace(/require\((['"])([^'"]+)\1\)/g, (_, q, request) => `__req(${visit(resolve(file, request, nodeModules))})`);
     bodies[id] = `// ${relative(nodeModules, file)}\n(function (module, exports, __req) {\n${src}\n})`;
     return id;
   };
