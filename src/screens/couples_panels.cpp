@@ -3,7 +3,6 @@
 #include "content/ui_texts.h"
 #include "couples/couples_roster.h"
 #include "couples/couples_start.h"
-#include "menu/panel_opener.h"
 #include "platform/engine.h"
 #include "screens/menu_panels.h"
 #include "screens/panel_parts.h"
@@ -33,8 +32,8 @@ ScreenObject& startButton(Scene& s, std::string name, ScreenObject& panel, std::
 }
 }  // namespace
 
-ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
-                                std::initializer_list<ScreenObject*> openers) {
+CouplesPanel buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
+                               std::initializer_list<ScreenObject*> openers) {
   auto& panel = closablePanel(s, "Couples Panel", &root, {0, 0, 1080, 1920}, "panel couples");
   localized(s, "Couples Panel.title", &panel, "couples.title", {0, 820, 1000, 120}, "heading");
 
@@ -95,13 +94,9 @@ ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
   roster.rowTemplateM->get<dataMbutton>()->roster = &roster;
   roster.rowTemplateH->get<dataHbutton>()->roster = &roster;
 
-  for (ScreenObject* opener : openers) {
-    if (!opener) continue;
-    auto& open = s.add<PanelOpener>(*opener);
-    open.target = &panel;
-    layout::bind(*opener, open, "Open");
-  }
-  return panel;
+  for (ScreenObject* opener : openers)
+    if (opener) opens(s, *opener, panel);
+  return {panel, roster};
 }
 
 }  // namespace pelunix

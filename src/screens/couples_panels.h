@@ -7,10 +7,15 @@
 
 namespace pelunix {
 
+class AddMyH;
 class SoundClick;
 
 // "Couples Panel", hidden until one of `openers` (buttons already on the menu) is pressed.
-ScreenObject& buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
-                                std::initializer_list<ScreenObject*> openers);
+struct CouplesPanel {
+  ScreenObject& panel;
+  AddMyH& roster;
+};
+CouplesPanel buildCouplesPanel(Scene& s, ScreenObject& root, SoundClick& click,
+                               std::initializer_list<ScreenObject*> openers);
 
 }  // namespace pelunix

@@ -8,7 +8,6 @@
 #include "couples/couples_roster.h"
 #include "lists/compact_list_editor.h"
 #include "lists/custom_list.h"
-#include "menu/panel_opener.h"
 #include "menu/splash.h"
 #include "presets/couple_slots.h"
 #include "presets/prompt_slots.h"
@@ -63,13 +62,7 @@ float rowY(float listHeight, float rowHeight, int k) {
   return listHeight / 2 - rowHeight * static_cast<float>(k) - rowHeight / 2;
 }
 
-// Opening `panel` from `opener`, and a way back that hides `page` and shows `to`.
-void opens(Scene& s, ScreenObject& opener, ScreenObject& panel) {
-  auto& open = s.add<PanelOpener>(opener);
-  open.target = &panel;
-  bind(opener, open, "Open");
-}
-
+// A way back that hides `page` and shows `to`.
 void leadsBack(Scene& s, ScreenObject& button, ScreenObject& page, ScreenObject& to) {
   auto& closer = s.add<animatorPanel>(button);
   closer.offObject = &page;
@@ -401,50 +394,34 @@ ScreenObject& buildNameSlots(Scene& s, ScreenObject& root, SoundClick& click) {
 }
 }  // namespace
 
-void buildListEditors(Scene& s, ScreenObject& root, ScreenObject& customPanel, SoundClick& click) {
-  ScreenObject* area = s.find(kListArea);
-  AddVoR* list = area ? area->get<AddVoR>() : nullptr;
-
+void buildListEditors(Scene& s, ScreenObject& root, ScreenObject& customPanel, AddVoR& list,
+                      SoundClick& click) {
   auto& quick = buildQuickList(s, root, click);
-  auto& quickOpen = localizedButton(s, "NumeroVoR.quickAdd", &customPanel, "menu.quickAdd",
-                                    {-250, 140, 480, 110}, "button secondary");
-  opens(s, quickOpen, quick);
+  auto& quickOpen = panelOpener(s, "NumeroVoR.quickAdd", customPanel, "menu.quickAdd",
+                                {-250, 140, 480, 110}, quick, click);
   bind(quickOpen, *quick.get<AnadirVoR>(), "ComproStad");
-  withClick(quickOpen, click);
   // Back on the list, its rows show what was typed in the quick add.
-  if (list) bind(*s.find("Quick Panel.close"), *list, "MostrarPlayersCreados");
+  bind(closeButtonOf(quick), list, "MostrarPlayersCreados");
 
-  auto& setList = buildSetList(s, root, click);
-  auto& setOpen = localizedButton(s, "NumeroVoR.setList", &customPanel, "slots.open",
-                                  {250, 140, 480, 110}, "button secondary");
-  opens(s, setOpen, setList);
-  withClick(setOpen, click);
+  panelOpener(s, "NumeroVoR.setList", customPanel, "slots.open", {250, 140, 480, 110},
+              buildSetList(s, root, click), click);
 }
 
-void buildCouplesEditors(Scene& s, ScreenObject& root, ScreenObject& couplesPanel,
+void buildCouplesEditors(Scene& s, ScreenObject& root, ScreenObject& couplesPanel, AddMyH& roster,
                          SoundClick& click) {
-  ScreenObject* container = s.find(kCouplesListContainer);
-  AddMyH* roster = container ? container->get<AddMyH>() : nullptr;
-
   auto& quick = buildQuickCouples(s, root, click);
-  auto& quickOpen = localizedButton(s, "Couples Panel.quickAdd", &couplesPanel, "menu.quickAdd",
-                                    {-250, 250, 480, 110}, "button secondary");
-  opens(s, quickOpen, quick);
+  auto& quickOpen = panelOpener(s, "Couples Panel.quickAdd", couplesPanel, "menu.quickAdd",
+                                {-250, 250, 480, 110}, quick, click);
   bind(quickOpen, *quick.get<AnadirHyM>(), "ComproStado");
-  withClick(quickOpen, click);
 
   auto& slots = buildNameSlots(s, root, click);
-  auto& slotsOpen = localizedButton(s, "Couples Panel.slots", &couplesPanel, "pairs.open",
-                                    {250, 250, 480, 110}, "button secondary");
-  opens(s, slotsOpen, slots);
+  auto& slotsOpen = panelOpener(s, "Couples Panel.slots", couplesPanel, "pairs.open",
+                                {250, 250, 480, 110}, slots, click);
   // The slots show the roster as it is now.
   bind(slotsOpen, *slots.get<InputPareja>(), "CargarNombres");
-  withClick(slotsOpen, click);
   // Back on the roster, its rows show the names typed in either editor.
-  if (roster) {
-    bind(*s.find("Couples Quick Panel.close"), *roster, "MostrarPlayersCreados");
-    bind(*s.find("InputPareja Panel.close"), *roster, "MostrarPlayersCreados");
-  }
+  bind(closeButtonOf(quick), roster, "MostrarPlayersCreados");
+  bind(closeButtonOf(slots), roster, "MostrarPlayersCreados");
 }
 
 }  // namespace pelunix

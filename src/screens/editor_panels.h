@@ -6,13 +6,16 @@
 
 namespace pelunix {
 
+class AddMyH;
+class AddVoR;
 class SoundClick;
 
-// `customPanel` is the truths-and-dares panel; its list editor sits on "Content Ui Retos".
-void buildListEditors(Scene& s, ScreenObject& root, ScreenObject& customPanel, SoundClick& click);
+// `customPanel` is the truths-and-dares panel and `list` its list editor.
+void buildListEditors(Scene& s, ScreenObject& root, ScreenObject& customPanel, AddVoR& list,
+                      SoundClick& click);
 
-// `couplesPanel` is the couples roster panel; its roster sits on "Content Ui Parejas".
-void buildCouplesEditors(Scene& s, ScreenObject& root, ScreenObject& couplesPanel,
+// `couplesPanel` is the couples roster panel and `roster` its roster.
+void buildCouplesEditors(Scene& s, ScreenObject& root, ScreenObject& couplesPanel, AddMyH& roster,
                          SoundClick& click);
 
 }  // namespace pelunix

@@ -87,6 +87,16 @@ ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Bo
   return p;
 }
 
+ScreenObject& closeButtonOf(ScreenObject& panel) {
+  return *panel.findChild(panel.name + ".close");
+}
+
+void opens(Scene& s, ScreenObject& opener, ScreenObject& panel) {
+  auto& open = s.add<PanelOpener>(opener);
+  open.target = &panel;
+  bind(opener, open, "Open");
+}
+
 MenuSound buildMenuSound(Scene& s, ScreenObject& root) {
   // The music plays while its element is shown; the sound state shows or hides it.
   auto& music = group(s, "Soundcontrol.BackgroundSound", &root, {0, 0, 0, 0}, "music", false);
@@ -150,8 +160,8 @@ RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, Sou
   return {panel, names};
 }
 
-void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
-                           SoundClick& click) {
+AddVoR& buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
+                              SoundClick& click) {
   // Two input rows far enough apart for a small phone's touch size, the counts, a line for
   // the quick add and the set list, the list.
   auto& list =
@@ -184,6 +194,7 @@ void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButt
   editor.verdadRowTemplate->get<AddVdata>()->editor = &editor;
   editor.retoRowTemplate->get<AddRdata>()->editor = &editor;
   buildListSharing(s, panel, editor, click);
+  return editor;
 }
 
 SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
@@ -254,9 +265,7 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
 ScreenObject& panelOpener(Scene& s, std::string name, ScreenObject& parent, std::string_view key,
                           Box box, ScreenObject& panel, SoundClick& click) {
   auto& b = localizedButton(s, std::move(name), &parent, key, box, "button secondary");
-  auto& opener = s.add<PanelOpener>(b);
-  opener.target = &panel;
-  bind(b, opener, "Open");
+  opens(s, b, panel);
   withClick(b, click);
   return b;
 }

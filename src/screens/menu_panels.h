@@ -14,9 +14,16 @@ class FuncioButt;
 class NombresSwitch;
 class SoundClick;
 
+class AddVoR;
+
 // A hidden panel that closes through an animatorPanel on itself, with a close button.
 ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, layout::Box box,
                             std::string style);
+// The close button of a closable panel.
+ScreenObject& closeButtonOf(ScreenObject& panel);
+
+// Pressing `opener` (a button) opens `panel`.
+void opens(Scene& s, ScreenObject& opener, ScreenObject& panel);
 
 // The menu's sound: the music element and the click that the panels' buttons play.
 struct MenuSound {
@@ -46,8 +53,8 @@ struct RosterPanel {
 RosterPanel buildRosterPanel(Scene& s, ScreenObject& root, FuncioButt& menu, SoundClick& click);
 
 // The editor inside the custom list panel; `playButton` is the panel's Play.
-void buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
-                           SoundClick& click);
+AddVoR& buildCustomListEditor(Scene& s, ScreenObject& panel, ScreenObject& playButton,
+                              SoundClick& click);
 
 // "Settings Panel": rounds, vibration, the names switch, the music and the bottle skin.
 struct SettingsPanel {

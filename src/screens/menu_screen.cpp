@@ -162,14 +162,14 @@ void buildMainMenu(Scene& s) {
   // group.
   const MenuSound sound = buildMenuSound(s, root);
   SoundClick& click = sound.click;
-  buildCustomListEditor(s, own_panel, ownPlay, click);
+  AddVoR& ownList = buildCustomListEditor(s, own_panel, ownPlay, click);
   SettingsPanel settings = buildSettingsPanel(s, root, menu, sound);
   RosterPanel roster = buildRosterPanel(s, root, menu, click);
   // The couples roster opens from the couples entry; its start buttons lead to the game.
-  auto& couplesPanel = buildCouplesPanel(s, root, click, {&openCouples, &extreme});
+  const CouplesPanel couplesRoster = buildCouplesPanel(s, root, click, {&openCouples, &extreme});
   // The quick adds and the fixed slots, opened from the two list panels.
-  buildListEditors(s, root, own_panel, click);
-  buildCouplesEditors(s, root, couplesPanel, click);
+  buildListEditors(s, root, own_panel, ownList, click);
+  buildCouplesEditors(s, root, couplesRoster.panel, couplesRoster.roster, click);
   followEachOther({&roster.names, &settings.names});
   panelOpener(s, "Menu.players", start, "menu.players", {-170, -340, 320, 140}, roster.panel,
               click);
