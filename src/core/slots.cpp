@@ -37,6 +37,13 @@ std::vector<FilledSlot> filledSlots(const PreferenceStore& prefs, std::string_vi
   return out;
 }
 
+std::vector<std::string> filledTexts(const PreferenceStore& prefs, std::string_view prefix,
+                                     int32_t highest) {
+  std::vector<std::string> out;
+  for (auto& slot : filledSlots(prefs, prefix, highest)) out.push_back(std::move(slot.text));
+  return out;
+}
+
 int32_t nextSlot(int32_t highest) {
   if (highest == std::numeric_limits<int32_t>::max()) return 0;
   return std::max(highest, 0) + 1;

@@ -21,6 +21,10 @@ struct FilledSlot {
 std::vector<FilledSlot> filledSlots(const PreferenceStore& prefs, std::string_view prefix,
                                     int32_t highest);
 
+// The texts of those slots, in index order.
+std::vector<std::string> filledTexts(const PreferenceStore& prefs, std::string_view prefix,
+                                     int32_t highest);
+
 // The slot number of a key of the family ("M12" -> 12), or 0 when it is not one.
 int32_t slotIndex(std::string_view key, std::string_view prefix);
 

@@ -29,14 +29,6 @@ void playSound(ScreenObject* source) {
   if (source) source->playSound();
 }
 
-// The roster's names of one list in index order, as far as its high-water mark reaches.
-// The list holds exactly the names found, whatever the stored count says.
-std::vector<std::string> namesOf(const PreferenceStore& prefs, std::string_view prefix,
-                                 int32_t highest) {
-  std::vector<std::string> out;
-  for (auto& slot : filledSlots(prefs, prefix, highest)) out.push_back(std::move(slot.text));
-  return out;
-}
 }  // namespace
 
 std::optional<std::string> couplesRoundLabel(std::optional<Language> lang, int32_t round) {
@@ -60,8 +52,9 @@ void Game2::start() {
   if (outsound2 && outsound2->sound) outsound2->sound->clip = sonidoFinal;
   xpresfM = prefs().getInt(keys::kCountMreal);
   xpresfH = prefs().getInt(keys::kCountHreal);
-  lastH = namesOf(prefs(), keys::kManSlot, xpresfH);
-  lastM = namesOf(prefs(), keys::kWomanSlot, xpresfM);
+  // The roster's names as far as its high-water mark reaches, whatever the stored count says.
+  lastH = filledTexts(prefs(), keys::kManSlot, xpresfH);
+  lastM = filledTexts(prefs(), keys::kWomanSlot, xpresfM);
   // As the two walks leave it: the number of women found.
   incre = static_cast<int32_t>(lastM.size());
   stop(NullMenAni);

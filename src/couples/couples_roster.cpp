@@ -12,15 +12,6 @@ namespace pelunix {
 
 namespace {
 
-// One of the two name lists in the store.
-struct NameList {
-  std::string_view highest;  // highest slot the panel ever assigned
-  std::string_view prefix;   // slot family
-  std::string_view count;    // non-empty slots
-};
-constexpr NameList kWomen{keys::kCountMreal, keys::kWomanSlot, keys::kMcount};
-constexpr NameList kMen{keys::kCountHreal, keys::kManSlot, keys::kHcount};
-
 template <class Row>
 std::vector<ScreenObject*> rowsOf(const ScreenObject& container, const ScreenObject* tmpl) {
   std::vector<ScreenObject*> out;
@@ -40,15 +31,6 @@ void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& container,
     data->slotKey = key;
     data->AplicarNombre();
   }
-}
-
-// Recounts one list into its count key and returns the count.
-int32_t recount(PreferenceStore& prefs, const NameList& list) {
-  const auto filled = filledSlots(prefs, list.prefix, prefs.getInt(list.highest));
-  const auto count =
-      static_cast<int32_t>(std::min<size_t>(filled.size(), std::numeric_limits<int32_t>::max()));
-  prefs.setInt(list.count, count);
-  return count;
 }
 
 int32_t linesFor(int64_t items, int32_t columns) {
@@ -150,13 +132,13 @@ void AddMyH::AnadirH() {
 }
 
 void AddMyH::SoloMostrarM() {
-  const int32_t count = recount(prefs(), kWomen);
+  const int32_t count = recountSlots(prefs(), kWomanFamily);
   if (totalM) totalM->text = std::to_string(count);
   Comprobador();
 }
 
 void AddMyH::SoloMostrarH() {
-  const int32_t count = recount(prefs(), kMen);
+  const int32_t count = recountSlots(prefs(), kManFamily);
   if (totalH) totalH->text = std::to_string(count);
   Comprobador();
 }

@@ -26,13 +26,6 @@ void ImportarLista::references(FieldRefs& refs) const {
 
 namespace {
 
-std::vector<std::string> storedTexts(const PreferenceStore& prefs, const SlotFamily& f) {
-  std::vector<std::string> out;
-  for (const auto& slot : filledSlots(prefs, f.prefix, prefs.getInt(f.highest)))
-    out.push_back(slot.text);
-  return out;
-}
-
 // The entries of `incoming` that neither the stored list nor an earlier entry already has.
 std::vector<std::string> newEntries(const std::vector<std::string>& stored,
                                     const std::vector<std::string>& incoming) {
@@ -78,8 +71,9 @@ std::string CompartirLista::text(std::string_view key) const {
 }
 
 void CompartirLista::Compartir() {
-  const auto fitted =
-      lists::fitForSharing(storedTexts(prefs(), kTruthFamily), storedTexts(prefs(), kDareFamily));
+  const auto fitted = lists::fitForSharing(
+      filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),
+      filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest)));
   if (fitted.list.truths.empty() && fitted.list.dares.empty()) {
     device().toast(text(fitted.leftOut ? "share.nothingFits" : "share.empty"), 3.5, "top");
     return;
@@ -140,8 +134,12 @@ void ImportarLista::open(const std::string& fragment) {
     if (pregunta) pregunta->text = text(lists::packErrorKey(pack.error));
     log("Lista compartida ilegible: " + std::string(lists::packErrorKey(pack.error)));
   } else {
-    nuevas.truths = newEntries(storedTexts(prefs(), kTruthFamily), pack.list.truths);
-    nuevas.dares = newEntries(storedTexts(prefs(), kDareFamily), pack.list.dares);
+    nuevas.truths =
+        newEntries(filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),
+                   pack.list.truths);
+    nuevas.dares =
+        newEntries(filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest)),
+                   pack.list.dares);
     adds = !nuevas.truths.empty() || !nuevas.dares.empty();
     if (pregunta) pregunta->text = text(adds ? "import.question" : "import.nothingNew");
   }
