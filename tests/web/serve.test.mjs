@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -340,5 +340,50 @@ test('nothing outside the site is ever served: traversal, links out, devices and
   const leakBody = leak.headers['content-encoding'] === 'gzip' ? gunzipSync(leak.body) : leak.body;
   assert.equal(leakBody.toString(), 'the page itself');
   assert.equal(await (await fetch(url('/alias.txt'))).text(), 'inside');
+  assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
+});
+
+const rssKb = (pid) => Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
+
+test('a request head past its limits is answered 414 or 431 and closed; one within them is served', async () => {
+  const many = (n, size) => Object.fromEntries(Array.from({ length: n }, (_, i) => [`X-H${i}`, 'v'.repeat(size)]));
+  const cases = [
+    { target: '/index.html', headers: many(90, 100), status: 200 },
+    { target: '/index.html', headers: many(101, 1), status: 431 },
+    { target: '/index.html', headers: many(3, 6000), status: 431 },
+    { target: '/' + 'a'.repeat(9000), headers: {}, status: 414 },
+  ];
+  for (const c of cases) {
+    const r = await rawRequest(c.target, c.headers);
+    assert.equal(r.status, c.status, `${Object.keys(c.headers).length} headers, ${c.target.length} B target`);
+  }
+});
+
+test('a flood of headers on one connection leaves the memory flat', async () => {
+  const before = rssKb(server.pid);
+  let peak = before;
+  const watch = setInterval(() => { peak = Math.max(peak, rssKb(server.pid)); }, 50);
+  const { answer, sent } = await new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    const line = `X-N: ${'n'.repeat(8000)}\r\n`;
+    let text = '';
+    let sent = 0;
+    let open = true;
+    const stop = () => { open = false; socket.destroy(); resolve({ answer: text, sent }); };
+    const limit = setTimeout(stop, 3000);
+    const pump = () => {
+      while (open && sent < 200e6 && socket.write(line)) sent += line.length;
+    };
+    socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
+    socket.on('drain', pump);
+    // A client that reads its answer stops sending once it has one.
+    socket.on('data', (d) => { text += d; open = false; });
+    socket.on('error', () => {});
+    socket.on('close', () => { clearTimeout(limit); stop(); });
+  });
+  clearInterval(watch);
+  peak = Math.max(peak, rssKb(server.pid));
+  assert.match(answer, /^HTTP\/1\.1 431 /);
+  assert.ok(peak - before < 16 * 1024, `memory grew from ${before} to ${peak} KB after ${sent} B of headers`);
   assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
 });
