@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -267,4 +267,123 @@ test('a file with a compressed copy goes out as that copy, with its own type; no
     const r = await rawGet(path, { 'Accept-Encoding': 'gzip' });
     assert.notEqual(r.status, 200, path);
   }
+});
+
+// One request sent as typed (the target is not normalised as fetch would); resolves to the
+// status and the whole answer as text, or status 0 when the server closed without a word.
+function rawRequest(target, headers = {}, { method = 'GET', giveUpMs = 5000 } = {}) {
+  return new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    const parts = [];
+    const lines = Object.entries({ Host: 'x', Connection: 'close', ...headers }).map(([k, v]) => `${k}: ${v}\r\n`);
+    socket.write(`${method} ${target} HTTP/1.1\r\n${lines.join('')}\r\n`);
+    const limit = setTimeout(() => socket.destroy(), giveUpMs);
+    socket.on('data', (d) => parts.push(d));
+    socket.on('error', () => {});
+    socket.on('close', () => {
+      clearTimeout(limit);
+      const text = Buffer.concat(parts).toString('latin1');
+      resolve({ status: Number(/^HTTP\/1\.[01] (\d{3})/.exec(text)?.[1] || 0), text });
+    });
+  });
+}
+
+test('a compressed-copy header sent by a client changes nothing: no file outside the site, no crash', async () => {
+  const named = ['/etc/passwd', join(work, 'secret.txt.gz'), reports, '/dev/zero', '/proc/self/environ'];
+  for (const path of ['/index.html', '/', '/nothing', '/content/en.txt', '/big.bin']) {
+    for (const accept of [{}, { 'Accept-Encoding': 'gzip' }]) {
+      const plain = await rawGet(path, accept);
+      for (const file of named) {
+        const what = `${path} ${JSON.stringify(accept)} naming ${file}`;
+        const r = await rawGet(path, { ...accept, 'X-Pelunix-Compressed-Copy': file });
+        assert.equal(r.status, plain.status, what);
+        assert.equal(r.headers['content-encoding'], plain.headers['content-encoding'], what);
+        assert.ok(r.body.equals(plain.body), what);
+      }
+    }
+  }
+  assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
+});
+
+test('nothing outside the site is ever served: traversal, links out, devices and FIFOs', async () => {
+  // Links out of the site, a link to a device, a FIFO, and a compressed copy that is a link out.
+  symlinkSync(join(work, 'secret.txt'), join(site, 'out.txt'));
+  symlinkSync(work, join(site, 'outdir'));
+  symlinkSync('/dev/zero', join(site, 'zero.txt'));
+  symlinkSync('/etc/passwd', join(site, 'passwd.txt'));
+  writeFileSync(join(site, 'leak.txt'), 'the page itself');
+  symlinkSync(join(work, 'secret.txt.gz'), join(site, 'leak.txt.gz'));
+  execFileSync('mkfifo', [join(site, 'pipe.txt')]);
+  mkdirSync(join(site, 'folder.txt'));
+  symlinkSync('inside.txt', join(site, 'alias.txt'));
+  writeFileSync(join(site, 'inside.txt'), 'inside');
+  const refused = [
+    '/../secret.txt', '/content/../../secret.txt', '/%2e%2e/secret.txt', '/%2E%2E%2Fsecret.txt',
+    '/content/%2e%2e/%2e%2e/secret.txt', '/..%2fsecret.txt', '//etc/passwd', '/etc/passwd',
+    `/${join(work, 'secret.txt')}`, '/out.txt', '/outdir/secret.txt', '/zero.txt', '/passwd.txt',
+    '/pipe.txt', '/folder.txt', '/content\\..\\..\\secret.txt',
+    'http://x/../secret.txt',
+  ];
+  for (const target of refused) {
+    for (const headers of [{}, { 'Accept-Encoding': 'gzip' }]) {
+      const t0 = Date.now();
+      const r = await rawRequest(target, headers);
+      const what = `${target} ${JSON.stringify(headers)}`;
+      assert.ok(r.status === 400 || r.status === 404, `${what}: ${r.status}`);
+      assert.doesNotMatch(r.text, /outside|root:/, what);
+      assert.ok(Date.now() - t0 < 2000, `${what} answered at once`);
+    }
+  }
+  // The page whose compressed copy leads out goes out plain; a link inside the site is served.
+  const leak = await rawGet('/leak.txt', { 'Accept-Encoding': 'gzip' });
+  assert.equal(leak.status, 200);
+  const leakBody = leak.headers['content-encoding'] === 'gzip' ? gunzipSync(leak.body) : leak.body;
+  assert.equal(leakBody.toString(), 'the page itself');
+  assert.equal(await (await fetch(url('/alias.txt'))).text(), 'inside');
+  assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
+});
+
+const rssKb = (pid) => Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
+
+test('a request head past its limits is answered 414 or 431 and closed; one within them is served', async () => {
+  const many = (n, size) => Object.fromEntries(Array.from({ length: n }, (_, i) => [`X-H${i}`, 'v'.repeat(size)]));
+  const cases = [
+    { target: '/index.html', headers: many(90, 100), status: 200 },
+    { target: '/index.html', headers: many(101, 1), status: 431 },
+    { target: '/index.html', headers: many(3, 6000), status: 431 },
+    { target: '/' + 'a'.repeat(9000), headers: {}, status: 414 },
+  ];
+  for (const c of cases) {
+    const r = await rawRequest(c.target, c.headers);
+    assert.equal(r.status, c.status, `${Object.keys(c.headers).length} headers, ${c.target.length} B target`);
+  }
+});
+
+test('a flood of headers on one connection leaves the memory flat', async () => {
+  const before = rssKb(server.pid);
+  let peak = before;
+  const watch = setInterval(() => { peak = Math.max(peak, rssKb(server.pid)); }, 50);
+  const { answer, sent } = await new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    const line = `X-N: ${'n'.repeat(8000)}\r\n`;
+    let text = '';
+    let sent = 0;
+    let open = true;
+    const stop = () => { open = false; socket.destroy(); resolve({ answer: text, sent }); };
+    const limit = setTimeout(stop, 3000);
+    const pump = () => {
+      while (open && sent < 200e6 && socket.write(line)) sent += line.length;
+    };
+    socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
+    socket.on('drain', pump);
+    // A client that reads its answer stops sending once it has one.
+    socket.on('data', (d) => { text += d; open = false; });
+    socket.on('error', () => {});
+    socket.on('close', () => { clearTimeout(limit); stop(); });
+  });
+  clearInterval(watch);
+  peak = Math.max(peak, rssKb(server.pid));
+  assert.match(answer, /^HTTP\/1\.1 431 /);
+  assert.ok(peak - before < 16 * 1024, `memory grew from ${before} to ${peak} KB after ${sent} B of headers`);
+  assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
 });

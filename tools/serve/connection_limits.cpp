@@ -118,6 +118,7 @@ class LimitedStream : public httplib::Stream {
   void beginRequest(Clock::time_point readUntil) {
     readUntil_ = readUntil;
     writing_ = false;
+    head_ = HeadCount{};
   }
   bool hasBuffered() const { return pos_ < len_ || t_.hasPending(); }
 
@@ -133,11 +134,13 @@ class LimitedStream : public httplib::Stream {
       len_ = static_cast<std::size_t>(n);
     }
     const std::size_t n = std::min(size, len_ - pos_);
+    if (head_.open && !countHead(buf_.data() + pos_, n)) return -1;
     std::memcpy(ptr, buf_.data() + pos_, n);
     pos_ += n;
     return static_cast<ssize_t>(n);
   }
   ssize_t write(const char* ptr, size_t size) override {
+    if (refused_) return static_cast<ssize_t>(size);  // the refusal has been sent already
     if (!writing_) {
       writing_ = true;
       answerUntil_ = Clock::now() + limits_.answer;
@@ -153,6 +156,56 @@ class LimitedStream : public httplib::Stream {
   socket_t socket() const override { return fd_; }
 
  private:
+  // Where the reading of a request's head stands: the head ends at its first empty line.
+  struct HeadCount {
+    bool open = true;
+    bool firstLine = true;
+    std::size_t lineBytes = 0, headerLines = 0, headerBytes = 0;
+  };
+
+  // Counts the head's bytes as they are handed to the library; false, with the refusal sent,
+  // when the head outgrows its limits. The library keeps every header it reads, so a head
+  // without end would take memory without end.
+  bool countHead(const char* p, std::size_t n) {
+    for (std::size_t i = 0; i < n && head_.open; ++i) {
+      ++head_.lineBytes;
+      if (head_.firstLine && head_.lineBytes > limits_.requestLineBytes)
+        return refuse("414 URI Too Long");
+      if (!head_.firstLine && ++head_.headerBytes > limits_.headerBytes)
+        return refuse("431 Request Header Fields Too Large");
+      if (p[i] != '\n') continue;
+      if (head_.firstLine)
+        head_.firstLine = false;
+      else if (head_.lineBytes <= 2)
+        head_.open = false;
+      else if (++head_.headerLines > limits_.headerLines)
+        return refuse("431 Request Header Fields Too Large");
+      head_.lineBytes = 0;
+    }
+    return true;
+  }
+  bool refuse(const std::string& status) {
+    const std::string text =
+        "HTTP/1.1 " + status +
+        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(status.size() - 4 + 1) +
+        "\r\nConnection: close\r\n\r\n" + status.substr(4) + "\n";
+    refused_ = true;
+    const auto until = Clock::now() + limits_.send;
+    for (std::size_t done = 0; done < text.size();) {
+      const long n = t_.writeSome(text.data() + done, text.size() - done, until);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    // The client is still sending: closing now would reset the connection and throw the
+    // answer away with it. Say that nothing more comes, and let what is on its way arrive
+    // for a moment, read into nothing.
+    ::shutdown(fd_, SHUT_WR);
+    const auto drainUntil = Clock::now() + std::chrono::seconds(1);
+    while (t_.readSome(buf_.data(), buf_.size(), drainUntil) > 0) {
+    }
+    return false;
+  }
+
   Clock::time_point writeUntil() const {
     return writing_ ? answerUntil_ : Clock::now() + limits_.answer;
   }
@@ -184,6 +237,8 @@ class LimitedStream : public httplib::Stream {
   Clock::time_point readUntil_{};
   Clock::time_point answerUntil_{};
   bool writing_ = false;
+  bool refused_ = false;
+  HeadCount head_;
 };
 
 using Process = std::function<bool(httplib::Stream&, bool lastRequest, bool& closed)>;

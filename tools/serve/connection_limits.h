@@ -21,6 +21,11 @@ struct ConnectionLimits {
   std::chrono::milliseconds send{5000};     // each write must make progress within this
   std::chrono::milliseconds answer{60000};  // the whole answer to one request
   std::size_t requestsPerConnection = 20;
+  // A request's head: its first line, and the header lines after it in count and bytes. A
+  // longer one is answered 414 (the line) or 431 (the headers) and the connection closed.
+  std::size_t requestLineBytes = 8 * 1024;
+  std::size_t headerLines = 100;
+  std::size_t headerBytes = 16 * 1024;
   // Workers, each serving one connection at a time. More than the library's few: a phone
   // opens six connections at once, and every slow client still holds one for a while.
   std::size_t workers = 64;

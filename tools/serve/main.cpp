@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "feedback_endpoint.h"
 #include "feedback_store.h"
 #include "request_rules.h"
+#include "site_files.h"
 
 namespace {
 
@@ -73,45 +75,40 @@ void tidyRequest(httplib::Request& req) {
   if (req.ranges.empty()) req.headers.erase("Range");
 }
 
-// The types the site's files go out with, by extension: the ones the library does not know by
-// itself, and the one that must be exact for WebAssembly streaming compilation. make-dist
-// writes a compressed copy of every such file but the page.
-const std::map<std::string, std::string>& siteTypes() {
-  static const std::map<std::string, std::string> types = {
-      {"wasm", "application/wasm"},
-      {"webmanifest", "application/manifest+json"},
-      {"mjs", "text/javascript"},
-      {"js", "text/javascript"},
-      {"css", "text/css"},
-      {"svg", "image/svg+xml"},
-      {"txt", "text/plain; charset=utf-8"},
-      {"html", "text/html; charset=utf-8"}};
-  return types;
+// The service worker and the page are checked on every visit; the worker's cache holds
+// the versioned files.
+const char* cacheControl(const std::string& path) {
+  const bool fresh =
+      path == "/" || path == "/sw.js" || path == "/index.html" || path == "/manifest.webmanifest";
+  return fresh ? "no-cache" : "public, max-age=3600";
 }
 
-// The type of the file at `path`, or none when it is not one of the site's kinds.
-const std::string* typeOf(const std::string& path) {
-  const std::string ext = std::filesystem::path(path).extension().string();
-  const auto it = ext.empty() ? siteTypes().end() : siteTypes().find(ext.substr(1));
-  return it == siteTypes().end() ? nullptr : &it->second;
-}
-constexpr const char* kCompressedCopy = "X-Pelunix-Compressed-Copy";
+// The compressed copy chosen for the request this worker is serving. It is chosen in the
+// request's setup and taken by its routing, on the same thread, and nothing a client sends
+// can name it.
+thread_local std::optional<SiteFile> pickedCopy;
 
-// A whole-file GET from a browser that takes gzip, for a file with a compressed copy: the
-// request is marked for that copy and loses its Accept-Encoding, so that the library does not
+// A whole-file GET from a browser that takes gzip, for a file with a compressed copy: the copy
+// is opened for the request, which loses its Accept-Encoding so that the library does not
 // compress the copy again.
-void pickCompressedCopy(const std::filesystem::path& root, httplib::Request& req) {
+void pickCompressedCopy(const SiteFolder& site, httplib::Request& req) {
+  pickedCopy.reset();
   if (req.method != "GET" || req.has_header("Range") ||
-      req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos)
+      req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos ||
+      !mayHaveCompressedCopy(req.path))
     return;
-  const std::string rel = req.path.size() > 1 ? req.path.substr(1) : "";
-  if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos)
-    return;
-  if (!typeOf(rel)) return;
-  const std::filesystem::path gz = root / (rel + ".gz");
-  if (!std::filesystem::is_regular_file(gz)) return;
-  req.headers.erase("Accept-Encoding");
-  req.headers.emplace(kCompressedCopy, gz.string());
+  pickedCopy = site.open(req.path + ".gz");
+  if (pickedCopy) req.headers.erase("Accept-Encoding");
+}
+
+// Sends a file of the site; false when it could not be read.
+bool sendFile(const SiteFile& file, const std::string& path, httplib::Response& res) {
+  std::string body;
+  if (!file.readAll(body)) return false;
+  res.set_header("Cache-Control", cacheControl(path));
+  res.set_header("X-Content-Type-Options", "nosniff");
+  res.set_content(std::move(body), contentType(path));
+  return true;
 }
 
 }  // namespace
@@ -162,11 +159,15 @@ int main(int argc, char** argv) {
               << "): reports will be refused\n";
   ReportLimit reportLimit(kReportsPerMinute, std::chrono::minutes(1));
 
+  SiteFolder site;
+  if (!site.setRoot(dir)) {
+    std::cerr << "pelunix-serve: cannot serve " << dir << "\n";
+    return 1;
+  }
   const ConnectionLimits limits;
-  const std::filesystem::path root(dir);
-  const RequestSetup setup = [root](httplib::Request& req) {
+  const RequestSetup setup = [&site](httplib::Request& req) {
     tidyRequest(req);
-    pickCompressedCopy(root, req);
+    pickCompressedCopy(site, req);
   };
   std::unique_ptr<httplib::Server> server;
   if (!cert.empty()) {
@@ -185,35 +186,33 @@ int main(int argc, char** argv) {
   }
   server->set_payload_max_length(kMaxReportBytes);
 
-  for (const auto& [ext, type] : siteTypes())
-    server->set_file_extension_and_mimetype_mapping(ext, type);
-  // The service worker and the page are checked on every visit; the worker's cache holds
-  // the versioned files.
-  server->set_file_request_handler([](const httplib::Request& req, httplib::Response& res) {
-    const bool fresh = req.path == "/" || req.path == "/sw.js" || req.path == "/index.html" ||
-                       req.path == "/manifest.webmanifest";
-    res.set_header("Cache-Control", fresh ? "no-cache" : "public, max-age=3600");
-    res.set_header("X-Content-Type-Options", "nosniff");
-  });
-  // The compressed copy picked for a request goes out as it is, compressed once at build time
-  // rather than by the library on every request.
-  server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+  // Files come only from the site's folder, opened by the request's path: the compressed
+  // copy picked for the request goes out as it is, compressed once at build time rather than
+  // by the library on every request.
+  server->set_pre_routing_handler([&site](const httplib::Request& req, httplib::Response& res) {
     using Result = httplib::Server::HandlerResponse;
     if (hasControlCharacter(req.path)) {
       res.status = 400;
       res.set_content("Bad request\n", "text/plain");
       return Result::Handled;
     }
-    if (!req.has_header(kCompressedCopy)) return Result::Unhandled;
-    const std::string rel = req.path.substr(1);
-    std::ifstream in(req.get_header_value(kCompressedCopy), std::ios::binary);
-    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    res.set_header("Content-Encoding", "gzip");
-    res.set_header("Vary", "Accept-Encoding");
-    res.set_header("Cache-Control",
-                   rel == "manifest.webmanifest" ? "no-cache" : "public, max-age=3600");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content(body, *typeOf(rel));
+    if (req.method != "GET" && req.method != "HEAD") return Result::Unhandled;
+    const std::string path = req.path.back() == '/' ? req.path + "index.html" : req.path;
+    if (pickedCopy) {
+      const std::optional<SiteFile> copy = std::move(pickedCopy);
+      pickedCopy.reset();
+      if (sendFile(*copy, path, res)) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_header("Vary", "Accept-Encoding");
+        return Result::Handled;
+      }
+    }
+    const std::optional<SiteFile> file = site.open(path);
+    if (!file) return Result::Unhandled;
+    if (!sendFile(*file, path, res)) {
+      res.status = 500;
+      res.set_content("Cannot read the file\n", "text/plain");
+    }
     return Result::Handled;
   });
   if (!ca.empty()) {
@@ -225,10 +224,6 @@ int main(int argc, char** argv) {
     });
   }
   addFeedbackRoute(*server, reports.get(), reportLimit);
-  if (!server->set_mount_point("/", dir)) {
-    std::cerr << "pelunix-serve: cannot serve " << dir << "\n";
-    return 1;
-  }
   server->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.status == 404) res.set_content("Not found\n", "text/plain");
   });
