@@ -71,8 +71,8 @@ export function faults(page, where) {
 }
 
 // Each language at each size is its own journey in its own browser context; the journeys run
-// side by side, as many at a time as the machine has cores (they mostly wait on the game's timers).
-const JOURNEYS_AT_ONCE = Math.max(2, availableParallelism());
+// side by side, two for each core of the machine (they mostly wait on the game's timers).
+const JOURNEYS_AT_ONCE = 2 * availableParallelism();
 
 describe('every label fits and every button takes its touch', { concurrency: JOURNEYS_AT_ONCE }, () => {
   for (const locale of LOCALES) {
