@@ -3,6 +3,7 @@
 // touch at its centre reaches, has a name, and its label fits its box; no text runs out of
 // its box. Reaching the panels is done by taps, as a player would.
 import assert from 'node:assert/strict';
+import { availableParallelism } from 'node:os';
 import { describe, test } from 'node:test';
 
 import { FAST, LOCALES, SIZES, visitEveryPanel } from './flows.mjs';
@@ -69,11 +70,15 @@ export function faults(page, where) {
   }, where);
 }
 
-describe('every label fits and every button takes its touch', () => {
+// Each language at each size is its own journey in its own browser context; the journeys run
+// side by side, two for each core of the machine (they mostly wait on the game's timers).
+const JOURNEYS_AT_ONCE = 2 * availableParallelism();
+
+describe('every label fits and every button takes its touch', { concurrency: JOURNEYS_AT_ONCE }, () => {
   for (const locale of LOCALES) {
-    test(locale, async () => {
-      const all = [];
-      for (const size of SIZES) {
+    for (const size of SIZES) {
+      test(`${locale} ${size.width}x${size.height}`, async () => {
+        const all = [];
         const { context, page, problems } = await phone(site.browser, { locale, viewport: size });
         try {
           await visitEveryPanel(page, site.server.url + FAST, async (where) => {
@@ -83,8 +88,8 @@ describe('every label fits and every button takes its touch', () => {
           await context.close();
         }
         assert.deepEqual(problems, []);
-      }
-      assert.deepEqual(all, []);
-    });
+        assert.deepEqual(all, []);
+      });
+    }
   }
 });
