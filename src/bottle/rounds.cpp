@@ -43,7 +43,7 @@ constexpr RoundWords kRoundWords[] = {
     {"Ronda ", "Ronda ", "Ronda "},     // Spanish
     {"Round ", "Round ", "Round "},     // English
     {"Rodada ", "Rodada ", "Rodada "},  // Portuguese
-    {"Ronde ", "Ronde ", "Ronde "},     // French
+    {"Manche ", "Manche ", "Manche "},  // French
     {"tondo ", "tondo ", "tondo "},     // Italian
     {"bulat ", "bulat ", ""},           // Indonesian
     {"круглый ", "", ""},               // Russian

@@ -20,7 +20,7 @@ TEST(RoundWords, CounterLabelAndTieWordByLanguage) {
       {Language::Spanish, "Ronda 3/10", "Ronda 3/10", "Ronda "},
       {Language::English, "Round 3/10", "Round 3/10", "Round "},
       {Language::Portuguese, "Rodada 3/10", "Rodada 3/10", "Rodada "},
-      {Language::French, "Ronde 3/10", "Ronde 3/10", "Ronde "},
+      {Language::French, "Manche 3/10", "Manche 3/10", "Manche "},
       {Language::Italian, "tondo 3/10", "tondo 3/10", "tondo "},
       {Language::Indonesian, "bulat 3/10", "bulat 3/10", ""},
       {Language::Russian, "круглый 3/10", "3/10", ""},
