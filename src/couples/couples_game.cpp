@@ -17,7 +17,7 @@ constexpr double kRevealDelay = 0.5;
 constexpr double kClockSlack = 1e-6;
 
 constexpr Localized kRoundPrefix{
-    {"Ronda ", "Round ", "Rodada ", "Ronde ", "tondo ", "Bulat ", "Круглый ", "Runden "}};
+    {"Ronda ", "Round ", "Rodada ", "Manche ", "tondo ", "Bulat ", "Круглый ", "Runden "}};
 
 void play(Animator* a, std::string_view state) {
   if (a) a->play(std::string(state));

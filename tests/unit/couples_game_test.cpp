@@ -355,7 +355,7 @@ TEST(CouplesGame, TheRoundLabelPrefixIsTheLanguages) {
     std::optional<std::string> label;
   } cases[] = {
       {Language::Spanish, "Ronda 4"},     {Language::English, "Round 4"},
-      {Language::Portuguese, "Rodada 4"}, {Language::French, "Ronde 4"},
+      {Language::Portuguese, "Rodada 4"}, {Language::French, "Manche 4"},
       {Language::Italian, "tondo 4"},     {Language::Indonesian, "Bulat 4"},
       {Language::Russian, "Круглый 4"},   {Language::German, "Runden 4"},
       {std::nullopt, std::nullopt},
