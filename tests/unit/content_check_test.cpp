@@ -1,8 +1,10 @@
 // The content check names the file and the row of every fault it finds.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "check.h"
 #include "content/catalogue.h"
@@ -395,6 +397,156 @@ TEST(ContentCheck, NearDuplicatesShareTwoThirdsOfTheirContentWords) {
     Figures fig;
     measure(rows, {}, {"a", "on", "the", "for", "what", "you", "your", "would"}, Limits{}, fig);
     EXPECT_EQ(fig.nearPairs.size(), c.near ? 1u : 0u);
+  }
+}
+
+// The shipped consent words: every kind of closeness the reviews found unasked is caught in
+// every language, in a Fun dare list, and the same row passes once it asks first.
+TEST(ContentCheck, TheShippedConsentWordsCatchEveryKindOfCloseness) {
+  struct Case {
+    Language lang;
+    const char* row;
+  };
+  const Case cases[] = {
+      {Language::English, "Whisper a secret in someone's ear"},
+      {Language::English, "Blow gently on the player to your left"},
+      {Language::English, "Feed a grape to the player on your left"},
+      {Language::English, "Sit on someone's knees for a photo"},
+      {Language::English, "Hold someone's hand for a minute"},
+      {Language::English, "Arm wrestle the player on your right"},
+      {Language::English, "Have a thumb war with the player opposite"},
+      {Language::English, "Read the palm of the player on your left"},
+      {Language::English, "Draw a heart on someone's hand with a pen"},
+      {Language::English, "Pose with the player on your left for a photo"},
+      {Language::English, "Swap shoes with the player on your right"},
+      {Language::English, "Sniff the hair of the player on your left"},
+      {Language::English, "Position someone like a statue"},
+      {Language::Spanish, "Susúrrale un secreto a alguien"},
+      {Language::Spanish, "Sopla suave sobre la cara de alguien"},
+      {Language::Spanish, "Dale de comer una uva al jugador de tu izquierda"},
+      {Language::Spanish, "Siéntate en las rodillas de alguien"},
+      {Language::Spanish, "Cógele la mano a alguien un minuto"},
+      {Language::Spanish, "Échale un pulso al jugador de tu derecha"},
+      {Language::Spanish, "Juega una guerra de pulgares con alguien"},
+      {Language::Spanish, "Lee la mano del jugador de tu izquierda"},
+      {Language::Spanish, "Dibuja un corazón en la mano de alguien"},
+      {Language::Spanish, "Posa con el jugador de tu derecha para una foto"},
+      {Language::Spanish, "Intercambia una prenda con alguien"},
+      {Language::Spanish, "Huele el pelo del jugador de tu izquierda"},
+      {Language::Spanish, "Coloca a alguien como una estatua"},
+      {Language::Portuguese, "Diga um segredo no ouvido de alguém"},
+      {Language::Portuguese, "Sopre na bochecha de alguém"},
+      {Language::Portuguese, "Dê comida na boca de alguém"},
+      {Language::Portuguese, "Sente em cima de alguém por dez segundos"},
+      {Language::Portuguese, "Pegue na mão de alguém por um minuto"},
+      {Language::Portuguese, "Faça uma queda de braço com alguém"},
+      {Language::Portuguese, "Jogue uma guerra de polegar com alguém"},
+      {Language::Portuguese, "Leia a mão do jogador à sua esquerda"},
+      {Language::Portuguese, "Desenhe um coração na mão de alguém"},
+      {Language::Portuguese, "Faça uma pose com o jogador à sua direita"},
+      {Language::Portuguese, "Troque de roupa com alguém"},
+      {Language::Portuguese, "Fareje o cabelo de alguém"},
+      {Language::Portuguese, "Posicione alguém como uma estátua"},
+      {Language::French, "Dis un secret à l'oreille de quelqu'un"},
+      {Language::French, "Souffle sur la joue de quelqu'un"},
+      {Language::French, "Donne à manger un raisin à ton voisin"},
+      {Language::French, "Assieds-toi sur la chaise de ton voisin, avec lui dessus"},
+      {Language::French, "Tiens la main de ton voisin une minute"},
+      {Language::French, "Fais un bras de fer avec ton voisin"},
+      {Language::French, "Fais une guerre des pouces avec ton voisin"},
+      {Language::French, "Lis les lignes de la main de ton voisin"},
+      {Language::French, "Dessine un cœur sur la main de quelqu'un"},
+      {Language::French, "Pose avec ton voisin pour une photo"},
+      {Language::French, "Échange un vêtement avec ton voisin"},
+      {Language::French, "Renifle les cheveux de ton voisin"},
+      {Language::French, "Positionne ton voisin comme une statue"},
+      {Language::Italian, "Dici un segreto all'orecchio di qualcuno"},
+      {Language::Italian, "Soffia sul viso di qualcuno"},
+      {Language::Italian, "Imbocca il giocatore alla tua sinistra"},
+      {Language::Italian, "Siediti sulle gambe di qualcuno"},
+      {Language::Italian, "Prendi la mano del giocatore alla tua destra"},
+      {Language::Italian, "Fai braccio di ferro con il tuo vicino"},
+      {Language::Italian, "Fai una guerra di pollici con il tuo vicino"},
+      {Language::Italian, "Leggi la mano del tuo vicino"},
+      {Language::Italian, "Disegna un cuore sulla mano di qualcuno"},
+      {Language::Italian, "Posa con il tuo vicino per una foto"},
+      {Language::Italian, "Scambia una scarpa con il tuo vicino"},
+      {Language::Italian, "Fiuta i capelli del tuo vicino"},
+      {Language::Italian, "Metti in posa il tuo vicino come una statua"},
+      {Language::German, "Sag der Person links ein Geheimnis ins Ohr"},
+      {Language::German, "Puste der Person rechts sanft ins Gesicht"},
+      {Language::German, "Füttere die Person links mit einer Traube"},
+      {Language::German, "Setz dich auf die Beine der Person rechts"},
+      {Language::German, "Nimm die Hand der Person rechts"},
+      {Language::German, "Mach Armdrücken mit der Person rechts"},
+      {Language::German, "Mach einen Daumenkrieg mit der Person links"},
+      {Language::German, "Lies die Handlinien der Person links"},
+      {Language::German, "Male ein Herz auf die Hand der Person links"},
+      {Language::German, "Posier mit der Person rechts für ein Foto"},
+      {Language::German, "Tausch die Schuhe mit der Person rechts"},
+      {Language::German, "Schnupper an den Haaren der Person links"},
+      {Language::German, "Positioniere die Person rechts wie eine Statue"},
+      {Language::Indonesian, "Bisikkan rahasia ke telinga pemain di kirimu"},
+      {Language::Indonesian, "Tiup pipi pemain di kananmu pelan-pelan"},
+      {Language::Indonesian, "Suapi pemain di kirimu dengan sepotong buah"},
+      {Language::Indonesian, "Duduk di atas kaki pemain di kananmu"},
+      {Language::Indonesian, "Pegang tangan pemain di kirimu selama satu menit"},
+      {Language::Indonesian, "Adu panco dengan pemain di kananmu"},
+      {Language::Indonesian, "Main adu jempol dengan pemain di kirimu"},
+      {Language::Indonesian, "Baca garis tangan pemain di kananmu"},
+      {Language::Indonesian, "Gambar hati di tangan pemain di kirimu"},
+      {Language::Indonesian, "Berpose dengan pemain di kananmu untuk foto"},
+      {Language::Indonesian, "Tukar baju dengan pemain di kirimu"},
+      {Language::Indonesian, "Endus rambut pemain di kananmu"},
+      {Language::Indonesian, "Atur posisi pemain di kirimu seperti patung"},
+      {Language::Russian, "Прошепчи игроку слева секрет на ухо"},
+      {Language::Russian, "Подуй игроку справа на щёку"},
+      {Language::Russian, "Покорми игрока слева виноградом"},
+      {Language::Russian, "Сядь к игроку справа поближе"},
+      {Language::Russian, "Возьми игрока слева за руку"},
+      {Language::Russian, "Поборись на руках с игроком справа"},
+      {Language::Russian, "Сыграй с игроком слева в борьбу большими пальцами"},
+      {Language::Russian, "Погадай игроку справа по руке"},
+      {Language::Russian, "Нарисуй сердечко на руке игрока слева"},
+      {Language::Russian, "Сфотографируйся с игроком справа в смешной позе"},
+      {Language::Russian, "Поменяйся одеждой с игроком слева"},
+      {Language::Russian, "Понюхай волосы игрока справа"},
+      {Language::Russian, "Расставь игроков как статуи"},
+  };
+  // One way each language asks, as its writers phrase it.
+  const std::map<Language, std::string> asks = {
+      {Language::English, ", if they agree"},
+      {Language::Spanish, ", si le parece bien"},
+      {Language::Portuguese, ", se a pessoa topar"},
+      {Language::French, ", si la personne est d'accord"},
+      {Language::Italian, ", se è d'accordo"},
+      {Language::German, ", wenn sie einverstanden ist"},
+      {Language::Indonesian, ", kalau dia tidak keberatan"},
+      {Language::Russian, ", если он не против"},
+  };
+  auto shipped = [](Language l) {
+    std::ifstream in(std::string(PELUNIX_SOURCE_DIR) + "/data/checks/consent." +
+                     std::string(languageCode(l)) + ".txt");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string list =
+        "catalogue/" +
+        content::catalogueListName(content::PromptKind::Dare, GameMode::Divertido, c.lang) + ".txt";
+    const bool ru = c.lang == Language::Russian;
+    const std::string want =
+        "warning: " + list + ":2: a touch dare that does not ask the other person first";
+    for (bool asking : {false, true}) {
+      Fixture f;
+      f.files["checks/consent." + std::string(languageCode(c.lang)) + ".txt"] = shipped(c.lang);
+      f.files[list] = std::string(ru ? "Прыгай\n" : "Jump\n") + c.row +
+                      (asking ? asks.at(c.lang) : "") + (ru ? "\nПой\n" : "\nHop\n");
+      auto got = describe(f.run());
+      EXPECT_EQ(has(got, want), !asking) << ::testing::PrintToString(got);
+    }
   }
 }
 
