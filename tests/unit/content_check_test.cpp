@@ -400,6 +400,51 @@ TEST(ContentCheck, NearDuplicatesShareTwoThirdsOfTheirContentWords) {
   }
 }
 
+// The mode list's hints name every mode with adult content and Mix, as the mode list names
+// them; a long name may change its ending. Strict-only, like the other wording rules.
+TEST(ContentCheck, ModeHintsNameTheAdultModesAndMix) {
+  struct Case {
+    const char* name;
+    const char* adults;
+    const char* mix;
+    std::vector<std::string> want;  // for English, not yet strict
+  };
+  const Case cases[] = {
+      {"all named",
+       "Hot, Spicy and Sexy are for adults only",
+       "Mix draws from every mode, adult ones included",
+       {}},
+      {"Spicy left out",
+       "Hot and Sexy are for adults only",
+       "Mix draws from every mode",
+       {"warning: texts/en.txt:0: modes.hint.adults does not name mode.picantes (Spicy)"}},
+      {"Mix left out",
+       "Hot, Spicy and Sexy are for adults only",
+       "Every mode at random",
+       {"warning: texts/en.txt:0: modes.hint.mix does not name mode.mix (Mix)"}},
+      {"case and a longer word", "HOT, SPICY and sexy: adults", "Mixes take all", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    const std::string body = std::string("mode.caliente=Hot\nmode.picantes=Spicy\n") +
+                             "mode.sexuales=Sexy\nmode.mix=Mix\nmodes.hint.adults=" + c.adults +
+                             "\nmodes.hint.mix=" + c.mix + "\n";
+    for (Language l : kLanguages)
+      f.files["texts/" + std::string(languageCode(l)) + ".txt"] =
+          l == Language::English ? body
+                                 : std::string("mode.caliente=Hot\nmode.picantes=Spicy\n") +
+                                       "mode.sexuales=Sexy\nmode.mix=Mix\nmodes.hint.adults=Hot "
+                                       "Spicy Sexy\nmodes.hint.mix=Mix\n";
+    EXPECT_EQ(describe(f.run()), c.want);
+  }
+  Fixture f;
+  for (Language l : kLanguages)
+    f.files["texts/" + std::string(languageCode(l)) + ".txt"] =
+        "mode.picantes=Пикантный\nmodes.hint.adults=Кроме пикантного\n";
+  EXPECT_EQ(describe(f.run()), std::vector<std::string>{});
+}
+
 // The shipped consent words: every kind of closeness the reviews found unasked is caught in
 // every language, in a Fun dare list, and the same row passes once it asks first.
 TEST(ContentCheck, TheShippedConsentWordsCatchEveryKindOfCloseness) {

@@ -458,7 +458,9 @@ struct Checker {
 
   // The interface words: every key of the English table in every language, with a text.
   void checkTexts() {
-    auto keysOf = [&](const std::string& file, std::map<std::string, int>& out) {
+    std::map<Language, std::map<std::string, std::string>> values;
+    auto keysOf = [&](const std::string& file, std::map<std::string, int>& out,
+                      std::map<std::string, std::string>& text) {
       auto bytes = source(file);
       if (!bytes) {
         fail(file, 0, "missing");
@@ -475,21 +477,49 @@ struct Checker {
         if (eq + 1 == rows[i].size()) fail(file, n, "no text for " + rows[i].substr(0, eq));
         if (!out.emplace(rows[i].substr(0, eq), n).second)
           fail(file, n, "key " + rows[i].substr(0, eq) + " given twice");
+        text.emplace(rows[i].substr(0, eq), rows[i].substr(eq + 1));
       }
       return true;
     };
     std::map<std::string, int> english;
-    if (!keysOf("texts/en.txt", english)) return;
+    if (!keysOf("texts/en.txt", english, values[Language::English])) return;
     for (Language l : kLanguages) {
       if (l == Language::English) continue;
       const std::string file = "texts/" + std::string(languageCode(l)) + ".txt";
       std::map<std::string, int> theirs;
-      if (!keysOf(file, theirs)) continue;
+      if (!keysOf(file, theirs, values[l])) continue;
       for (const auto& [key, row] : english)
         if (!theirs.count(key)) fail(file, 0, "no text for " + key);
       for (const auto& [key, row] : theirs)
         if (!english.count(key)) fail(file, row, "key " + key + " is not in texts/en.txt");
     }
+    for (auto& [lang, text] : values) checkModeHints(lang, text);
+  }
+
+  // The mode list's hints name every mode with adult content, and Mix, as the list names them.
+  void checkModeHints(Language lang, const std::map<std::string, std::string>& text) {
+    const std::string file = "texts/" + std::string(languageCode(lang)) + ".txt";
+    auto names = [&](const std::string& hintKey, const std::vector<std::string>& modeKeys) {
+      auto hint = text.find(hintKey);
+      if (hint == text.end()) return;
+      const std::string folded = foldWords(hint->second);
+      for (const auto& modeKey : modeKeys) {
+        auto mode = text.find(modeKey);
+        if (mode == text.end()) continue;
+        // A name of more than five letters may change its last two (Пикантный, Пикантного).
+        std::string stem = foldWords(mode->second);
+        auto letters = decode(stem);
+        if (letters.size() > 5) {
+          stem.clear();
+          for (size_t i = 0; i + 2 < letters.size(); ++i) encode(letters[i], stem);
+        }
+        if (!stem.empty() && !hasAtWordStart(folded, stem))
+          failStrict(lang, file, 0,
+                     hintKey + " does not name " + modeKey + " (" + mode->second + ")");
+      }
+    };
+    names("modes.hint.adults", {"mode.caliente", "mode.picantes", "mode.sexuales"});
+    names("modes.hint.mix", {"mode.mix"});
   }
 
   void checkScript(const std::string& file, int n, const std::string& row, Language lang) {

@@ -4,7 +4,8 @@
 // of its language's lists), in the row form its game joins, and every touch dare asks the
 // other person first (checks/consent.<lang>.txt). It also measures each language's variety
 // (near-duplicate rows, repeated openings, "who here" truths, confession-only dares, Sexy rows
-// asking where someone has had sex, timed dares, reward texts repeated across pools); the
+// asking where someone has had sex, timed dares, reward texts repeated across pools) and
+// reads the mode list's hints for the names of the adult modes and Mix; the
 // limits on those, and consent outside the hot, spicy and sexual bottle lists, fail the check
 // only for the languages listed in checks/strict.txt and are warnings for the others.
 #include <functional>
