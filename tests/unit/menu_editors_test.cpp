@@ -457,14 +457,14 @@ TEST(NameSlots, PresetsByVariantAreKeptWhenTypedAndTheLastPageLeadsToTheBottle) 
   r.restart();
   r.openCouples();
   r.openSlots();
-  EXPECT_EQ(r.text("InputPareja.PRP1"), ", give a kiss on the cheek, if he's up for it, to");
+  EXPECT_EQ(r.text("InputPareja.PRP1"), ", ask first, then give a slow kiss on the wrist to");
   EXPECT_EQ(r.text("InputPareja.PRP3"), "typed before");
   for (const char* w : {"M1", "M2", "M3", "H1", "H2", "H3"})
     r.type(std::string("InputPareja.") + w, w);
   r.press("AñadirHombreMujer.save");
   r.type("InputPareja.iVP2", ", what do you like about");
   r.press("AñadirRyV.save");
-  EXPECT_EQ(r.pref("RetoPA1"), ", give a kiss on the cheek, if he's up for it, to");
+  EXPECT_EQ(r.pref("RetoPA1"), ", ask first, then give a slow kiss on the wrist to");
   EXPECT_EQ(r.pref("RetoPA3"), "typed before");
   EXPECT_EQ(r.pref("VerdadPA2"), ", what do you like about");
   EXPECT_EQ(r.text("InputPareja.PVP2"), ", what do you like about");
