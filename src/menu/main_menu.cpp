@@ -64,10 +64,6 @@ void FuncioButt::start() {
     if (b) b->setActive(true);
 }
 
-void FuncioButt::update() {
-  if (engine().input().backPressed && salirPanel) salirPanel->setActive(true);
-}
-
 void FuncioButt::Play() {
   if (BtIni) BtIni->setBool("Salida False", true);
   invokeAfter(2.0, [this] { SaltoSelectMod(); });

@@ -8,6 +8,7 @@
 #include "bottle/rounds.h"
 #include "bottle/standings.h"
 #include "menu/back_to_menu.h"
+#include "screens/panel_parts.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
 #include "screens/reward_parts.h"
@@ -66,6 +67,8 @@ void endControls(Scene& s, ScreenObject& panel, const std::string& prefix, finRo
   auto& menu = localizedButton(s, prefix + ".menu", &panel, "common.menu", {250, -860, 440, 130},
                                "button secondary");
   bind(menu, exit, "SalirButton");
+  // The game is over: the back key goes to the menu.
+  closesOnBack(s, panel, {&menu});
 }
 
 }  // namespace
