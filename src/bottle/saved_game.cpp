@@ -28,7 +28,13 @@ class Reader {
  public:
   explicit Reader(std::string_view text) : rest_(text) {}
 
-  bool word(std::string_view w) { return take(w.size()) == w && space(); }
+  // The word `w` and a blank or the end; nothing is taken when the text holds another word.
+  bool word(std::string_view w) {
+    if (rest_.substr(0, w.size()) != w) return false;
+    if (rest_.size() > w.size() && rest_[w.size()] != ' ') return false;
+    rest_.remove_prefix(w.size());
+    return space();
+  }
 
   // A decimal integer in [lo, hi], then a blank or the end.
   std::optional<int32_t> number(int32_t lo, int32_t hi) {
@@ -61,11 +67,6 @@ class Reader {
   bool atEnd() const { return rest_.empty() && !trailingBlank_; }
 
  private:
-  std::string_view take(size_t n) {
-    const std::string_view w = rest_.substr(0, n);
-    rest_.remove_prefix(w.size());
-    return w;
-  }
   // One blank between fields, none after the last.
   bool space() {
     if (rest_.empty()) return true;
