@@ -97,9 +97,18 @@ export async function touchTarget(page, name) {
   return page.evaluate((n) => {
     const el = [...document.querySelectorAll(`[data-name="${n}"]`)].find((e) => e.checkVisibility());
     if (!el) return 'not shown';
+    // What an open panel holds is out of reach, under it.
+    if (el.closest('[inert]')) {
+      const open = [...document.querySelectorAll('[role=dialog]')].filter((d) => d.checkVisibility()).pop();
+      return `nothing: it lies under ${open?.dataset.name ?? 'a panel'}`;
+    }
     const r = el.getBoundingClientRect();
     const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
-    return hit ? (hit.closest('[data-name]')?.dataset.name ?? hit.tagName) : 'nothing';
+    if (!hit) return 'nothing';
+    const named = hit.closest('[data-name]');
+    if (!named) return hit.tagName;
+    return named === hit || named.dataset.name === n ? named.dataset.name
+      : `${named.dataset.name} (${hit.tagName.toLowerCase()}.${[...hit.classList].join('.')})`;
   }, name);
 }
 

@@ -1,9 +1,10 @@
 // A turn as the group sees it, by touch: the bottle comes to rest on the player the game
-// names and stays there.
+// names and stays there; the back key closes what is open and asks before a game is left;
+// a game under way outlives a reload.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { FAST, addPlayers, closePanel, openMenu, settle, startGame } from './flows.mjs';
+import { FAST, addPlayers, closePanel, dismissRules, isShown, openMenu, settle, shown, startGame, typeAndEnter } from './flows.mjs';
 import { byName, phone, siteAndBrowser, touch } from './harness.mjs';
 
 const site = siteAndBrowser();
@@ -77,4 +78,175 @@ describe('the bottle at rest', () => {
       await context.close();
     });
   }
+});
+
+// The phone's back gesture (the game's own history entry) or Escape on a keyboard.
+async function back(page, how) {
+  if (how === 'gesture') await page.goBack({ waitUntil: 'commit' });
+  else await page.keyboard.press('Escape');
+}
+
+const screenOf = (page) => page.evaluate(() => document.getElementById('stage').dataset.screen);
+const hidden = (page, name) => page.locator(byName(name)).waitFor({ state: 'hidden', timeout: 5000 });
+
+describe('the back key', () => {
+  for (const how of ['gesture', 'Escape']) {
+    test(`by ${how}: each menu panel closes as its Close would, and only the bare menu asks to quit`, async () => {
+      const { context, page, problems } = await phone(site.browser, { viewport: { width: 320, height: 568 }, locale: 'ru-RU' });
+      await openMenu(page, site.server.url + FAST);
+      // Each panel by touch, then back: the panel goes, the one under it stays, no exit question.
+      const steps = [
+        ['Menu.players', 'Players Panel', null],
+        ['Menu.settings', 'Settings Panel', null],
+        ['Menu.feedback', 'Feedback Panel', null],
+        ['Menu.feedback', 'Feedback Panel', 'keep'],
+        ['Feedback Panel.privacy', 'Privacy Panel', 'Feedback Panel'],
+        [null, 'Feedback Panel', null],
+        ['FuncioButt.Play', 'FuncioButt.ModSelct', 'keep'],
+        ['FuncioButt.Añadir', 'FuncioButt.NumeroVoR', 'keep'],
+        ['NumeroVoR.quickAdd', 'Quick Panel', 'FuncioButt.NumeroVoR'],
+        ['NumeroVoR.setList', 'InputData Panel', 'FuncioButt.NumeroVoR'],
+        ['list entries', null, null],
+        ['CompartirLista.Compartir', 'CompartirLista.panel', 'FuncioButt.NumeroVoR'],
+        [null, 'FuncioButt.NumeroVoR', 'FuncioButt.ModSelct'],
+        [null, 'FuncioButt.ModSelct', null],
+      ];
+      for (const [opener, panel, under] of steps) {
+        if (opener === 'list entries') {
+          // Something to share.
+          await typeAndEnter(page, 'AddVoR.inputVerdad', 'Кто храпит?');
+          await typeAndEnter(page, 'AddVoR.inputReto', 'Спой');
+          continue;
+        }
+        if (opener) await touch(page, opener);
+        await shown(page, panel).waitFor({ timeout: 10000 });
+        if (under === 'keep') continue;
+        await page.waitForTimeout(150);
+        await back(page, how);
+        await hidden(page, panel);
+        if (under) assert.ok(await isShown(page, under), `${under} stays under ${panel}`);
+        assert.equal(await isShown(page, 'FuncioButt.salirPanel'), false, `back on ${panel} asks nothing`);
+      }
+      // The bare menu: back asks, and back again takes the question away.
+      await back(page, how);
+      await shown(page, 'FuncioButt.salirPanel').waitFor({ timeout: 5000 });
+      await page.waitForTimeout(150);
+      await back(page, how);
+      await hidden(page, 'FuncioButt.salirPanel');
+      assert.equal(await screenOf(page), '1');
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+
+  test('in the bottle game and the couples game back asks "Leave the game?", and Leave goes to the menu', async () => {
+    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
+    await openMenu(page, site.server.url + FAST);
+    await startGame(page);
+    // The mode panel closes by back; with nothing open back asks.
+    await touch(page, 'PanelesModo.open');
+    await shown(page, 'PanelesModo').waitFor();
+    await page.waitForTimeout(150);
+    await back(page, 'gesture');
+    await hidden(page, 'PanelesModo');
+    assert.equal(await isShown(page, 'SalirPartida.panel'), false);
+    await back(page, 'gesture');
+    await shown(page, 'SalirPartida.panel').waitFor({ timeout: 5000 });
+    assert.equal(await shown(page, 'SalirPartida.title').textContent(), 'Spiel verlassen?');
+    await touch(page, 'SalirPartida.Salir');
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '1', null, { timeout: 10000 });
+    // The couples game.
+    await touch(page, 'FuncioButt.Play');
+    await touch(page, 'FuncioButt.ModSelectionParejasdoButton');
+    await shown(page, 'Couples Panel').waitFor();
+    for (const [field, name] of [['AddMyH.inputM', 'Eva'], ['AddMyH.inputH', 'Leo']]) {
+      await shown(page, field).tap();
+      await page.keyboard.type(name);
+      await page.keyboard.press('Enter');
+    }
+    await touch(page, 'AddMyH.playButton');
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '3', null, { timeout: 20000 });
+    await back(page, 'Escape');
+    await shown(page, 'SalirPartida.panel').waitFor({ timeout: 5000 });
+    await touch(page, 'SalirPartida.panel.close');
+    await hidden(page, 'SalirPartida.panel');
+    assert.equal(await screenOf(page), '3');
+    await back(page, 'gesture');
+    await touch(page, 'SalirPartida.Salir');
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '1', null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+// The seats' names and points and the round counter, as the table shows them.
+const table = (page) => page.evaluate(() => ({
+  seats: [...document.querySelectorAll('.s-seat')].filter((s) => s.checkVisibility())
+    .map((s) => [...s.children].map((c) => c.textContent).join(' ')),
+  round: document.querySelector('[data-name="ObjGiro.Contador"]').textContent,
+}));
+
+// One turn by touch: spin, a dare, done, next.
+async function playTurn(page) {
+  await page.evaluate(() => { window.pelunix.speed = 20; });
+  await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+  await touch(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
+  await touch(page, 'ObjGiro.RetoCumplido', { timeout: 30000 });
+  await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+}
+
+describe('a game under way', () => {
+  test('Menu asks before leaving it, and after a reload "Continue the game?" brings it back as it was', async () => {
+    const { context, page, problems } = await phone(site.browser, { viewport: { width: 320, height: 568 }, locale: 'de-DE' });
+    await namedGame(page, 3);
+    // No turn played yet: nothing to lose, Menu would leave at once (checked below, after
+    // the game); one turn in, it asks.
+    await playTurn(page);
+    await playTurn(page);
+    await touch(page, 'GetData.SalirButton');
+    await shown(page, 'SalirPartida.panel').waitFor({ timeout: 5000 });
+    await touch(page, 'SalirPartida.panel.close');
+    await hidden(page, 'SalirPartida.panel');
+    assert.equal(await screenOf(page), '2', 'Close keeps the game');
+    const before = await table(page);
+    assert.match(before.round, /2\/5/);
+    assert.ok(before.seats.some((s) => / 2$/.test(s)), `two dares done: ${before.seats}`);
+
+    await page.reload();
+    await shown(page, 'ContinuarPartida.panel').waitFor({ timeout: 30000 });
+    assert.equal(await shown(page, 'ContinuarPartida.title').textContent(), 'Spiel fortsetzen?');
+    assert.match(await shown(page, 'ContinuarPartida.ronda').textContent(), /2\/5/);
+    await touch(page, 'ContinuarPartida.Si');
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
+    await page.waitForTimeout(300);
+    assert.deepEqual(await table(page), before);
+    await dismissRules(page);
+    // It goes on from there: the next turn is round 3.
+    await page.evaluate(() => { window.pelunix.speed = 20; });
+    await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+    await touch(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
+    assert.match((await table(page)).round, /3\/5/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('No lets the game go: the next game starts at round 0, and Menu before a verdict leaves at once', async () => {
+    const { context, page, problems } = await phone(site.browser, { locale: 'ru-RU' });
+    await namedGame(page, 2);
+    await playTurn(page);
+    await page.reload();
+    await shown(page, 'ContinuarPartida.panel').waitFor({ timeout: 30000 });
+    await touch(page, 'ContinuarPartida.No');
+    await hidden(page, 'ContinuarPartida.panel');
+    await page.reload();
+    await shown(page, 'FuncioButt.Play').waitFor({ timeout: 30000 });
+    await page.waitForTimeout(500);
+    assert.equal(await isShown(page, 'ContinuarPartida.panel'), false, 'offered once only');
+    await startGame(page);
+    assert.match((await table(page)).round, /0\/5/);
+    await touch(page, 'GetData.SalirButton');
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '1', null, { timeout: 10000 });
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
 });
