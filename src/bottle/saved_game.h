@@ -21,13 +21,13 @@ class finRondas;
 struct SavedGame {
   // Saved after a verdict; to continue, once the player has said yes on the menu.
   bool toContinue = false;
-  int32_t mode = 0;            // the GameMode value
-  int32_t rounds = 0;          // turns started (ObjGiro::RondasCount)
-  int32_t limit = 0;           // the round limit, with the tie extension once granted
-  int32_t extended = 0;        // 1 once the tie extension was granted
-  int32_t seat = 0;            // the seat of the last turn (the bottle points at it)
-  int32_t lastSeat = 0;        // the seat the next draw avoids
-  int32_t truthsInRow = 0;     // 2: the next turn is a dare
+  int32_t mode = 0;                // the GameMode value
+  int32_t rounds = 0;              // turns started (ObjGiro::RondasCount)
+  int32_t limit = 0;               // the round limit, with the tie extension once granted
+  int32_t extended = 0;            // 1 once the tie extension was granted
+  int32_t seat = 0;                // the seat of the last turn (the bottle points at it)
+  int32_t lastSeat = 0;            // the seat the next draw avoids
+  int32_t truthsInRow = 0;         // 2: the next turn is a dare
   std::vector<std::string> names;  // seat by seat
   std::vector<int32_t> points;     // seat by seat
 

@@ -14,7 +14,9 @@ void ClosesOnBack::remap(const ObjectMap& map) {
   for (auto*& b : cerrar) remapRef(map, b);
 }
 
-void ClosesOnBack::Cerrando() { closedAt_ = engine().time(); }
+void ClosesOnBack::Cerrando() {
+  closedAt_ = engine().time();
+}
 
 bool ClosesOnBack::closing() const {
   return closedAt_ >= 0 && engine().time() - closedAt_ < kClosing;

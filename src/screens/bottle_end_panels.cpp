@@ -8,9 +8,9 @@
 #include "bottle/rounds.h"
 #include "bottle/standings.h"
 #include "menu/back_to_menu.h"
-#include "screens/panel_parts.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
+#include "screens/panel_parts.h"
 #include "screens/reward_parts.h"
 #include "screens/service_parts.h"
 

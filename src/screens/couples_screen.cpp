@@ -3,8 +3,8 @@
 // and the way back to the menu.
 #include "couples/couples_game.h"
 #include "couples/couples_start.h"
-#include "screens/leave_parts.h"
 #include "screens/layout.h"
+#include "screens/leave_parts.h"
 #include "screens/screens.h"
 #include "screens/service_parts.h"
 

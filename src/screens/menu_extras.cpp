@@ -6,8 +6,8 @@
 #include "menu/mode_tabs.h"
 #include "menu/panel_timers.h"
 #include "menu/share_hint.h"
-#include "screens/panel_parts.h"
 #include "screens/layout.h"
+#include "screens/panel_parts.h"
 
 namespace pelunix {
 

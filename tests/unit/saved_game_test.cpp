@@ -47,34 +47,35 @@ TEST(SavedGame, AnyDamagedOrImpossibleTextIsNoGame) {
   const char* const cases[] = {
       "",
       "P1",
-      "P2 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // another version
-      "P1 x 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // neither under way nor to go on
-      "P1 g 9 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // no such mode
-      "P1 g -1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",      // no such mode
-      "P1 g 1 0 5 0 0 0 1 3 0 0 0 3:Ana 5:Bruno 5:Carla",        // no turn played
-      "P1 g 1 5 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // no round left: it ended
-      "P1 g 1 2 1001 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",    // beyond any limit
-      "P1 g 1 2 5 2 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // a second extension
-      "P1 g 1 2 5 0 3 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // a seat past the table
-      "P1 g 1 2 5 0 0 -1 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",      // no such seat
-      "P1 g 1 2 5 0 0 0 3 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // three truths in a row
-      "P1 g 1 2 5 0 0 0 1 1 0 3:Ana",                            // one player
-      "P1 g 1 2 5 0 0 0 1 16 -1 2 0 3:Ana 5:Bruno 5:Carla",      // more seats than a table
-      "P1 g 1 2 5 0 0 0 1 3 -1 5 0 3:Ana 5:Bruno 5:Carla",       // 5 points in 2 turns
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 3:Ana 5:Bruno 5:Carla",         // a score short
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno",               // a name short
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla 3:Dan", // a name too many
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 9:Carla",       // cut short
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 4:Carla",       // a length that lies
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 0: 5:Carla",            // an empty name
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla ",      // a blank after the end
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carlax",      // more after the end
-      "P1 g  1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",      // two blanks
-      "P1 g 1 2 5 0 0 0 1 3 -1 +2 0 3:Ana 5:Bruno 5:Carla",      // a sign where none is written
-      "P1 g 1 2 5 0 0 0 1 3 -1 2a 0 3:Ana 5:Bruno 5:Carla",      // not a number
+      "P2 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // another version
+      "P1 x 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // neither under way nor to go on
+      "P1 g 9 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // no such mode
+      "P1 g -1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // no such mode
+      "P1 g 1 0 5 0 0 0 1 3 0 0 0 3:Ana 5:Bruno 5:Carla",         // no turn played
+      "P1 g 1 5 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // no round left: it ended
+      "P1 g 1 2 1001 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",     // beyond any limit
+      "P1 g 1 2 5 2 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // a second extension
+      "P1 g 1 2 5 0 3 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // a seat past the table
+      "P1 g 1 2 5 0 0 -1 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // no such seat
+      "P1 g 1 2 5 0 0 0 3 3 -1 2 0 3:Ana 5:Bruno 5:Carla",        // three truths in a row
+      "P1 g 1 2 5 0 0 0 1 1 0 3:Ana",                             // one player
+      "P1 g 1 2 5 0 0 0 1 16 -1 2 0 3:Ana 5:Bruno 5:Carla",       // more seats than a table
+      "P1 g 1 2 5 0 0 0 1 3 -1 5 0 3:Ana 5:Bruno 5:Carla",        // 5 points in 2 turns
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 3:Ana 5:Bruno 5:Carla",          // a score short
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno",                // a name short
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla 3:Dan",  // a name too many
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 9:Carla",        // cut short
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 4:Carla",        // a length that lies
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 0: 5:Carla",             // an empty name
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla ",       // a blank after the end
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carlax",       // more after the end
+      "P1 g  1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",       // two blanks
+      "P1 g 1 2 5 0 0 0 1 3 -1 +2 0 3:Ana 5:Bruno 5:Carla",       // a sign where none is written
+      "P1 g 1 2 5 0 0 0 1 3 -1 2a 0 3:Ana 5:Bruno 5:Carla",       // not a number
       "P1 g 1 99999999999 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla",  // past the int range
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Ca\xff\xfe" "a",   // not UTF-8
-      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 99999999:Carla",     // a huge length
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Ca\xff\xfe"
+      "a",                                                         // not UTF-8
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 99999999:Carla",  // a huge length
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
