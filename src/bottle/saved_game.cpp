@@ -199,7 +199,7 @@ void PartidaGuardada::restore(const SavedGame& g) {
   objGiro->positionPlayer = g.seat;
   objGiro->oldpost = g.lastSeat;
   objGiro->countchoseverda = g.truthsInRow;
-  if (objGiro->buttonverda) objGiro->buttonverda->setActive(g.truthsInRow != 2);
+  objGiro->showTruthChoice(g.truthsInRow != 2);
   rondas->finrondas = g.limit;
   rondas->replay = g.extended;
   objGiro->ShowRondas();

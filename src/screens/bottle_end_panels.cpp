@@ -89,7 +89,11 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root, ObjGiro& giro) {
       group(s, "finRondas.winerParticule", &con, {0, 400, 1080, 1100}, "particles confetti", false);
   fx.particles = ParticleEffect{};
   rounds.winerParticule = &fx;
-  localized(s, "panelFinrondasCon.title", &con, "end.winner", {0, 820, 900, 110}, "heading");
+  builder.encabezado =
+      &localized(s, "panelFinrondasCon.title", &con, "end.winner", {0, 820, 900, 110}, "heading");
+  builder.encabezadoEmpate = &localized(s, "panelFinrondasCon.titleJoint", &con, "end.winners",
+                                        {0, 820, 900, 110}, "heading");
+  builder.encabezadoEmpate->setActive(false);
   builder.winerTitulo =
       &*text(s, "finRinstante.winerTitulo", &con, "", {0, 680, 960, 150}, "title winner").label;
   buildWinnerReward(s, con);

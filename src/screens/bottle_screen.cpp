@@ -306,6 +306,10 @@ void buildBottleGame(Scene& s) {
                                 {-240, -150, 440, 150}, "button truth");
   bind(truth, giro, "ElegirVerdad");
   giro.buttonverda = &truth;
+  auto& twoTruths = localized(s, "ObjGiro.dosVerdades", &message, "bottle.twoTruths",
+                              {-240, -150, 440, 150}, "hint");
+  twoTruths.setActive(false);
+  giro.dosVerdades = &twoTruths;
   auto& dare = localizedButton(s, "Boton Reto", &message, "bottle.dare", {240, -150, 440, 150},
                                "button dare");
   bind(dare, giro, "ElegirReto");
