@@ -250,3 +250,99 @@ describe('a game under way', () => {
     await context.close();
   });
 });
+
+// Whose turn the header names, and every seat's points.
+const turnState = (page) => page.evaluate(() => {
+  const points = {};
+  for (const s of document.querySelectorAll('.s-seat')) {
+    if (!s.checkVisibility()) continue;
+    points[s.querySelector('.s-seat-name').textContent] = Number(s.querySelector('.s-seat-points').textContent);
+  }
+  const named = document.querySelector('[data-name="ObjGiro.playerName"]').textContent.replace(/\s+-?\d+$/, '');
+  return { named, points };
+});
+
+const showsChoice = (page, handler) => page.locator(`button[data-handler~="${handler}"]`).locator('visible=true')
+  .and(page.locator(':enabled')).count().then((n) => n > 0);
+
+describe('the turn explains itself', () => {
+  test('after two truths in a row a line in German says why Truth is gone, and fits a small phone', async () => {
+    const { context, page, problems } = await phone(site.browser, { viewport: { width: 320, height: 568 }, locale: 'de-DE' });
+    await openMenu(page, site.server.url + FAST);
+    await startGame(page);
+    for (let t = 0; t < 2; t++) {
+      await page.evaluate(() => { window.pelunix.speed = 20; });
+      await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+      await touch(page, 'ObjGiro.ElegirVerdad', { timeout: 30000 });
+      await touch(page, 'ObjGiro.VerdaCumplido', { timeout: 30000 });
+      await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+      assert.equal(await isShown(page, 'ObjGiro.dosVerdades'), false, 'no line while the countdown card is away');
+    }
+    await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+    await page.locator(byName('Boton Reto')).locator('visible=true').waitFor({ timeout: 30000 });
+    await page.evaluate(() => { window.pelunix.speed = 1; });
+    assert.equal(await showsChoice(page, 'ObjGiro.ElegirVerdad'), false);
+    const line = shown(page, 'ObjGiro.dosVerdades');
+    assert.equal(await line.textContent(), 'Zweimal Wahrheit: diesmal Pflicht');
+    assert.ok(await line.evaluate((el) => {
+      const t = el.firstElementChild;
+      return t.scrollWidth <= t.clientWidth + 1 && t.offsetHeight <= el.clientHeight + 2;
+    }), 'the line fits its place');
+    await touch(page, 'ObjGiro.ElegirReto');
+    await touch(page, 'ObjGiro.RetoCumplido', { timeout: 30000 });
+    await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+    await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+    await page.locator(byName('ObjGiro.buttonverda')).locator('visible=true').waitFor({ timeout: 30000 });
+    assert.equal(await isShown(page, 'ObjGiro.dosVerdades'), false, 'after the dare, Truth is back and the line gone');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('two players still level after the extension win together: standings, title and shared text', async () => {
+    const { context, page, problems } = await phone(site.browser);
+    await namedGame(page, 2);
+    const end = page.locator(byName('finRondas.panelFinrondasCon')).locator('visible=true');
+    // The group's verdicts keep the two level after rounds 5 and 10 and apart in between:
+    // a dare (±2) or a truth (±1), done or not, whichever brings the difference where it
+    // should be.
+    for (let turn = 1; turn <= 10; turn++) {
+      await page.evaluate(() => { window.pelunix.speed = 20; });
+      await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+      await page.locator(byName('Boton Reto')).locator('visible=true').waitFor({ timeout: 30000 });
+      await page.evaluate(() => { window.pelunix.speed = 1; });
+      const { named, points } = await turnState(page);
+      const other = Object.keys(points).find((n) => n !== named);
+      const ahead = points[named] - points[other];
+      const truthOpen = await showsChoice(page, 'ObjGiro.ElegirVerdad');
+      const moves = [['dare', 2], ['dare', -2], ...(truthOpen ? [['truth', 1], ['truth', -1]] : [])];
+      // Level after the last turn of each part; otherwise one or two points apart.
+      const wanted = turn % 5 === 0 ? [0] : [1, 2];
+      const move = moves.find(([, p]) => wanted.includes(Math.abs(ahead + p)));
+      assert.ok(move, `turn ${turn}: no verdict gives ${wanted} from ${ahead}`);
+      const [kind, p] = move;
+      await page.evaluate(() => { window.pelunix.speed = 20; });
+      await touch(page, kind === 'dare' ? 'ObjGiro.ElegirReto' : 'ObjGiro.ElegirVerdad');
+      const verdict = kind === 'dare' ? (p > 0 ? 'ObjGiro.RetoCumplido' : 'ObjGiro.RetoNoCumplido')
+        : (p > 0 ? 'ObjGiro.VerdaCumplido' : 'ObjGiro.VerdNoCumplido');
+      await touch(page, verdict, { timeout: 30000 });
+      if (turn === 10) break;
+      assert.equal(await end.count(), 0, `no end after turn ${turn}`);
+      await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+    }
+    await end.waitFor({ timeout: 10000 });
+    await page.waitForTimeout(600);
+    const rows = await page.evaluate(() => [...document.querySelectorAll('[data-name^="finRinstante.players2["]')]
+      .map((r) => ({
+        name: r.querySelector('[data-name="winerdata.uitext"]').textContent,
+        winner: r.querySelector('[data-name="winerdata.emojiWin"]').checkVisibility(),
+      })));
+    assert.deepEqual(rows, [{ name: 'Ana', winner: true }, { name: 'Ben', winner: true }]);
+    assert.equal(await shown(page, 'finRinstante.winerTitulo').textContent(), 'Ana, Ben');
+    assert.equal(await shown(page, 'panelFinrondasCon.titleJoint').textContent(), 'Joint winners');
+    await touch(page, 'panelFinrondasCon.shareText');
+    const shared = await page.waitForFunction(() => window.pelunix.device.events.find((e) => e.kind === 'shareText'));
+    assert.match((await shared.jsonValue()).text, /^Ana, Ben /);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
