@@ -266,37 +266,39 @@ const showsChoice = (page, handler) => page.locator(`button[data-handler~="${han
   .and(page.locator(':enabled')).count().then((n) => n > 0);
 
 describe('the turn explains itself', () => {
-  test('after two truths in a row a line in German says why Truth is gone, and fits a small phone', async () => {
-    const { context, page, problems } = await phone(site.browser, { viewport: { width: 320, height: 568 }, locale: 'de-DE' });
-    await openMenu(page, site.server.url + FAST);
-    await startGame(page);
-    for (let t = 0; t < 2; t++) {
-      await page.evaluate(() => { window.pelunix.speed = 20; });
+  for (const [locale, why] of [['de-DE', 'Zweimal Wahrheit: diesmal Pflicht'], ['ru-RU', 'Две правды подряд: теперь действие']]) {
+    test(`${locale}: after two truths in a row a line says why Truth is gone, and fits a small phone`, async () => {
+      const { context, page, problems } = await phone(site.browser, { viewport: { width: 320, height: 568 }, locale });
+      await openMenu(page, site.server.url + FAST);
+      await startGame(page);
+      for (let t = 0; t < 2; t++) {
+        await page.evaluate(() => { window.pelunix.speed = 20; });
+        await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+        await touch(page, 'ObjGiro.ElegirVerdad', { timeout: 30000 });
+        await touch(page, 'ObjGiro.VerdaCumplido', { timeout: 30000 });
+        await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+        assert.equal(await isShown(page, 'ObjGiro.dosVerdades'), false, 'no line while the countdown card is away');
+      }
       await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
-      await touch(page, 'ObjGiro.ElegirVerdad', { timeout: 30000 });
-      await touch(page, 'ObjGiro.VerdaCumplido', { timeout: 30000 });
+      await page.locator(byName('Boton Reto')).locator('visible=true').waitFor({ timeout: 30000 });
+      await page.evaluate(() => { window.pelunix.speed = 1; });
+      assert.equal(await showsChoice(page, 'ObjGiro.ElegirVerdad'), false);
+      const line = shown(page, 'ObjGiro.dosVerdades');
+      assert.equal(await line.textContent(), why);
+      assert.ok(await line.evaluate((el) => {
+        const t = el.firstElementChild;
+        return t.scrollWidth <= t.clientWidth + 1 && t.offsetHeight <= el.clientHeight + 2;
+      }), 'the line fits its place');
+      await touch(page, 'ObjGiro.ElegirReto');
+      await touch(page, 'ObjGiro.RetoCumplido', { timeout: 30000 });
       await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
-      assert.equal(await isShown(page, 'ObjGiro.dosVerdades'), false, 'no line while the countdown card is away');
-    }
-    await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
-    await page.locator(byName('Boton Reto')).locator('visible=true').waitFor({ timeout: 30000 });
-    await page.evaluate(() => { window.pelunix.speed = 1; });
-    assert.equal(await showsChoice(page, 'ObjGiro.ElegirVerdad'), false);
-    const line = shown(page, 'ObjGiro.dosVerdades');
-    assert.equal(await line.textContent(), 'Zweimal Wahrheit: diesmal Pflicht');
-    assert.ok(await line.evaluate((el) => {
-      const t = el.firstElementChild;
-      return t.scrollWidth <= t.clientWidth + 1 && t.offsetHeight <= el.clientHeight + 2;
-    }), 'the line fits its place');
-    await touch(page, 'ObjGiro.ElegirReto');
-    await touch(page, 'ObjGiro.RetoCumplido', { timeout: 30000 });
-    await touch(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
-    await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
-    await page.locator(byName('ObjGiro.buttonverda')).locator('visible=true').waitFor({ timeout: 30000 });
-    assert.equal(await isShown(page, 'ObjGiro.dosVerdades'), false, 'after the dare, Truth is back and the line gone');
-    assert.deepEqual(problems, []);
-    await context.close();
-  });
+      await touch(page, 'ObjGiro.Reinten', { timeout: 30000 });
+      await page.locator(byName('ObjGiro.buttonverda')).locator('visible=true').waitFor({ timeout: 30000 });
+      assert.equal(await isShown(page, 'ObjGiro.dosVerdades'), false, 'after the dare, Truth is back and the line gone');
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
 
   test('two players still level after the extension win together: standings, title and shared text', async () => {
     const { context, page, problems } = await phone(site.browser);
