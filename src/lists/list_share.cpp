@@ -67,7 +67,7 @@ void CompartirLista::remap(const ObjectMap& map) {
 }
 
 std::string CompartirLista::text(std::string_view key) const {
-  return std::string(content::uiText(key, currentLanguage(device()).value_or(Language::English)));
+  return std::string(content::uiText(key, device()));
 }
 
 void CompartirLista::Compartir() {
@@ -115,7 +115,7 @@ void ImportarLista::remap(const ObjectMap& map) {
 }
 
 std::string ImportarLista::text(std::string_view key) const {
-  return std::string(content::uiText(key, currentLanguage(device()).value_or(Language::English)));
+  return std::string(content::uiText(key, device()));
 }
 
 void ImportarLista::update() {

@@ -110,6 +110,7 @@ fit();
 function pump() {
   const text = engine.feed();
   if (text) view.apply(JSON.parse(text));
+  view.stepped();
 }
 
 // ---- Input ----
