@@ -1,8 +1,8 @@
 #include "screens/leave_parts.h"
 
+#include "bottle/continue_game.h"
+#include "bottle/leave_game.h"
 #include "menu/back_key.h"
-#include "menu/continue_game.h"
-#include "menu/leave_game.h"
 #include "screens/layout.h"
 #include "screens/menu_panels.h"
 #include "screens/panel_parts.h"

@@ -1,4 +1,4 @@
-#include "menu/continue_game.h"
+#include "bottle/continue_game.h"
 
 #include "bottle/rounds.h"
 #include "bottle/saved_game.h"
@@ -21,7 +21,7 @@ void ContinuarPartida::start() {
   const auto game = loadSavedGame(prefs());
   if (!game || !panel) return;
   if (ronda) {
-    if (auto text = roundCounterText(currentLanguage(device()), game->rounds, game->limit, true))
+    if (auto text = roundCounterText(currentLanguage(device()), game->rounds, game->limit))
       ronda->text = *text;
   }
   panel->setActive(true);

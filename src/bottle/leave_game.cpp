@@ -1,4 +1,4 @@
-#include "menu/leave_game.h"
+#include "bottle/leave_game.h"
 
 #include "bottle/saved_game.h"
 #include "core/modes.h"
