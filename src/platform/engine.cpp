@@ -124,6 +124,10 @@ void Engine::press(ScreenObject& button) {
   auto handlers = button.button->handlers;  // a handler may rebind the button
   for (const auto& h : handlers)
     if (h.component) h.component->invoke(h.handler);
+  // What a press wrote is stored at once, not at the end of the next frame: a store shared
+  // with another copy of the game is not held locked while the game waits, and a closed
+  // page loses no acknowledged change.
+  prefs_.commit();
 }
 
 bool Engine::type(ScreenObject& input, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/utf8.h"
 
@@ -54,8 +55,40 @@ void PreferenceStore::record(std::string_view key, std::optional<PrefValue> valu
   }
 }
 
+void PreferenceStore::refreshFamily(std::string_view prefix, std::string_view mark) {
+  if (std::find(refreshed_.begin(), refreshed_.end(), prefix) != refreshed_.end()) return;
+  refreshed_.emplace_back(prefix);
+  auto rows = reread(prefix, mark);
+  if (!rows) return;
+  // Every key of the family that the medium no longer holds goes, unless written here.
+  std::set<std::string, std::less<>> gone;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix);
+       ++it)
+    gone.insert(it->first);
+  if (values_.count(mark)) gone.emplace(mark);
+  for (auto& [key, value] : *rows) {
+    gone.erase(key);
+    changedElsewhere(key, std::move(value));
+  }
+  for (const auto& key : gone) changedElsewhere(key, std::nullopt);
+}
+
+void PreferenceStore::changedElsewhere(const std::string& key, std::optional<PrefValue> value) {
+  if (std::any_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.key == key; }))
+    return;
+  if (!value) {
+    values_.erase(key);
+    return;
+  }
+  seed(key, std::move(*value));
+}
+
 void PreferenceStore::commit() {
-  if (pending_.empty()) return;
+  refreshed_.clear();
+  if (pending_.empty()) {
+    idle();
+    return;
+  }
   persist(pending_);
   pending_.clear();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -34,6 +35,13 @@ class PreferenceStore {
   void setString(std::string_view key, std::string value);
   void remove(std::string_view key);
 
+  // Before an append picks a slot number: the keys that start with `prefix`, and `mark`,
+  // are read again from the medium, so another copy of the game on the same store (a
+  // second tab, a second process) is never written over. Once a frame per prefix; what
+  // this copy wrote and has not stored yet stays as it is. A native store holds the file's
+  // write lock from here to the end of the frame.
+  void refreshFamily(std::string_view prefix, std::string_view mark);
+
   // Hands the writes since the last commit to the backend.
   void commit();
   bool dirty() const { return !pending_.empty(); }
@@ -51,12 +59,24 @@ class PreferenceStore {
   virtual void persist(const std::vector<Change>& changes) = 0;
   // Called by a backend for every frame whose writes it could not keep.
   void changesNotKept();
+  // What the medium holds now for the keys that start with `prefix` and for `mark`, or
+  // nothing when it cannot say (memory stays as it is).
+  using Rows = std::vector<std::pair<std::string, PrefValue>>;
+  virtual std::optional<Rows> reread(std::string_view /*prefix*/, std::string_view /*mark*/) {
+    return std::nullopt;
+  }
+  // The end of a frame that had nothing to write: a backend lets go of what reread took.
+  virtual void idle() {}
+  // A key another copy of the game changed in the medium (nothing: removed). Memory takes
+  // it, unless this copy wrote the key and has not stored it yet.
+  void changedElsewhere(const std::string& key, std::optional<PrefValue> value);
 
  private:
   void record(std::string_view key, std::optional<PrefValue> value);
 
   std::map<std::string, PrefValue, std::less<>> values_;
   std::vector<Change> pending_;
+  std::vector<std::string> refreshed_;  // the prefixes read again this frame
   std::function<void()> tellNotKept_;
   bool toldNotKept_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "core/slots.h"
+
 namespace pelunix {
 namespace {
 
@@ -117,6 +119,45 @@ TEST(WebPreferences, AFrameThatDoesNotFitIsUndoneAndReported) {
   EXPECT_EQ(told, 1);
   EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:10");
   EXPECT_EQ(ls.items.at("pelunix:playerb"), "i:1");
+}
+
+// Two tabs on one storage, adding in turn: each append takes its slot from what is stored
+// then, so neither writes over the other; what one removes, the other hears through the
+// page's storage event, unless it has its own write of that key still to store.
+TEST(WebPreferences, TwoTabsOnOneStorageKeepEachOthersEntries) {
+  FakeLocalStorage ls;
+  WebPreferenceStore a(ls, nullptr), b(ls, nullptr);
+  for (const char* n : {"1", "2", "3"}) {
+    appendSlot(a, kTruthFamily, std::string("A") + n);
+    a.commit();
+    appendSlot(b, kTruthFamily, std::string("B") + n);
+    b.commit();
+  }
+  appendSlot(a, kDareFamily, "imported dare");
+  a.commit();
+  appendSlot(b, kDareFamily, "B dare");
+  b.commit();
+  WebPreferenceStore third(ls, nullptr);
+  EXPECT_EQ(filledTexts(third, "V", third.getInt("countVreal")),
+            (std::vector<std::string>{"A1", "B1", "A2", "B2", "A3", "B3"}));
+  EXPECT_EQ(filledTexts(third, "R", third.getInt("countRreal")),
+            (std::vector<std::string>{"imported dare", "B dare"}));
+  EXPECT_EQ(third.getInt("verdacount"), 6);
+  EXPECT_EQ(third.getInt("retocount"), 2);
+
+  a.remove("V1");
+  a.setInt("Rondasf", 20);
+  a.commit();
+  b.setInt("Rondasf", 30);  // b's own write, not stored yet
+  b.changedInBackend("pelunix:V1", std::nullopt);
+  b.changedInBackend("pelunix:Rondasf", "i:20");
+  b.changedInBackend("other:x", "s:not ours");
+  EXPECT_FALSE(b.has("V1"));
+  EXPECT_EQ(b.getInt("Rondasf"), 30);
+  b.commit();
+  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:30");
+  b.clearedInBackend();
+  EXPECT_FALSE(b.has("V2"));
 }
 
 // Any length loads; a value far longer than any input allows is dropped with a log line.

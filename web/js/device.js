@@ -129,6 +129,28 @@ export class WebDevice {
     }
     return out;
   }
+  // The items under `prefix`, and `key`, as localStorage holds them now (another tab may
+  // have written since the game started).
+  storeMatching(prefix, key) {
+    const out = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) {
+        const k = localStorage.key(i);
+        if (k && (k.startsWith(prefix) || k === key)) out.push([k, localStorage.getItem(k) ?? '']);
+      }
+    } catch (e) {
+      // Storage refused: nothing more is known than before.
+    }
+    return out;
+  }
+  // Another tab's change of the store, passed on to `tell(key, value)` (value null: removed;
+  // key null: the store was cleared).
+  watchStore(tell) {
+    addEventListener('storage', (e) => {
+      if (e.storageArea !== localStorage) return;
+      if (e.key === null || e.key.startsWith(STORE_PREFIX)) tell(e.key, e.newValue);
+    });
+  }
   storeSet(key, value) {
     try {
       localStorage.setItem(key, value);

@@ -118,8 +118,13 @@ bool SqlitePreferenceStore::healthy() {
 
 int SqlitePreferenceStore::readRows(const char* sql, std::vector<Row>& out) {
   sqlite3_stmt* q = nullptr;
-  int rc = sqlite3_prepare_v2(db_, sql, -1, &q, nullptr);
+  const int rc = sqlite3_prepare_v2(db_, sql, -1, &q, nullptr);
   if (rc != SQLITE_OK) return rc;
+  return readRows(q, out);
+}
+
+int SqlitePreferenceStore::readRows(sqlite3_stmt* q, std::vector<Row>& out) {
+  int rc = SQLITE_OK;
   while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
     const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
     if (!k) continue;
@@ -205,6 +210,7 @@ void SqlitePreferenceStore::readWithoutWriting() {
 }
 
 void SqlitePreferenceStore::close() {
+  locked_ = false;  // closing rolls back what was not committed
   if (upsert_) sqlite3_finalize(upsert_);
   if (erase_) sqlite3_finalize(erase_);
   upsert_ = erase_ = nullptr;
@@ -236,8 +242,48 @@ bool SqlitePreferenceStore::moveAside(const std::string& why) {
   return true;
 }
 
+bool SqlitePreferenceStore::lockForFrame() {
+  if (locked_) return true;
+  locked_ = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+  return locked_;
+}
+
+std::optional<PreferenceStore::Rows> SqlitePreferenceStore::reread(std::string_view prefix,
+                                                                   std::string_view mark) {
+  // The lock is held to the frame's commit: no other process writes between this read and
+  // the writes that depend on it.
+  if (!db_ || prefix.empty() || !lockForFrame()) return std::nullopt;
+  // The keys from the prefix up to (not including) the prefix with its last byte raised.
+  std::string upto(prefix);
+  upto.back() = static_cast<char>(upto.back() + 1);
+  sqlite3_stmt* q = nullptr;
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT key, kind, ival, sval FROM prefs WHERE (key >= ?1 AND key < ?2) "
+                         "OR key = ?3",
+                         -1, &q, nullptr) != SQLITE_OK)
+    return std::nullopt;
+  sqlite3_bind_text(q, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+  sqlite3_bind_text(q, 2, upto.data(), static_cast<int>(upto.size()), SQLITE_STATIC);
+  sqlite3_bind_text(q, 3, mark.data(), static_cast<int>(mark.size()), SQLITE_STATIC);
+  std::vector<Row> rows;
+  if (readRows(q, rows) != SQLITE_DONE) return std::nullopt;
+  Rows out;
+  for (auto& r : rows) out.emplace_back(std::move(r.key), std::move(r.value));
+  return out;
+}
+
+void SqlitePreferenceStore::idle() {
+  if (!locked_) return;
+  locked_ = false;
+  exec(db_, "COMMIT");
+}
+
 bool SqlitePreferenceStore::write(const std::vector<Change>& changes) {
-  if (exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+  if (!lockForFrame()) {
+    fail("the store is locked by another copy of the game");
+    return false;
+  }
+  locked_ = false;  // the commit or the rollback below ends the transaction
   bool ok = true;
   for (const auto& c : changes) {
     sqlite3_stmt* q = c.value ? upsert_ : erase_;

@@ -32,6 +32,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
  protected:
   void persist(const std::vector<Change>& changes) override;
+  std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
+  void idle() override;
 
  private:
   struct Row {
@@ -42,6 +44,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   int openReadOnly();
   bool healthy();
   int readRows(const char* sql, std::vector<Row>& out);
+  int readRows(sqlite3_stmt* q, std::vector<Row>& out);
+  bool lockForFrame();
   std::vector<Row> salvage();
   void replaceDamaged(const std::vector<Row>& rows, const std::string& why);
   void readWithoutWriting();
@@ -57,6 +61,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  bool locked_ = false;  // inside the frame's write transaction
 };
 
 }  // namespace pelunix

@@ -24,19 +24,59 @@ std::optional<PrefValue> decodePref(std::string_view text) {
 
 WebPreferenceStore::WebPreferenceStore(StringStore& backend, std::function<void()> onFull,
                                        Logger log)
-    : backend_(backend), onFull_(std::move(onFull)) {
+    : backend_(backend), onFull_(std::move(onFull)), log_(std::move(log)) {
   for (auto& [key, text] : backend_.all()) {
     if (!key.starts_with(kStoreNamespace)) continue;
-    // A damaged entry reads as missing; it is left alone until the game writes that key.
-    if (text.size() > kLongestStoredText + 2) {
-      if (log)
-        log("preference too long to be the game's, dropped: " + key + " (" +
-            std::to_string(text.size()) + " bytes)");
-    } else if (auto v = decodePref(text)) {
-      seed(key.substr(kStoreNamespace.size()), std::move(*v));
-    }
+    if (auto v = readable(key, text)) seed(key.substr(kStoreNamespace.size()), std::move(*v));
     stored_.insert_or_assign(key, std::move(text));
   }
+}
+
+std::optional<PrefValue> WebPreferenceStore::readable(const std::string& key,
+                                                      const std::string& text) const {
+  // A damaged entry reads as missing; it is left alone until the game writes that key.
+  if (text.size() > kLongestStoredText + 2) {
+    if (log_)
+      log_("preference too long to be the game's, dropped: " + key + " (" +
+           std::to_string(text.size()) + " bytes)");
+    return std::nullopt;
+  }
+  return decodePref(text);
+}
+
+void WebPreferenceStore::changedInBackend(const std::string& key,
+                                          const std::optional<std::string>& text) {
+  if (!key.starts_with(kStoreNamespace)) return;
+  if (text) {
+    stored_.insert_or_assign(key, *text);
+  } else {
+    stored_.erase(key);
+  }
+  changedElsewhere(key.substr(kStoreNamespace.size()), text ? readable(key, *text) : std::nullopt);
+}
+
+void WebPreferenceStore::clearedInBackend() {
+  auto was = std::move(stored_);
+  stored_.clear();
+  for (const auto& [key, text] : was)
+    changedElsewhere(key.substr(kStoreNamespace.size()), std::nullopt);
+}
+
+std::optional<PreferenceStore::Rows> WebPreferenceStore::reread(std::string_view prefix,
+                                                                std::string_view mark) {
+  const std::string from = std::string(kStoreNamespace) + std::string(prefix);
+  const std::string markKey = std::string(kStoreNamespace) + std::string(mark);
+  // What is known of the family goes, and what the store holds now comes in its place.
+  for (auto it = stored_.lower_bound(from); it != stored_.end() && it->first.starts_with(from);)
+    it = stored_.erase(it);
+  stored_.erase(markKey);
+  Rows out;
+  for (auto& [key, text] : backend_.matching(from, markKey)) {
+    if (auto v = readable(key, text))
+      out.emplace_back(key.substr(kStoreNamespace.size()), std::move(*v));
+    stored_.insert_or_assign(key, std::move(text));
+  }
+  return out;
 }
 
 void WebPreferenceStore::persist(const std::vector<Change>& changes) {

@@ -22,6 +22,14 @@ class StringStore {
   // False when the store refused the write (its quota is full); the old value stays.
   virtual bool set(const std::string& key, const std::string& value) = 0;
   virtual void remove(const std::string& key) = 0;
+  // What the store holds now under keys that start with `prefix`, and under `key`.
+  virtual std::vector<std::pair<std::string, std::string>> matching(const std::string& prefix,
+                                                                    const std::string& key) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& item : all())
+      if (item.first.starts_with(prefix) || item.first == key) out.push_back(std::move(item));
+    return out;
+  }
 };
 
 inline constexpr std::string_view kStoreNamespace = "pelunix:";
@@ -41,12 +49,23 @@ class WebPreferenceStore final : public PreferenceStore {
   // so the store holds each frame whole or not at all.
   WebPreferenceStore(StringStore& backend, std::function<void()> onFull, Logger log = nullptr);
 
+  // Another tab changed `key` (the full key, namespace included) to `text`, or removed it
+  // (nothing); the page tells this through its storage events.
+  void changedInBackend(const std::string& key, const std::optional<std::string>& text);
+  // Another tab cleared the whole store.
+  void clearedInBackend();
+
  protected:
   void persist(const std::vector<Change>& changes) override;
+  std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
 
  private:
+  // A stored text as a value; nothing for one that is damaged or too long (logged).
+  std::optional<PrefValue> readable(const std::string& key, const std::string& text) const;
+
   StringStore& backend_;
   std::function<void()> onFull_;
+  Logger log_;
   // What the backend holds under the namespace, as stored: what a failed frame goes back to.
   std::map<std::string, std::string, std::less<>> stored_;
 };
