@@ -11,7 +11,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device, uint64_t seed)
 
 Engine::~Engine() {
   scene_.reset();
-  prefs_.commit();
+  prefs_.flush();
 }
 
 void Engine::addScreen(int index, ScreenBuilder builder) {
@@ -116,7 +116,7 @@ void Engine::frame(double realSeconds) {
 
 void Engine::pause(bool paused) {
   eachActive([paused](Component& c) { c.onApplicationPause(paused); });
-  prefs_.commit();
+  prefs_.flush();
 }
 
 void Engine::press(ScreenObject& button) {

@@ -45,6 +45,7 @@ void PreferenceStore::remove(std::string_view key) {
 }
 
 void PreferenceStore::record(std::string_view key, std::optional<PrefValue> value) {
+  freshWrites_ = true;
   // Keep one entry per key: the last write wins, in the order of first touch.
   auto it =
       std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.key == key; });
@@ -83,14 +84,25 @@ void PreferenceStore::changedElsewhere(const std::string& key, std::optional<Pre
   seed(key, std::move(*value));
 }
 
-void PreferenceStore::commit() {
+void PreferenceStore::commit(bool now) {
+  // A disk gets room without the game doing anything: waiting writes are tried every so
+  // many frames even when nothing new was written.
+  constexpr int kRetryEvery = 120;
   refreshed_.clear();
-  if (pending_.empty()) {
+  if (pending_.empty() ||
+      (refused_ && !now && !freshWrites_ && ++commitsSinceRetry_ < kRetryEvery)) {
     idle();
     return;
   }
-  persist(pending_);
-  pending_.clear();
+  commitsSinceRetry_ = 0;
+  freshWrites_ = false;
+  if (persist(pending_)) {
+    pending_.clear();
+    refused_ = false;
+    return;
+  }
+  if (!refused_ && tellNotSavedYet_) tellNotSavedYet_();
+  refused_ = true;
 }
 
 void PreferenceStore::changesNotKept() {

@@ -167,40 +167,49 @@ TEST_F(SqliteStoreTest, MalformedRowsReadAsMissingAndTextAsValidUtf8) {
   EXPECT_EQ(s->getString("j1"), "Eva\n\xEF\xBF\xBD");  // text that is not UTF-8 made valid
 }
 
-// A write the file refuses (here a trigger another tool left) loses the whole frame, never
-// half of it; the game keeps the values, says so in the log, and tells the player once.
-TEST_F(SqliteStoreTest, AFrameTheFileRefusesIsRolledBackAndToldOnce) {
+// A write the file refuses (here a trigger another tool left; a full disk alike) loses no
+// part of a frame: the frame is rolled back, the player hears once that it is not saved yet,
+// later frames wait behind it, and once the file takes writes again the next commit stores
+// them all, so a restart finds no hole.
+TEST_F(SqliteStoreTest, AFrameTheFileRefusesWaitsAndGoesWithTheNextCommit) {
   {
     auto s = open();
     s->setString("j1", "Ana");
     s->setInt("gone", 1);
     s->commit();
   }
-  {
+  auto run = [&](const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT "
-                           "RAISE(ABORT, 'refused'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-  }
+  };
+  run("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
   auto s = open();
-  int told = 0;
-  s->whenChangesNotKept([&] { ++told; });
+  int told = 0, never = 0;
+  s->whenNotSavedYet([&] { ++told; });
+  s->whenChangesNotKept([&] { ++never; });
   s->remove("gone");
   s->setString("j2", "Bea");
   s->commit();
   EXPECT_EQ(told, 1);
+  EXPECT_TRUE(s->waiting());
   EXPECT_EQ(s->getString("j2"), "Bea");  // the game plays on with it
   s->setString("j3", "Eva");
   s->commit();
   EXPECT_EQ(told, 1);
-  s.reset();
   EXPECT_EQ(rowsOf(path_), (std::map<std::string, std::string>{{"j1", "Ana"}, {"gone", "1"}}));
   ASSERT_FALSE(logs_.empty());
   EXPECT_NE(logs_.back().find("refused"), std::string::npos) << logs_.back();
+
+  run("DROP TRIGGER refuse");
+  s->setString("j4", "Zoe");
+  s->commit();
+  EXPECT_FALSE(s->waiting());
+  s.reset();
+  EXPECT_EQ(rowsOf(path_), (std::map<std::string, std::string>{
+                               {"j1", "Ana"}, {"j2", "Bea"}, {"j3", "Eva"}, {"j4", "Zoe"}}));
+  EXPECT_EQ(never, 0);
 }
 
 // A damaged index page: the check at open finds it, every row still in the table is kept in

@@ -92,10 +92,14 @@ TEST(WebPreferences, CommitWritesTaggedValuesAndRemovesAndSurvivesAReopen) {
 
 // A frame lands whole or not at all: a roster add whose name does not fit must not leave
 // the new high-water mark and count behind it (the next game would seat nameless players).
-TEST(WebPreferences, AFrameThatDoesNotFitIsUndoneAndReported) {
+// A frame that does not fit is undone in the storage, never half kept, and waits with the
+// frames after it (the store never holds a later frame without an earlier one); the player
+// hears it once; once there is room the next commit stores them all, in order.
+TEST(WebPreferences, AFrameThatDoesNotFitWaitsWholeAndGoesWithTheNextCommitThatFits) {
   FakeLocalStorage ls;
+  WebPreferenceStore store(ls);
   int told = 0;
-  WebPreferenceStore store(ls, [&] { ++told; });
+  store.whenNotSavedYet([&] { ++told; });
   store.setString("j1", "Ana");
   store.setInt("playerb", 1);
   store.setInt("playercount", 1);
@@ -112,13 +116,51 @@ TEST(WebPreferences, AFrameThatDoesNotFitIsUndoneAndReported) {
   store.commit();
   EXPECT_EQ(told, 1);
   EXPECT_EQ(ls.items, before);
+  EXPECT_TRUE(store.waiting());
   EXPECT_EQ(store.getInt("playerb"), 2);  // the game plays on with what it has
-  // A later frame that fits lands, and says nothing.
-  store.setInt("Rondasf", 10);
+  store.setInt("Rondasf", 10);            // a later frame that would fit alone waits behind it
   store.commit();
+  for (int frame = 0; frame < 300; ++frame) store.commit();
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:10");
-  EXPECT_EQ(ls.items.at("pelunix:playerb"), "i:1");
+  EXPECT_EQ(ls.items, before);
+
+  ls.quota = SIZE_MAX;
+  store.setInt("Rondasf", 11);
+  store.commit();
+  EXPECT_FALSE(store.waiting());
+  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:11");
+  EXPECT_EQ(ls.items.at("pelunix:playerb"), "i:2");
+  EXPECT_EQ(ls.items.at("pelunix:j2"), "s:" + std::string(100, 'x'));
+  EXPECT_FALSE(ls.items.count("pelunix:old"));
+}
+
+// A 200-entry import refused by a full storage, then one more truth once there is room: the
+// storage ends with every entry, and marks and counts that are its filled slots.
+TEST(WebPreferences, ARefusedImportIsStoredWithTheNextAddOnceThereIsRoom) {
+  FakeLocalStorage ls;
+  WebPreferenceStore store(ls);
+  appendSlot(store, kTruthFamily, "mine 1");
+  appendSlot(store, kTruthFamily, "mine 2");
+  store.commit();
+  ls.quota = 200;  // full
+  for (int n = 1; n <= 200; ++n)
+    appendSlot(store, n % 2 ? kTruthFamily : kDareFamily, "imported " + std::to_string(n));
+  store.commit();
+  EXPECT_TRUE(store.waiting());
+  EXPECT_FALSE(ls.items.count("pelunix:V3"));
+  // A retry without room between frames changes nothing.
+  for (int frame = 0; frame < 130; ++frame) store.commit();
+  ls.quota = SIZE_MAX;
+  appendSlot(store, kTruthFamily, "later");
+  store.commit();
+  WebPreferenceStore reopened(ls);
+  const auto truths = filledTexts(reopened, "V", reopened.getInt("countVreal"));
+  ASSERT_EQ(truths.size(), 103u);
+  EXPECT_EQ(truths.back(), "later");
+  EXPECT_EQ(reopened.getInt("countVreal"), 103);
+  EXPECT_EQ(reopened.getInt("verdacount"), 103);
+  EXPECT_EQ(filledTexts(reopened, "R", reopened.getInt("countRreal")).size(), 100u);
+  EXPECT_EQ(reopened.getInt("retocount"), 100);
 }
 
 // Two tabs on one storage, adding in turn: each append takes its slot from what is stored
@@ -168,7 +210,7 @@ TEST(WebPreferences, AValueTooLongForAnyInputIsDroppedWithALogLine) {
               {"pelunix:j2", "s:" + longest + "b"},
               {"pelunix:j3", "s:Eva"}};
   std::vector<std::string> logs;
-  WebPreferenceStore store(ls, nullptr, [&](const std::string& l) { logs.push_back(l); });
+  WebPreferenceStore store(ls, [&](const std::string& l) { logs.push_back(l); });
   EXPECT_EQ(store.getString("j1"), longest);
   EXPECT_FALSE(store.has("j2"));
   EXPECT_EQ(store.getString("j3"), "Eva");

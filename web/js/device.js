@@ -11,7 +11,7 @@ let text = (key) => key;
 export function useTexts(lookup) { text = lookup; }
 function words() {
   return {
-    full: text('web.storeFull'), copied: text('web.copied'), saved: text('web.saved'),
+    full: text('store.notSavedYet'), copied: text('web.copied'), saved: text('web.saved'),
     bye: text('web.bye'), again: text('web.again'), tooLong: text('web.codeTooLong'),
   };
 }

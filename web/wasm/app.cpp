@@ -50,11 +50,10 @@ class LocalStorage final : public StringStore {
 
 struct App {
   explicit App(uint64_t seed)
-      : store(
-            storage, [] { pelunix_js_store_full(); },
-            [this](const std::string& line) { device.log(line); }),
+      : store(storage, [this](const std::string& line) { device.log(line); }),
         device(feed),
         engine(store, device, seed) {
+    store.whenNotSavedYet([] { pelunix_js_store_full(); });
     registerScreens(engine);
   }
   ViewFeed feed;

@@ -61,7 +61,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Logger log)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  if (db_) commit();
+  if (db_) flush();
   close();
 }
 
@@ -306,7 +306,7 @@ bool SqlitePreferenceStore::write(const std::vector<Change>& changes) {
     if (!ok) break;
   }
   if (ok && exec(db_, "COMMIT") == SQLITE_OK) return true;
-  fail("a frame's writes could not be saved");
+  fail("a frame's writes could not be saved yet");
   exec(db_, "ROLLBACK");
   return false;
 }
@@ -315,9 +315,12 @@ void SqlitePreferenceStore::fail(const std::string& what) {
   if (log_) log_("preference store: " + what + ": " + sqlite3_errmsg(db_));
 }
 
-void SqlitePreferenceStore::persist(const std::vector<Change>& changes) {
-  // The values stay in memory either way; the player hears once that they will not last.
-  if (!db_ || !write(changes)) changesNotKept();
+bool SqlitePreferenceStore::persist(const std::vector<Change>& changes) {
+  // Without a file the values last in memory, and the player hears once that they will not
+  // be kept; a frame the file refuses waits for the next commit.
+  if (db_) return write(changes);
+  changesNotKept();
+  return true;
 }
 
 }  // namespace pelunix

@@ -31,7 +31,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   size_t salvaged() const { return salvaged_; }
 
  protected:
-  void persist(const std::vector<Change>& changes) override;
+  bool persist(const std::vector<Change>& changes) override;
   std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
   void idle() override;
 

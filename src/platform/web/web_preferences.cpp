@@ -22,9 +22,8 @@ std::optional<PrefValue> decodePref(std::string_view text) {
   return PrefValue{v};
 }
 
-WebPreferenceStore::WebPreferenceStore(StringStore& backend, std::function<void()> onFull,
-                                       Logger log)
-    : backend_(backend), onFull_(std::move(onFull)), log_(std::move(log)) {
+WebPreferenceStore::WebPreferenceStore(StringStore& backend, Logger log)
+    : backend_(backend), log_(std::move(log)) {
   for (auto& [key, text] : backend_.all()) {
     if (!key.starts_with(kStoreNamespace)) continue;
     if (auto v = readable(key, text)) seed(key.substr(kStoreNamespace.size()), std::move(*v));
@@ -79,7 +78,7 @@ std::optional<PreferenceStore::Rows> WebPreferenceStore::reread(std::string_view
   return out;
 }
 
-void WebPreferenceStore::persist(const std::vector<Change>& changes) {
+bool WebPreferenceStore::persist(const std::vector<Change>& changes) {
   // What the frame replaced, in write order, to put back if a write does not fit.
   std::vector<std::pair<std::string, std::optional<std::string>>> before;
   bool full = false;
@@ -101,7 +100,7 @@ void WebPreferenceStore::persist(const std::vector<Change>& changes) {
     }
     before.emplace_back(std::move(key), std::move(old));
   }
-  if (!full) return;
+  if (!full) return true;
   for (auto it = before.rbegin(); it != before.rend(); ++it) {
     const auto& [key, old] = *it;
     // The new value goes first, so the old one fits where it fitted before.
@@ -109,7 +108,7 @@ void WebPreferenceStore::persist(const std::vector<Change>& changes) {
     stored_.erase(key);
     if (old && backend_.set(key, *old)) stored_.insert_or_assign(key, *old);
   }
-  if (onFull_) onFull_();
+  return false;
 }
 
 }  // namespace pelunix

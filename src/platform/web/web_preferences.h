@@ -45,9 +45,9 @@ inline constexpr size_t kLongestStoredText = 64 * 1024;
 class WebPreferenceStore final : public PreferenceStore {
  public:
   using Logger = std::function<void(const std::string&)>;
-  // `onFull` runs once per frame whose writes did not fit; that frame's writes are undone,
-  // so the store holds each frame whole or not at all.
-  WebPreferenceStore(StringStore& backend, std::function<void()> onFull, Logger log = nullptr);
+  // A frame whose writes do not fit is undone, so the store holds each frame whole or not at
+  // all, and waits for the next commit (whenNotSavedYet tells the player).
+  explicit WebPreferenceStore(StringStore& backend, Logger log = nullptr);
 
   // Another tab changed `key` (the full key, namespace included) to `text`, or removed it
   // (nothing); the page tells this through its storage events.
@@ -56,7 +56,7 @@ class WebPreferenceStore final : public PreferenceStore {
   void clearedInBackend();
 
  protected:
-  void persist(const std::vector<Change>& changes) override;
+  bool persist(const std::vector<Change>& changes) override;
   std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
 
  private:
@@ -64,7 +64,6 @@ class WebPreferenceStore final : public PreferenceStore {
   std::optional<PrefValue> readable(const std::string& key, const std::string& text) const;
 
   StringStore& backend_;
-  std::function<void()> onFull_;
   Logger log_;
   // What the backend holds under the namespace, as stored: what a failed frame goes back to.
   std::map<std::string, std::string, std::less<>> stored_;
