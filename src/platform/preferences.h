@@ -24,6 +24,8 @@ class PreferenceStore {
     std::string key;
     std::optional<PrefValue> value;  // nullopt: removed
   };
+  // Stored keys with their values, as a medium hands them over.
+  using Rows = std::vector<std::pair<std::string, PrefValue>>;
 
   virtual ~PreferenceStore() = default;
 
@@ -73,7 +75,6 @@ class PreferenceStore {
   void changesNotKept();
   // What the medium holds now for the keys that start with `prefix` and for `mark`, or
   // nothing when it cannot say (memory stays as it is).
-  using Rows = std::vector<std::pair<std::string, PrefValue>>;
   virtual std::optional<Rows> reread(std::string_view /*prefix*/, std::string_view /*mark*/) {
     return std::nullopt;
   }
