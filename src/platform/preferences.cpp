@@ -111,10 +111,17 @@ void PreferenceStore::changesNotKept() {
   tellNotKept_();
 }
 
-void PreferenceStore::seed(std::string key, PrefValue value) {
-  // Whatever the medium held, the game only ever sees valid text.
-  if (auto* s = std::get_if<std::string>(&value); s && !isValidUtf8(*s)) *s = validUtf8(*s);
+bool PreferenceStore::seed(std::string key, PrefValue value) {
+  // Whatever the medium held, the game only ever sees valid text of a length it could make.
+  if (auto* s = std::get_if<std::string>(&value)) {
+    if (s->size() > kLongestStoredText) {
+      values_.erase(key);
+      return false;
+    }
+    if (!isValidUtf8(*s)) *s = validUtf8(*s);
+  }
   values_.insert_or_assign(std::move(key), std::move(value));
+  return true;
 }
 
 }  // namespace pelunix

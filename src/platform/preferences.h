@@ -18,6 +18,10 @@ namespace pelunix {
 
 using PrefValue = std::variant<int32_t, std::string>;
 
+// The longest stored text the game reads, in bytes: far beyond anything its inputs let a
+// player type (a value this long was put there by something else, and is dropped at open).
+inline constexpr size_t kLongestStoredText = 64 * 1024;
+
 class PreferenceStore {
  public:
   struct Change {
@@ -65,9 +69,10 @@ class PreferenceStore {
   bool waiting() const { return refused_; }
 
  protected:
-  // Called once by a backend while it opens, with what it holds. Here, and in setString,
-  // text that is not valid UTF-8 is made valid (U+FFFD), so no reader meets raw bytes.
-  void seed(std::string key, PrefValue value);
+  // Called by a backend with what it holds. Here, and in setString, text that is not valid
+  // UTF-8 is made valid (U+FFFD), so no reader meets raw bytes. False when the value is a
+  // text longer than kLongestStoredText: it is dropped (the backend says so in its log).
+  bool seed(std::string key, PrefValue value);
   // Writes one frame's changes durably; the changes are in write order, last write per key.
   // False when the medium refused them and holds none of them: they are tried again.
   virtual bool persist(const std::vector<Change>& changes) = 0;

@@ -169,6 +169,27 @@ TEST_F(SqliteStoreTest, MalformedRowsReadAsMissingAndTextAsValidUtf8) {
   EXPECT_EQ(s->getString("j1"), "Eva\n\xEF\xBF\xBD");  // text that is not UTF-8 made valid
 }
 
+// The same limit as in the browser: a text up to kLongestStoredText bytes loads, a longer
+// one (no input makes it) is dropped with a log line, never read whole.
+TEST_F(SqliteStoreTest, ATextTooLongForAnyInputIsDroppedWithALogLine) {
+  const std::string longest(kLongestStoredText, 'a');
+  {
+    auto s = open();
+    s->setString("j1", longest);
+    s->setString("j2", longest + "b");
+    s->setString("j3", std::string(10 * 1024 * 1024, 'c'));
+    s->setString("j4", "Eva");
+    s->commit();
+  }
+  auto s = open();
+  EXPECT_EQ(s->getString("j1"), longest);
+  EXPECT_FALSE(s->has("j2"));
+  EXPECT_FALSE(s->has("j3"));
+  EXPECT_EQ(s->getString("j4"), "Eva");
+  ASSERT_EQ(logs_.size(), 2u);
+  EXPECT_NE(logs_[0].find("j2"), std::string::npos) << logs_[0];
+}
+
 // A write the file refuses (here a trigger another tool left; a full disk alike) loses no
 // part of a frame: the frame is rolled back, the player hears once that it is not saved yet,
 // later frames wait behind it, and once the file takes writes again the next commit stores

@@ -50,7 +50,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Logger log)
   if (rc == SQLITE_OK && healthy()) {
     Rows rows;
     if (store_file::readRows(db_, "SELECT key, kind, ival, sval FROM prefs", rows) == SQLITE_DONE) {
-      for (auto& [key, value] : rows) seed(std::move(key), std::move(value));
+      seedAll(rows);
       return;
     }
   }
@@ -116,11 +116,19 @@ bool SqlitePreferenceStore::healthy() {
   return ok;
 }
 
+void SqlitePreferenceStore::seedAll(const Rows& rows) {
+  for (const auto& [key, value] : rows) {
+    if (!seed(key, value) && log_)
+      log_("preference too long to be the game's, dropped: " + key + " (" +
+           std::to_string(std::get<std::string>(value).size()) + " bytes)");
+  }
+}
+
 void SqlitePreferenceStore::replaceDamaged(const std::string& why) {
   close();
   const Rows rows = store_file::salvage(path_);
   salvaged_ = rows.size();
-  for (const auto& [key, value] : rows) seed(key, value);
+  seedAll(rows);
   if (!moveAside(why)) {
     // Kept where it is; what could be read plays on, and nothing is written over it.
     if (log_)
@@ -157,7 +165,7 @@ void SqlitePreferenceStore::readWithoutWriting() {
     rows = store_file::salvage(path_);
     salvaged_ = rows.size();
   }
-  for (auto& [key, value] : rows) seed(std::move(key), std::move(value));
+  seedAll(rows);
   if (log_)
     log_("preference store is read-only: " + path_ + "; read " + std::to_string(rows.size()) +
          " values, changes will not be kept");

@@ -42,6 +42,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool healthy();
   bool lockForFrame();
   void replaceDamaged(const std::string& why);
+  // Takes what the file holds; a text too long to be the game's is dropped with a log line.
+  void seedAll(const Rows& rows);
   void readWithoutWriting();
   bool write(const std::vector<Change>& changes);
   void close();

@@ -26,21 +26,13 @@ WebPreferenceStore::WebPreferenceStore(StringStore& backend, Logger log)
     : backend_(backend), log_(std::move(log)) {
   for (auto& [key, text] : backend_.all()) {
     if (!key.starts_with(kStoreNamespace)) continue;
-    if (auto v = readable(key, text)) seed(key.substr(kStoreNamespace.size()), std::move(*v));
-    stored_.insert_or_assign(key, std::move(text));
-  }
-}
-
-std::optional<PrefValue> WebPreferenceStore::readable(const std::string& key,
-                                                      const std::string& text) const {
-  // A damaged entry reads as missing; it is left alone until the game writes that key.
-  if (text.size() > kLongestStoredText + 2) {
-    if (log_)
+    // A damaged entry reads as missing; it is left alone until the game writes that key.
+    auto v = decodePref(text);
+    if (v && !seed(key.substr(kStoreNamespace.size()), std::move(*v)) && log_)
       log_("preference too long to be the game's, dropped: " + key + " (" +
            std::to_string(text.size()) + " bytes)");
-    return std::nullopt;
+    stored_.insert_or_assign(key, std::move(text));
   }
-  return decodePref(text);
 }
 
 void WebPreferenceStore::changedInBackend(const std::string& key,
@@ -51,7 +43,7 @@ void WebPreferenceStore::changedInBackend(const std::string& key,
   } else {
     stored_.erase(key);
   }
-  changedElsewhere(key.substr(kStoreNamespace.size()), text ? readable(key, *text) : std::nullopt);
+  changedElsewhere(key.substr(kStoreNamespace.size()), text ? decodePref(*text) : std::nullopt);
 }
 
 void WebPreferenceStore::clearedInBackend() {
@@ -71,7 +63,7 @@ std::optional<PreferenceStore::Rows> WebPreferenceStore::reread(std::string_view
   stored_.erase(markKey);
   Rows out;
   for (auto& [key, text] : backend_.matching(from, markKey)) {
-    if (auto v = readable(key, text))
+    if (auto v = decodePref(text))
       out.emplace_back(key.substr(kStoreNamespace.size()), std::move(*v));
     stored_.insert_or_assign(key, std::move(text));
   }

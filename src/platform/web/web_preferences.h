@@ -38,10 +38,6 @@ std::string encodePref(const PrefValue& value);
 // A stored text back to a value; nothing for a damaged or foreign text.
 std::optional<PrefValue> decodePref(std::string_view text);
 
-// The longest stored text the game reads: far beyond anything its inputs let a player type
-// (a value this long was put there by something else, and is dropped).
-inline constexpr size_t kLongestStoredText = 64 * 1024;
-
 class WebPreferenceStore final : public PreferenceStore {
  public:
   using Logger = std::function<void(const std::string&)>;
@@ -60,9 +56,6 @@ class WebPreferenceStore final : public PreferenceStore {
   std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
 
  private:
-  // A stored text as a value; nothing for one that is damaged or too long (logged).
-  std::optional<PrefValue> readable(const std::string& key, const std::string& text) const;
-
   StringStore& backend_;
   Logger log_;
   // What the backend holds under the namespace, as stored: what a failed frame goes back to.
