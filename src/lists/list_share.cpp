@@ -172,7 +172,7 @@ void ImportarLista::Agregar() {
   for (const auto& e : nuevas.dares) dares += appendSlot(prefs(), kDareFamily, e) != 0;
   const size_t left = nuevas.truths.size() + nuevas.dares.size() - truths - dares;
   log("Lista agregada: " + std::to_string(truths) + " verdades, " + std::to_string(dares) +
-      " retos, " + std::to_string(left) + " sin sitio");
+      " retos" + (left > 0 ? ", " + std::to_string(left) + " sin sitio" : ""));
   std::string said = truths + dares > 0 ? listCounts(text("import.added"), truths, dares) : "";
   if (left > 0) {
     std::string noRoom = text("import.noRoom");
