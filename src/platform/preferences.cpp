@@ -47,11 +47,10 @@ void PreferenceStore::remove(std::string_view key) {
 void PreferenceStore::record(std::string_view key, std::optional<PrefValue> value) {
   freshWrites_ = true;
   // Keep one entry per key: the last write wins, in the order of first touch.
-  auto it =
-      std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.key == key; });
-  if (it != pending_.end()) {
-    it->value = std::move(value);
+  if (auto at = pendingAt_.find(key); at != pendingAt_.end()) {
+    pending_[at->second].value = std::move(value);
   } else {
+    pendingAt_.emplace(std::string(key), pending_.size());
     pending_.push_back({std::string(key), std::move(value)});
   }
 }
@@ -75,8 +74,7 @@ void PreferenceStore::refreshFamily(std::string_view prefix, std::string_view ma
 }
 
 void PreferenceStore::changedElsewhere(const std::string& key, std::optional<PrefValue> value) {
-  if (std::any_of(pending_.begin(), pending_.end(), [&](const Change& c) { return c.key == key; }))
-    return;
+  if (pendingAt_.count(key)) return;
   if (!value) {
     values_.erase(key);
     return;
@@ -98,6 +96,7 @@ void PreferenceStore::commit(bool now) {
   freshWrites_ = false;
   if (persist(pending_)) {
     pending_.clear();
+    pendingAt_.clear();
     refused_ = false;
     return;
   }

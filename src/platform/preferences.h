@@ -95,7 +95,8 @@ class PreferenceStore {
 
   std::map<std::string, PrefValue, std::less<>> values_;
   std::vector<Change> pending_;
-  std::vector<std::string> refreshed_;  // the prefixes read again this frame
+  std::map<std::string, size_t, std::less<>> pendingAt_;  // key -> its place in pending_
+  std::vector<std::string> refreshed_;                    // the prefixes read again this frame
   std::function<void()> tellNotKept_;
   bool toldNotKept_ = false;
   std::function<void()> tellNotSavedYet_;
