@@ -27,6 +27,7 @@ void Engine::setTargetFrameRate(int fps) {
 void Engine::launch(int index) {
   firstFrame_ = true;
   build(index);
+  prefs_.commit();  // what the screen's awake wrote, and the store's lock, wait for no frame
 }
 
 bool Engine::loadScreen(int index) {
