@@ -71,6 +71,23 @@ std::map<std::string, std::string> rowsOf(const std::string& path) {
   return out;
 }
 
+// The file's page size and the first page of the prefs table ("table") or of its index.
+std::pair<int64_t, int64_t> pageSizeAndRoot(const std::string& path, const char* type) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_schema "
+                     "WHERE type = ?1 AND tbl_name = 'prefs'",
+                     -1, &q, nullptr);
+  sqlite3_bind_text(q, 1, type, -1, SQLITE_STATIC);
+  std::pair<int64_t, int64_t> out{0, 0};
+  if (sqlite3_step(q) == SQLITE_ROW) out = {sqlite3_column_int64(q, 0), sqlite3_column_int64(q, 1)};
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+  return out;
+}
+
 TEST(PreferenceStore, MissingAndWrongTypedKeysReadAsZeroOrEmpty) {
   MemoryPreferenceStore s;
   EXPECT_EQ(s.getInt("Modo"), 0);
@@ -246,21 +263,7 @@ TEST_F(SqliteStoreTest, ADamagedIndexIsFoundAtOpenAndItsRowsSalvaged) {
     s->setInt("Rondasf", 20);
     s->commit();
   }
-  int64_t pageSize = 0, root = 0;
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM "
-                       "sqlite_schema WHERE type = 'index' AND tbl_name = 'prefs'",
-                       -1, &q, nullptr);
-    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
-    pageSize = sqlite3_column_int64(q, 0);
-    root = sqlite3_column_int64(q, 1);
-    sqlite3_finalize(q);
-    sqlite3_close(db);
-  }
+  const auto [pageSize, root] = pageSizeAndRoot(path_, "index");
   ASSERT_GT(root, 1);
   {
     std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
@@ -348,8 +351,6 @@ TEST_F(SqliteStoreTest, EveryDamagedFileIsSalvagedRowByRow) {
   values["Rondasf"] = PrefValue{15};
   values["countVreal"] = PrefValue{260};
   values["verdacount"] = PrefValue{260};
-  std::string pristine;
-  int64_t pageSize = 0, root = 0;
   {
     auto s = open();
     for (const auto& [k, v] : values) {
@@ -360,22 +361,9 @@ TEST_F(SqliteStoreTest, EveryDamagedFileIsSalvagedRowByRow) {
     }
     s->commit();
   }
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM "
-                       "sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                       -1, &q, nullptr);
-    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
-    pageSize = sqlite3_column_int64(q, 0);
-    root = sqlite3_column_int64(q, 1);
-    sqlite3_finalize(q);
-    sqlite3_close(db);
-    std::ifstream in(path_, std::ios::binary);
-    pristine.assign((std::istreambuf_iterator<char>(in)), {});
-  }
+  const auto [pageSize, root] = pageSizeAndRoot(path_, "table");
+  std::ifstream in(path_, std::ios::binary);
+  const std::string pristine((std::istreambuf_iterator<char>(in)), {});
   const size_t page = static_cast<size_t>(pageSize);
   ASSERT_GE(pristine.size(), 12 * page);
   auto at = [](std::string b, size_t offset, std::string_view bytes) {
