@@ -3,6 +3,7 @@
 // the counts always true, a clear that takes only its own entries), the start check, the
 // fixed slots with their bounded counts, their page flow and the presets a player typed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -150,6 +151,56 @@ TEST(QuickList, TwoCopiesOnOneStoreFileKeepEachOthersEntries) {
                                       "6.- B3\n"}));
   EXPECT_EQ(filledTexts(later.store, keys::kDareSlot, later.store.getInt(keys::kCountRreal)),
             (std::vector<std::string>{"1.- A dare\n", "2.- B dare\n"}));
+  expectCountsMatchSlots(later.store);
+  std::filesystem::remove_all(dir);
+}
+
+// The same with two processes on one file, each adding after the other's add: SQLite's lock
+// between processes, not only between two connections of one.
+TEST(QuickList, TwoProcessesOnOneStoreFileKeepEachOthersEntries) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("pelunix-two-processes-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "prefs.db").string();
+  auto file = [&] { return std::make_unique<SqlitePreferenceStore>(path, nullptr); };
+  int toChild[2], toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  char token = 'x';
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    {
+      EditorsRig b(file());
+      b.openOwnList();
+      b.open("NumeroVoR.quickAdd");
+      for (const char* n : {"1", "2", "3"}) {
+        if (::read(toChild[0], &token, 1) != 1) ::_exit(2);
+        b.quick(std::string("B") + n);
+        if (::write(toParent[1], &token, 1) != 1) ::_exit(2);
+      }
+    }
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  {
+    EditorsRig a(file());
+    a.openOwnList();
+    a.open("NumeroVoR.quickAdd");
+    for (const char* n : {"1", "2", "3"}) {
+      a.quick(std::string("A") + n);
+      ASSERT_EQ(::write(toChild[1], &token, 1), 1);
+      ASSERT_EQ(::read(toParent[0], &token, 1), 1);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+  EditorsRig later(file());
+  EXPECT_EQ(filledTexts(later.store, keys::kTruthSlot, later.store.getInt(keys::kCountVreal)),
+            (std::vector<std::string>{"1.- A1\n", "2.- B1\n", "3.- A2\n", "4.- B2\n", "5.- A3\n",
+                                      "6.- B3\n"}));
   expectCountsMatchSlots(later.store);
   std::filesystem::remove_all(dir);
 }
