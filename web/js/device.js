@@ -130,7 +130,7 @@ export class WebDevice {
     return out;
   }
   // The items under `prefix`, and `key`, as localStorage holds them now (another tab may
-  // have written since the game started).
+  // have written since the game started); null when it cannot be read.
   storeMatching(prefix, key) {
     const out = [];
     try {
@@ -139,7 +139,7 @@ export class WebDevice {
         if (k && (k.startsWith(prefix) || k === key)) out.push([k, localStorage.getItem(k) ?? '']);
       }
     } catch (e) {
-      // Storage refused: nothing more is known than before.
+      return null;  // storage refused: the game goes on with what it knows
     }
     return out;
   }

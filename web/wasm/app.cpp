@@ -21,8 +21,8 @@ extern "C" {
 int pelunix_js_store_set(const char* key, size_t keyLength, const char* value, size_t valueLength);
 void pelunix_js_store_remove(const char* key, size_t keyLength);
 void pelunix_js_store_full();
-void pelunix_js_store_matching(const char* prefix, size_t prefixLength, const char* key,
-                               size_t keyLength);
+int pelunix_js_store_matching(const char* prefix, size_t prefixLength, const char* key,
+                              size_t keyLength);
 }
 
 namespace pelunix {
@@ -39,10 +39,11 @@ class LocalStorage final : public StringStore {
   }
   void remove(const std::string& key) override { pelunix_js_store_remove(key.data(), key.size()); }
   // Read from localStorage as it is now: the page hands each item to pelunix_store_fresh.
-  std::vector<std::pair<std::string, std::string>> matching(const std::string& prefix,
-                                                            const std::string& key) override {
+  std::optional<std::vector<std::pair<std::string, std::string>>> matching(
+      const std::string& prefix, const std::string& key) override {
     fresh.clear();
-    pelunix_js_store_matching(prefix.data(), prefix.size(), key.data(), key.size());
+    if (!pelunix_js_store_matching(prefix.data(), prefix.size(), key.data(), key.size()))
+      return std::nullopt;
     return std::move(fresh);
   }
   std::vector<std::pair<std::string, std::string>> fresh;

@@ -57,12 +57,14 @@ std::optional<PreferenceStore::Rows> WebPreferenceStore::reread(std::string_view
                                                                 std::string_view mark) {
   const std::string from = std::string(kStoreNamespace) + std::string(prefix);
   const std::string markKey = std::string(kStoreNamespace) + std::string(mark);
+  auto fresh = backend_.matching(from, markKey);
+  if (!fresh) return std::nullopt;
   // What is known of the family goes, and what the store holds now comes in its place.
   for (auto it = stored_.lower_bound(from); it != stored_.end() && it->first.starts_with(from);)
     it = stored_.erase(it);
   stored_.erase(markKey);
   Rows out;
-  for (auto& [key, text] : backend_.matching(from, markKey)) {
+  for (auto& [key, text] : *fresh) {
     if (auto v = decodePref(text))
       out.emplace_back(key.substr(kStoreNamespace.size()), std::move(*v));
     stored_.insert_or_assign(key, std::move(text));

@@ -22,9 +22,10 @@ class StringStore {
   // False when the store refused the write (its quota is full); the old value stays.
   virtual bool set(const std::string& key, const std::string& value) = 0;
   virtual void remove(const std::string& key) = 0;
-  // What the store holds now under keys that start with `prefix`, and under `key`.
-  virtual std::vector<std::pair<std::string, std::string>> matching(const std::string& prefix,
-                                                                    const std::string& key) {
+  // What the store holds now under keys that start with `prefix`, and under `key`; nothing
+  // when it cannot be read now.
+  virtual std::optional<std::vector<std::pair<std::string, std::string>>> matching(
+      const std::string& prefix, const std::string& key) {
     std::vector<std::pair<std::string, std::string>> out;
     for (auto& item : all())
       if (item.first.starts_with(prefix) || item.first == key) out.push_back(std::move(item));
