@@ -387,3 +387,53 @@ test('a flood of headers on one connection leaves the memory flat', async () => 
   assert.ok(peak - before < 16 * 1024, `memory grew from ${before} to ${peak} KB after ${sent} B of headers`);
   assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
 });
+
+// A report to `to` (a server from serve()) sent from the loopback address `from`: status and
+// Retry-After.
+function report(to, from, body) {
+  return new Promise((resolve, reject) => {
+    const req = request({ host: '127.0.0.1', port: to.port, path: '/feedback', method: 'POST', localAddress: from,
+      agent: false, headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'Content-Length': Buffer.byteLength(body) } },
+    (res) => { res.resume(); res.on('end', () => resolve({ status: res.statusCode, retry: res.headers['retry-after'] })); });
+    req.on('error', reject);
+    req.end(body);
+  });
+}
+
+test('feedback: a rate for every address together and caps on the file, past them 503 with Retry-After', async () => {
+  const cases = [
+    // Four addresses, one report each, against a rate of 3 a minute for all of them.
+    { args: ['--feedback-per-minute', '3'], reports: [1, 2, 3, 4].map((a) => [`127.0.1.${a}`, '=&=hi']),
+      statuses: [204, 204, 204, 503], kept: 3 },
+    { args: ['--feedback-max-reports', '2'], reports: [1, 2, 3].map((a) => [`127.0.2.${a}`, '=&=hi']),
+      statuses: [204, 204, 503], kept: 2 },
+    // 100 bytes of text: 60, then 60 more does not fit, then 30 still does.
+    { args: ['--feedback-max-bytes', '100'],
+      reports: [[`127.0.3.1`, '=&=' + 'a'.repeat(60)], [`127.0.3.2`, '=&=' + 'b'.repeat(60)], [`127.0.3.3`, '=x&=' + 'c'.repeat(29)]],
+      statuses: [204, 503, 204], kept: 2 },
+  ];
+  for (const [i, c] of cases.entries()) {
+    const file = join(work, `caps-${i}.sqlite`);
+    let own = await serve({ dir: site, args: ['--feedback', file, ...c.args] });
+    try {
+      const answers = [];
+      for (const [from, body] of c.reports) answers.push(await report(own, from, body));
+      assert.deepEqual(answers.map((a) => a.status), c.statuses, c.args.join(' '));
+      for (const a of answers) if (a.status === 503) assert.ok(Number(a.retry) > 0, c.args.join(' '));
+      assert.equal(listed(file).length, c.kept, c.args.join(' '));
+    } finally {
+      await own.stop();
+    }
+    if (c.args[0] !== '--feedback-max-reports') continue;
+    // A full file stays full after a restart: what it holds counts.
+    own = await serve({ dir: site, args: ['--feedback', file, ...c.args] });
+    try {
+      assert.equal((await report(own, '127.0.2.9', '=&=again')).status, 503);
+    } finally {
+      await own.stop();
+    }
+    assert.equal(listed(file).length, c.kept);
+  }
+  const bad = spawnSync(SERVE_BIN, ['--dir', site, '--feedback-max-reports', 'many'], { encoding: 'utf8' });
+  assert.equal(bad.status, 2, 'a cap that is not a number is refused');
+});

@@ -2,11 +2,15 @@
 // HTTPS on the local network so that phones can install it, and keeps the reports that the
 // game's feedback form posts to /feedback.
 //   pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE] [--ca FILE]
-//                 [--feedback FILE]
+//                 [--feedback FILE] [--feedback-per-minute N] [--feedback-max-reports N]
+//                 [--feedback-max-bytes N]
 //   pelunix-serve --list-feedback FILE
 // --ca serves the certificate that signed --cert at /pelunix-ca.crt, for phones to trust.
 // --feedback is the SQLite file of the reports (feedback.sqlite beside the server by
-// default); --list-feedback prints a file's reports as JSON lines.
+// default); --list-feedback prints a file's reports as JSON lines. The file takes at most
+// --feedback-per-minute reports a minute from every address together (60), and holds at
+// most --feedback-max-reports reports (5000) and --feedback-max-bytes bytes of their text
+// (16 MiB); past them a report is answered 503 with Retry-After.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <ifaddrs.h>
@@ -55,7 +59,8 @@ httplib::Server* running = nullptr;
 int usage() {
   std::cerr
       << "usage: pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE]\n"
-         "                     [--ca FILE] [--feedback FILE]\n"
+         "                     [--ca FILE] [--feedback FILE] [--feedback-per-minute N]\n"
+         "                     [--feedback-max-reports N] [--feedback-max-bytes N]\n"
          "       pelunix-serve --list-feedback FILE\n";
   return 2;
 }
@@ -111,11 +116,20 @@ bool sendFile(const SiteFile& file, const std::string& path, httplib::Response& 
   return true;
 }
 
+// A whole number from 1 up, or 0 when `text` is not one.
+std::size_t count(const std::string& text) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  return static_cast<std::size_t>(std::stoull(text));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dir = "dist", host = "127.0.0.1", cert, key, ca, feedback, list;
   int port = 8080;
+  ReportRates rates;
+  StoreCaps caps;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -136,6 +150,12 @@ int main(int argc, char** argv) {
       feedback = v;
     else if (a == "--list-feedback")
       list = v;
+    else if (a == "--feedback-per-minute" && count(v))
+      rates.everyone = count(v);
+    else if (a == "--feedback-max-reports" && count(v))
+      caps.reports = count(v);
+    else if (a == "--feedback-max-bytes" && count(v))
+      caps.bytes = count(v);
     else
       return usage();
   }
@@ -153,11 +173,11 @@ int main(int argc, char** argv) {
 
   if (feedback.empty()) feedback = defaultFeedbackFile();
   std::string feedbackError;
-  const auto reports = FeedbackStore::open(feedback, feedbackError);
+  const auto reports = FeedbackStore::open(feedback, caps, feedbackError);
   if (!reports)
     std::cerr << "pelunix-serve: cannot keep feedback in " << feedback << " (" << feedbackError
               << "): reports will be refused\n";
-  ReportLimit reportLimit(kReportsPerMinute, std::chrono::minutes(1));
+  FeedbackDesk desk(reports.get(), rates);
 
   SiteFolder site;
   if (!site.setRoot(dir)) {
@@ -223,7 +243,7 @@ int main(int argc, char** argv) {
       res.set_content(pem, "application/x-x509-ca-cert");
     });
   }
-  addFeedbackRoute(*server, reports.get(), reportLimit);
+  addFeedbackRoute(*server, desk);
   server->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.status == 404) res.set_content("Not found\n", "text/plain");
   });
