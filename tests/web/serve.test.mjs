@@ -173,9 +173,12 @@ test('feedback: a report is kept with its time, refused when empty, long or not 
     { body: '=ana%40mail.com&=+%20%0A', status: 400 },
     { body: '=ana%40mail.com', status: 400 },
     { body: '', status: 400 },
+    { body: '=ana%40mail.com&=%00', status: 400 },
+    { body: '=&=%00+%0A%00%09', status: 400 },
     { body: '=a&=hi', type: 'text/plain', status: 415 },
-    { body: '=&=' + 'x'.repeat(16 * 1024), status: 413 },
-    { body: '=&=' + 'x'.repeat(16 * 1024), chunked: true, status: 413 },
+    { body: '--b\r\nContent-Disposition: form-data; name="message"\r\n\r\nhi\r\n--b--\r\n', type: 'multipart/form-data; boundary=b', status: 415 },
+    { body: '=&=' + 'x'.repeat(32 * 1024), status: 413 },
+    { body: '=&=' + 'x'.repeat(32 * 1024), chunked: true, status: 413 },
   ];
   for (const c of cases) {
     assert.equal(await post(c.body, c), c.status, `${c.body.slice(0, 40)} ${c.type || ''} ${c.chunked ? 'chunked' : ''}`);
@@ -189,6 +192,58 @@ test('feedback: a report is kept with its time, refused when empty, long or not 
   for (const r of rows) {
     assert.match(r.time, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
     assert.ok(Math.abs(Date.parse(r.time) - Date.now()) < 60000);
+  }
+});
+
+// The bytes of a form body as the game's form encoder writes them: letters, digits and
+// "*-._" as they are, a space as "+", every other byte as %XX.
+const formEncode = (bytes) => [...Buffer.from(bytes)].map((b) => {
+  const c = String.fromCharCode(b);
+  if (/[A-Za-z0-9*\-._]/.test(c)) return c;
+  return b === 0x20 ? '+' : '%' + b.toString(16).toUpperCase().padStart(2, '0');
+}).join('');
+
+test('feedback: a full form in any script fits, and fields are read by name or, unnamed, in order', async () => {
+  const own = await serve({ dir: site, args: ['--feedback', join(work, 'fields.sqlite'), '--feedback-per-minute', '100'] });
+  const email = 'someone.with.a.long.address@example.com';
+  try {
+    const cases = [
+      // 2000 characters of each script, as the form allows them, with an e-mail.
+      { body: `=${formEncode(email)}&=${formEncode('д'.repeat(2000))}`, email, message: 'д'.repeat(2000) },
+      { body: `=${formEncode(email)}&=${formEncode('語'.repeat(2000))}`, email, message: '語'.repeat(2000) },
+      { body: `=${formEncode(email)}&=${formEncode('😀'.repeat(2000))}`, email, message: '😀'.repeat(2000) },
+      { body: 'message=m2&email=e2', email: 'e2', message: 'm2' },
+      { body: 'message=hello', email: '', message: 'hello' },
+      { body: 'other=x&message=by+name&=unnamed+first', email: 'unnamed first', message: 'by name' },
+    ];
+    for (const [i, c] of cases.entries()) {
+      const answer = await report(own, `127.0.4.${i + 1}`, c.body);
+      assert.equal(answer.status, 204, c.body.slice(0, 40));
+    }
+    const rows = listed(join(work, 'fields.sqlite'));
+    assert.deepEqual(rows.map((r) => [r.email, r.message]), cases.map((c) => [c.email, c.message]));
+  } finally {
+    await own.stop();
+  }
+});
+
+test('feedback: bytes that are not UTF-8 are repaired as a browser decodes them', async () => {
+  const own = await serve({ dir: site, args: ['--feedback', join(work, 'utf8.sqlite'), '--feedback-per-minute', '100'] });
+  const cases = [
+    [0xe2, 0x82, 0x41], [0xe2, 0x82], [0xf0, 0x9f, 0x98], [0xf0, 0x9f, 0x98, 0x41], [0xc3],
+    [0xe2, 0x82, 0xe2, 0x82, 0xac], [0xed, 0xa0, 0x80], [0xc0, 0xaf], [0xf4, 0x90, 0x80, 0x80],
+    [0xff, 0x41, 0xfe], [0x80, 0xbf, 0x41], [0xe0, 0x80, 0x41], [0xf8, 0x88, 0x80, 0x80, 0x80],
+  ].map((bytes) => [0x41, ...bytes]);
+  try {
+    for (const [i, bytes] of cases.entries()) {
+      const answer = await report(own, `127.0.5.${i + 1}`, `=&=${formEncode(bytes)}`);
+      assert.equal(answer.status, 204, Buffer.from(bytes).toString('hex'));
+    }
+    const rows = listed(join(work, 'utf8.sqlite'));
+    const decoder = new TextDecoder();
+    assert.deepEqual(rows.map((r) => r.message), cases.map((b) => decoder.decode(Uint8Array.from(b))));
+  } finally {
+    await own.stop();
   }
 });
 

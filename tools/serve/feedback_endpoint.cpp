@@ -5,6 +5,7 @@
 
 #include "feedback_store.h"
 #include "form_fields.h"
+#include "platform/utf8.h"
 
 namespace pelunix::serve {
 
@@ -20,9 +21,13 @@ std::string mediaType(const std::string& header) {
   return type;
 }
 
+// Spaces, line breaks and NULs alone are no message.
 bool blank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+  return std::all_of(s.begin(), s.end(),
+                     [](unsigned char c) { return c == '\0' || std::isspace(c); });
 }
+
+constexpr const char* kNotAForm = "Send the form as application/x-www-form-urlencoded\n";
 
 void answer(httplib::Response& res, int status, const char* text = nullptr) {
   res.status = status;
@@ -52,11 +57,11 @@ FeedbackDesk::FeedbackDesk(FeedbackStore* store, ReportRates rates)
 
 FeedbackAnswer FeedbackDesk::take(std::string_view contentType, std::string_view body,
                                   const std::string& address) {
-  if (mediaType(std::string(contentType)) != "application/x-www-form-urlencoded")
-    return {415, "Send the form as application/x-www-form-urlencoded\n", {}};
-  const std::vector<std::string> fields = formValues(body);
-  const std::string email = validUtf8(fields.size() > 0 ? fields[0] : std::string());
-  const std::string message = validUtf8(fields.size() > 1 ? fields[1] : std::string());
+  if (!isFormBody(contentType)) return {415, kNotAForm, {}};
+  const std::vector<FormField> fields = formFields(body);
+  // Bytes that are not UTF-8 are read as the game reads them, so the listing is valid text.
+  const std::string email = validUtf8(formValue(fields, "email", 0));
+  const std::string message = validUtf8(formValue(fields, "message", 1));
   if (blank(message)) return {400, "The report has no message\n", {}};
   const auto now = ReportLimit::Clock::now();
   if (!perAddress_.take(address, now))
@@ -75,9 +80,19 @@ FeedbackAnswer FeedbackDesk::take(std::string_view contentType, std::string_view
   return {503, "The report could not be kept\n", {}};
 }
 
+bool isFormBody(std::string_view contentType) {
+  return mediaType(std::string(contentType)) == "application/x-www-form-urlencoded";
+}
+
 void addFeedbackRoute(httplib::Server& server, FeedbackDesk& desk) {
   server.Post("/feedback", [&desk](const httplib::Request& req, httplib::Response& res,
                                    const httplib::ContentReader& read) {
+    // Any other body (a multipart form among them) is refused before it is read; the
+    // connection closes, since its body is left unread.
+    if (!isFormBody(req.get_header_value("Content-Type"))) {
+      res.set_header("Connection", "close");
+      return answer(res, 415, kNotAForm);
+    }
     std::string body;
     bool tooLong = false;
     // The server's payload limit refuses a longer body by its stated length; one sent in

@@ -1,6 +1,7 @@
 #pragma once
-// POST /feedback: the game's feedback form. The body is the form's two fields, e-mail first,
-// form-encoded; a report is kept when it holds a message. Answers:
+// POST /feedback: the game's feedback form. The body is form-encoded: the fields "email" and
+// "message", or (as the game sends them) two unnamed fields, e-mail first. A report is kept
+// when its message holds more than spaces, line breaks and NULs. Answers:
 //   204 kept; 400 no message; 413 body over kMaxReportBytes; 415 not a form body;
 //   429 this address has sent its share of reports in the last minute;
 //   503 not kept: every address together has sent their share this minute, the file is full
@@ -19,7 +20,12 @@ namespace pelunix::serve {
 
 class FeedbackStore;
 
-inline constexpr std::size_t kMaxReportBytes = 16 * 1024;
+// The form takes 2000 characters: as UTF-8, up to four bytes each, and form-encoded, three
+// characters a byte, with room for the e-mail.
+inline constexpr std::size_t kMaxReportBytes = 32 * 1024;
+
+// True for a form body's media type (its parameters aside).
+bool isFormBody(std::string_view contentType);
 
 // How many reports a minute the server takes, from one address and from all of them.
 struct ReportRates {
