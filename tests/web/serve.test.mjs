@@ -426,8 +426,13 @@ test('a flood of headers on one connection leaves the memory flat', async () => 
     let open = true;
     const stop = () => { open = false; socket.destroy(); resolve({ answer: text, sent }); };
     const limit = setTimeout(stop, 3000);
+    // A few lines at a time, so that an answer is read as soon as it comes.
     const pump = () => {
-      while (open && sent < 200e6 && socket.write(line)) sent += line.length;
+      for (let i = 0; i < 64 && open; i++) {
+        sent += line.length;
+        if (!socket.write(line)) return;
+      }
+      if (open) setImmediate(pump);
     };
     socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
     socket.on('drain', pump);
