@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
+import { request as httpsRequest } from 'node:https';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -496,4 +497,93 @@ test('feedback: a rate for every address together and caps on the file, past the
   }
   const bad = spawnSync(SERVE_BIN, ['--dir', site, '--feedback-max-reports', 'many'], { encoding: 'utf8' });
   assert.equal(bad.status, 2, 'a cap that is not a number is refused');
+});
+
+// A certificate authority and a certificate for 127.0.0.1 signed by it, made as ./play --lan
+// makes them.
+function makeCertificates(dir) {
+  mkdirSync(dir, { recursive: true });
+  const ssl = (...args) => execFileSync('openssl', args, { stdio: 'ignore' });
+  ssl('req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-sha256', '-days', '2', '-keyout', join(dir, 'ca-key.pem'),
+    '-out', join(dir, 'ca.pem'), '-subj', '/CN=Pelunix test CA', '-addext', 'basicConstraints=critical,CA:TRUE',
+    '-addext', 'keyUsage=critical,keyCertSign,cRLSign');
+  ssl('req', '-newkey', 'rsa:2048', '-nodes', '-keyout', join(dir, 'key.pem'), '-out', join(dir, 'cert.csr'), '-subj', '/CN=test');
+  writeFileSync(join(dir, 'cert.ext'), 'subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n' +
+    'keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n');
+  ssl('x509', '-req', '-in', join(dir, 'cert.csr'), '-CA', join(dir, 'ca.pem'), '-CAkey', join(dir, 'ca-key.pem'),
+    '-CAcreateserial', '-out', join(dir, 'cert.pem'), '-days', '2', '-sha256', '-extfile', join(dir, 'cert.ext'));
+  return { ca: join(dir, 'ca.pem'), cert: join(dir, 'cert.pem'), key: join(dir, 'key.pem') };
+}
+
+test('HTTPS with the certificates ./play makes: the site, the authority for phones, and a silent client dropped', async () => {
+  const files = makeCertificates(join(work, 'lan'));
+  const own = await serve({ dir: site, args: ['--cert', files.cert, '--key', files.key, '--ca', files.ca, '--feedback', join(work, 'tls.sqlite')] });
+  const ca = readFileSync(files.ca);
+  const get = (path, headers = {}) => new Promise((resolve, reject) => {
+    const req = httpsRequest({ host: '127.0.0.1', port: own.port, path, ca, headers, agent: false }, (res) => {
+      const parts = [];
+      res.on('data', (d) => parts.push(d));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+  try {
+    const page = await get('/index.html');
+    assert.equal(page.status, 200);
+    assert.match(page.body.toString(), /Pelunix/);
+    const packed = await get('/content/en.txt', { 'Accept-Encoding': 'gzip' });
+    assert.equal(gunzipSync(packed.body).toString(), 'the packed one');
+    const cert = await get('/pelunix-ca.crt');
+    assert.equal(cert.status, 200);
+    assert.ok(cert.body.equals(ca));
+    assert.match(cert.headers['content-type'], /x509/);
+    // A client that connects and never says hello holds nothing past the request's deadline.
+    const t0 = Date.now();
+    const closed = await new Promise((resolve) => {
+      const socket = connect(own.port, '127.0.0.1');
+      socket.on('error', () => {});
+      socket.on('close', () => resolve(true));
+      setTimeout(() => { socket.destroy(); resolve(false); }, 9000);
+    });
+    assert.ok(closed, 'the server closed the silent connection');
+    assert.ok(Date.now() - t0 < 7000, `held ${Date.now() - t0} ms`);
+  } finally {
+    await own.stop();
+  }
+});
+
+test('a request whose headers trickle after a whole first line is closed at its 5 s deadline', async () => {
+  const ends = await Promise.all([
+    slowClient('GET /index.html HTTP/1.1\r\nHost: x\r\nX-Pad: ' + 'a'.repeat(100), 200, 15000),
+    slowClient('G'.repeat(100), 200, 15000),
+  ]);
+  for (const e of ends) {
+    assert.ok(e.closedByServer, JSON.stringify(e));
+    assert.ok(e.ms >= 4500 && e.ms < 6500, `closed after ${e.ms} ms`);
+  }
+});
+
+test('HEAD, pipelined requests and the module type', async () => {
+  writeFileSync(join(site, 'mod.wasm'), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+  const head = await rawRequest('/big.bin', {}, { method: 'HEAD' });
+  assert.equal(head.status, 200);
+  assert.match(head.text, /content-length: 100000\r\n/i);
+  assert.ok(head.text.endsWith('\r\n\r\n'), 'no body after the head');
+  const wasm = await fetch(url('/mod.wasm'));
+  assert.equal(wasm.headers.get('content-type'), 'application/wasm');
+  assert.equal((await wasm.arrayBuffer()).byteLength, 8);
+  // Three requests in one send are answered in order on the one connection.
+  const text = await new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    let got = '';
+    socket.write(['/index.html', '/content/en.txt', '/mod.wasm']
+      .map((p, i) => `GET ${p} HTTP/1.1\r\nHost: x\r\n${i === 2 ? 'Connection: close\r\n' : ''}\r\n`).join(''));
+    socket.on('data', (d) => { got += d.toString('latin1'); });
+    socket.on('close', () => resolve(got));
+    socket.on('error', () => {});
+    setTimeout(() => socket.destroy(), 5000);
+  });
+  const types = [...text.matchAll(/content-type: ([^\r;]+)/gi)].map((m) => m[1]);
+  assert.deepEqual(types, ['text/html', 'text/plain', 'application/wasm']);
 });

@@ -27,12 +27,6 @@ bool blank(const std::string& s) {
                      [](unsigned char c) { return c == '\0' || std::isspace(c); });
 }
 
-constexpr const char* kNotAForm = "Send the form as application/x-www-form-urlencoded\n";
-
-void answer(httplib::Response& res, int status, const char* text = nullptr) {
-  res.status = status;
-  if (text) res.set_content(text, "text/plain; charset=utf-8");
-}
 }  // namespace
 
 bool ReportLimit::take(const std::string& address, Clock::time_point now) {
@@ -57,7 +51,7 @@ FeedbackDesk::FeedbackDesk(FeedbackStore* store, ReportRates rates)
 
 FeedbackAnswer FeedbackDesk::take(std::string_view contentType, std::string_view body,
                                   const std::string& address) {
-  if (!isFormBody(contentType)) return {415, kNotAForm, {}};
+  if (!isFormBody(contentType)) return {415, std::string(kNotAForm), {}};
   const std::vector<FormField> fields = formFields(body);
   // Bytes that are not UTF-8 are read as the game reads them, so the listing is valid text.
   const std::string email = validUtf8(formValue(fields, "email", 0));
@@ -82,33 +76,6 @@ FeedbackAnswer FeedbackDesk::take(std::string_view contentType, std::string_view
 
 bool isFormBody(std::string_view contentType) {
   return mediaType(std::string(contentType)) == "application/x-www-form-urlencoded";
-}
-
-void addFeedbackRoute(httplib::Server& server, FeedbackDesk& desk) {
-  server.Post("/feedback", [&desk](const httplib::Request& req, httplib::Response& res,
-                                   const httplib::ContentReader& read) {
-    // Any other body (a multipart form among them) is refused before it is read; the
-    // connection closes, since its body is left unread.
-    if (!isFormBody(req.get_header_value("Content-Type"))) {
-      res.set_header("Connection", "close");
-      return answer(res, 415, kNotAForm);
-    }
-    std::string body;
-    bool tooLong = false;
-    // The server's payload limit refuses a longer body by its stated length; one sent in
-    // chunks is read to its end (within the request's deadline) and dropped, so that the
-    // connection stays in step.
-    const bool whole = read([&](const char* data, std::size_t n) {
-      if (body.size() + n > kMaxReportBytes) tooLong = true;
-      if (!tooLong) body.append(data, n);
-      return true;
-    });
-    if (tooLong || res.status == 413) return answer(res, 413, "Report too long\n");
-    if (!whole) return answer(res, 400, "Incomplete report\n");
-    const FeedbackAnswer a = desk.take(req.get_header_value("Content-Type"), body, req.remote_addr);
-    if (!a.retryAfter.empty()) res.set_header("Retry-After", a.retryAfter);
-    answer(res, a.status, a.text.empty() ? nullptr : a.text.c_str());
-  });
 }
 
 }  // namespace pelunix::serve

@@ -6,8 +6,6 @@
 //   429 this address has sent its share of reports in the last minute;
 //   503 not kept: every address together has sent their share this minute, the file is full
 //   (both with Retry-After), or the file cannot be written.
-#include <httplib.h>
-
 #include <chrono>
 #include <cstddef>
 #include <deque>
@@ -23,6 +21,9 @@ class FeedbackStore;
 // The form takes 2000 characters: as UTF-8, up to four bytes each, and form-encoded, three
 // characters a byte, with room for the e-mail.
 inline constexpr std::size_t kMaxReportBytes = 32 * 1024;
+
+inline constexpr std::string_view kNotAForm =
+    "Send the form as application/x-www-form-urlencoded\n";
 
 // True for a form body's media type (its parameters aside).
 bool isFormBody(std::string_view contentType);
@@ -68,8 +69,5 @@ class FeedbackDesk {
   ReportLimit perAddress_;
   ReportLimit everyone_;
 };
-
-// Adds the route to the server.
-void addFeedbackRoute(httplib::Server& server, FeedbackDesk& desk);
 
 }  // namespace pelunix::serve
