@@ -3,14 +3,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { request as httpsRequest } from 'node:https';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { gunzipSync, gzipSync } from 'node:zlib';
-import { SERVE_BIN, serve } from './harness.mjs';
+import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
+import { ROOT, SERVE_BIN, serve } from './harness.mjs';
 
 const work = mkdtempSync(join(tmpdir(), 'pelunix-serve-'));
 const site = join(work, 'site');
@@ -26,6 +26,7 @@ before(async () => {
   mkdirSync(join(site, 'content'));
   writeFileSync(join(site, 'content', 'en.txt'), 'plain');
   writeFileSync(join(site, 'content', 'en.txt.gz'), gzipSync('the packed one'));
+  writeFileSync(join(site, 'content', 'en.txt.br'), brotliCompressSync('the brotli one'));
   writeFileSync(join(work, 'secret.txt'), 'outside');
   writeFileSync(join(work, 'secret.txt.gz'), gzipSync('outside'));
   reports = join(work, 'feedback.sqlite');
@@ -586,4 +587,63 @@ test('HEAD, pipelined requests and the module type', async () => {
   });
   const types = [...text.matchAll(/content-type: ([^\r;]+)/gi)].map((m) => m[1]);
   assert.deepEqual(types, ['text/html', 'text/plain', 'application/wasm']);
+});
+
+const decoded = (r) => ({ br: brotliDecompressSync, gzip: gunzipSync }[r.headers['content-encoding']] || ((b) => b))(r.body);
+
+test('the best coding a browser takes: Brotli, then gzip, then the plain file', async () => {
+  const cases = [
+    { accept: 'br', coding: 'br', text: 'the brotli one' },
+    { accept: 'gzip, deflate, br', coding: 'br', text: 'the brotli one' },
+    { accept: '*', coding: 'br', text: 'the brotli one' },
+    { accept: 'br;q=0, gzip', coding: 'gzip', text: 'the packed one' },
+    { accept: 'gzip', coding: 'gzip', text: 'the packed one' },
+    { accept: 'deflate', coding: undefined, text: 'plain' },
+    { accept: 'identity', coding: undefined, text: 'plain' },
+    { accept: undefined, coding: undefined, text: 'plain' },
+  ];
+  for (const c of cases) {
+    const r = await rawGet('/content/en.txt', c.accept === undefined ? {} : { 'Accept-Encoding': c.accept });
+    assert.equal(r.status, 200, c.accept);
+    assert.equal(r.headers['content-encoding'], c.coding, c.accept);
+    assert.equal(r.headers.vary, 'Accept-Encoding', c.accept);
+    assert.match(r.headers['content-type'], /^text\/plain/, c.accept);
+    assert.equal(decoded(r).toString(), c.text, c.accept);
+  }
+});
+
+test('every compressed copy in dist/ decodes to its file, byte for byte, in each coding', async () => {
+  const dist = join(ROOT, 'dist');
+  const files = [];
+  (function walk(dir) {
+    for (const e of readdirSync(dir, { withFileTypes: true })) {
+      const p = join(dir, e.name);
+      if (e.isDirectory()) walk(p);
+      else if (existsSync(`${p}.gz`) || existsSync(`${p}.br`)) files.push(p.slice(dist.length));
+    }
+  })(dist);
+  assert.ok(files.some((f) => f.endsWith('.wasm')), 'the module has its copies');
+  const own = await serve({ dir: dist, args: ['--feedback', join(work, 'dist.sqlite')] });
+  try {
+    for (const f of files) {
+      const plain = readFileSync(join(dist, f));
+      assert.ok(existsSync(join(dist, `${f}.gz`)) && existsSync(join(dist, `${f}.br`)), `${f} has both copies`);
+      for (const [accept, coding] of [['br, gzip', 'br'], ['gzip', 'gzip'], ['identity', undefined]]) {
+        const r = await new Promise((resolve, reject) => {
+          const req = request({ host: '127.0.0.1', port: own.port, path: f, headers: { 'Accept-Encoding': accept } }, (res) => {
+            const parts = [];
+            res.on('data', (d) => parts.push(d));
+            res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+          });
+          req.on('error', reject);
+          req.end();
+        });
+        assert.equal(r.status, 200, `${f} ${accept}`);
+        assert.equal(r.headers['content-encoding'], coding, `${f} ${accept}`);
+        assert.ok(decoded(r).equals(plain), `${f} ${accept}`);
+      }
+    }
+  } finally {
+    await own.stop();
+  }
 });

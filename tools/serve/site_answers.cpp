@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::string_view kBoundary = "pelunix-byteranges";
 
+// The compressed copies make-dist writes beside a file, best first.
+constexpr std::pair<std::string_view, std::string_view> kCopies[] = {{"br", ".br"},
+                                                                     {"gzip", ".gz"}};
+
 // The service worker and the page are checked on every visit; the worker's cache holds
 // the versioned files.
 const char* cacheControl(const std::string& path) {
@@ -83,11 +87,19 @@ Answer SiteAnswers::file(const Request& req, const std::string& path) const {
     ranges = parseRanges(header).value_or(Ranges{});
     keepSaneRanges(ranges);
   }
-  // A whole-file GET from a browser that takes gzip gets the copy compressed at build time.
+  // A whole-file GET gets a copy compressed at build time, in the best coding the browser
+  // takes: Brotli, then gzip; the plain file last.
   std::optional<SiteFile> copy;
+  std::string_view coding;
   const bool packed = mayHaveCompressedCopy(path);
-  if (packed && ranges.empty() && acceptsEncoding(req[http::field::accept_encoding], "gzip"))
-    copy = site_.open(path + ".gz");
+  for (const auto& [name, suffix] : kCopies) {
+    if (!packed || !ranges.empty() || !acceptsEncoding(req[http::field::accept_encoding], name))
+      continue;
+    copy = site_.open(path + std::string(suffix));
+    if (!copy) continue;
+    coding = name;
+    break;
+  }
   const std::optional<SiteFile> plain = copy ? std::nullopt : site_.open(path);
   const SiteFile* f = copy ? &*copy : plain ? &*plain : nullptr;
   if (!f) return notFound();
@@ -101,7 +113,7 @@ Answer SiteAnswers::file(const Request& req, const std::string& path) const {
   res.set("X-Content-Type-Options", "nosniff");
   res.set(http::field::accept_ranges, "bytes");
   if (packed) res.set(http::field::vary, "Accept-Encoding");
-  if (copy) res.set(http::field::content_encoding, "gzip");
+  if (copy) res.set(http::field::content_encoding, coding);
   const auto size = static_cast<long long>(bytes.size());
   std::vector<std::pair<long long, long long>> parts;
   for (const auto& r : ranges) {

@@ -49,7 +49,7 @@ class SiteFolder {
 // The type a file of the site goes out with, by its extension (application/octet-stream
 // for one the site does not use).
 const std::string& contentType(std::string_view path);
-// True for the kinds of file make-dist writes a compressed copy of (every one but the page).
+// True for the kinds of file make-dist writes compressed copies of (every one but the page).
 bool mayHaveCompressedCopy(std::string_view path);
 
 }  // namespace pelunix::serve
