@@ -2,7 +2,8 @@
 // else). It prints figures and never fails on a time:
 //   - how long a visitor waits (median, p99, longest) while many connections hold the server:
 //     slow-loris clients that drip a header byte a second, clients that connect and say
-//     nothing, and idle kept-alive connections (each reconnects when the server closes it),
+//     nothing, idle kept-alive connections, and clients that ask for a 4 MB file and never
+//     read it (each reconnects when the server closes it),
 //     with the server's memory (RSS) and threads;
 //   - the server's memory while one connection floods it with headers;
 //   - the feedback endpoint under a flood of reports from many loopback addresses
@@ -23,6 +24,8 @@ const work = mkdtempSync(join(tmpdir(), 'pelunix-serve-figures-'));
 const site = join(work, 'site');
 mkdirSync(site);
 writeFileSync(join(site, 'index.html'), '<!doctype html><title>Pelunix</title>' + 'p'.repeat(20000));
+// A file the size of a large module, for clients that ask for it and never read the answer.
+writeFileSync(join(site, 'big.wasm'), Buffer.alloc(4 << 20, 1));
 const reports = join(work, 'feedback.sqlite');
 const server = await serve({ dir: site, args: ['--feedback', reports] });
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
@@ -59,6 +62,10 @@ function holdConnections(kind, count) {
     s.on('close', () => { sockets.delete(s); if (running) setTimeout(open, 50); });
     if (kind === 'idle') s.on('connect', () => s.write('GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n'));
     if (kind === 'slow-loris') s.on('connect', () => s.write('GET /index.html HTTP/1.1\r\nHost: x\r\nX-A: '));
+    if (kind === 'never-reading') {
+      s.on('connect', () => { s.write('GET /big.wasm HTTP/1.1\r\nHost: x\r\n\r\n'); s.pause(); });
+      s.removeAllListeners('data');
+    }
   };
   for (let i = 0; i < count; i++) open();
   const drip = kind === 'slow-loris'
@@ -71,8 +78,8 @@ function quantile(sorted, q) {
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 
-async function phase(kind) {
-  const holder = kind === 'none' ? null : holdConnections(kind, held);
+async function phase(kind, count = held) {
+  const holder = kind === 'none' ? null : holdConnections(kind, count);
   await sleep(1000);
   let peakRss = rssKb();
   let peakThreads = threads();
@@ -88,7 +95,7 @@ async function phase(kind) {
   holder?.stop();
   const ms = visits.map((v) => v.ms).sort((a, b) => a - b);
   const failed = visits.filter((v) => !v.ok).length;
-  console.log(`${kind === 'none' ? 'no other connections' : `${held} ${kind} connections (${open} open at the end)`}: ` +
+  console.log(`${kind === 'none' ? 'no other connections' : `${count} ${kind} connections (${open} open at the end)`}: ` +
     `${visits.length} visits, wait median ${quantile(ms, 0.5).toFixed(1)} ms, p99 ${quantile(ms, 0.99).toFixed(1)} ms, ` +
     `longest ${ms[ms.length - 1].toFixed(1)} ms${failed ? `, ${failed} failed` : ''}; ` +
     `server memory up to ${mb(peakRss)}, ${peakThreads} threads`);
@@ -163,6 +170,7 @@ try {
   console.log(`pelunix-serve ${SERVE_BIN}: memory at start ${mb(rssKb())}, ${threads()} threads`);
   await headerFlood(4000);
   for (const kind of ['none', 'slow-loris', 'silent', 'idle']) await phase(kind);
+  await phase('never-reading', 200);
   await feedbackFlood();
 } finally {
   await server.stop();

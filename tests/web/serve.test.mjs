@@ -647,3 +647,23 @@ test('every compressed copy in dist/ decodes to its file, byte for byte, in each
     await own.stop();
   }
 });
+
+test('a file is held once however many clients are sending it, and read again once it changes', async () => {
+  writeFileSync(join(site, 'large.wasm'), Buffer.alloc(4 << 20, 3));
+  const before = rssKb(server.pid);
+  // Fifty clients that ask for 4 MB and never read it: held once, not fifty times.
+  const sockets = Array.from({ length: 50 }, () => {
+    const s = connect(port, '127.0.0.1');
+    s.on('error', () => {});
+    s.on('connect', () => { s.write('GET /large.wasm HTTP/1.1\r\nHost: x\r\n\r\n'); s.pause(); });
+    return s;
+  });
+  await sleep(1500);
+  const held = rssKb(server.pid);
+  for (const s of sockets) s.destroy();
+  assert.ok(held - before < 48 * 1024, `memory grew from ${before} to ${held} KB`);
+  for (const text of ['one', 'two!', 'twO!']) {
+    writeFileSync(join(site, 'changing.txt'), text);
+    assert.equal(await (await fetch(url('/changing.txt'))).text(), text);
+  }
+});

@@ -30,10 +30,9 @@ std::string contentRange(long long first, long long last, long long size) {
   return "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size);
 }
 
-// The answer with its length set; a HEAD request gets the headers alone.
-Answer finished(Answer res, const Request& req) {
+// The answer with its length set.
+Answer finished(Answer res) {
   res.prepare_payload();
-  if (req.method() == http::verb::head) res.body().clear();
   return res;
 }
 
@@ -43,7 +42,7 @@ Answer textAnswer(unsigned version, http::status status, std::string_view text) 
   Answer res{status, version};
   res.set(http::field::content_type, "text/plain; charset=utf-8");
   res.set("X-Content-Type-Options", "nosniff");
-  res.body() = std::string(text);
+  res.body() = SharedBody::value_type(std::string(text));
   res.prepare_payload();
   return res;
 }
@@ -57,6 +56,13 @@ std::optional<Answer> SiteAnswers::beforeBody(const http::request_header<>& head
 }
 
 Answer SiteAnswers::answer(const Request& req, const std::string& address) const {
+  Answer res = route(req, address);
+  // A HEAD request gets the headers alone, its length as a GET would have it.
+  if (req.method() == http::verb::head) res.body().length = 0;
+  return res;
+}
+
+Answer SiteAnswers::route(const Request& req, const std::string& address) const {
   const std::optional<std::string> path = decodedPath(req.target());
   if (!path || hasControlCharacter(*path))
     return textAnswer(req.version(), http::status::bad_request, "Bad request\n");
@@ -72,16 +78,13 @@ Answer SiteAnswers::answer(const Request& req, const std::string& address) const
     Answer res{http::status::ok, req.version()};
     res.set(http::field::content_type, "application/x-x509-ca-cert");
     res.set(http::field::content_disposition, "attachment; filename=pelunix-ca.crt");
-    res.body() = std::move(pem);
-    return finished(std::move(res), req);
+    res.body() = SharedBody::value_type(std::move(pem));
+    return finished(std::move(res));
   }
   return file(req, path->back() == '/' ? *path + "index.html" : *path);
 }
 
 Answer SiteAnswers::file(const Request& req, const std::string& path) const {
-  const auto notFound = [&] {
-    return finished(textAnswer(req.version(), http::status::not_found, "Not found\n"), req);
-  };
   Ranges ranges;
   if (const auto header = req[http::field::range]; !header.empty()) {
     ranges = parseRanges(header).value_or(Ranges{});
@@ -102,9 +105,9 @@ Answer SiteAnswers::file(const Request& req, const std::string& path) const {
   }
   const std::optional<SiteFile> plain = copy ? std::nullopt : site_.open(path);
   const SiteFile* f = copy ? &*copy : plain ? &*plain : nullptr;
-  if (!f) return notFound();
-  std::string bytes;
-  if (!f->readAll(bytes))
+  if (!f) return textAnswer(req.version(), http::status::not_found, "Not found\n");
+  const std::shared_ptr<const std::string> bytes = cache_.bytes(*f);
+  if (!bytes)
     return textAnswer(req.version(), http::status::internal_server_error, "Cannot read\n");
 
   Answer res{http::status::ok, req.version()};
@@ -114,7 +117,7 @@ Answer SiteAnswers::file(const Request& req, const std::string& path) const {
   res.set(http::field::accept_ranges, "bytes");
   if (packed) res.set(http::field::vary, "Accept-Encoding");
   if (copy) res.set(http::field::content_encoding, coding);
-  const auto size = static_cast<long long>(bytes.size());
+  const auto size = static_cast<long long>(bytes->size());
   std::vector<std::pair<long long, long long>> parts;
   for (const auto& r : ranges) {
     const auto part = resolveRange(r, size);
@@ -122,20 +125,20 @@ Answer SiteAnswers::file(const Request& req, const std::string& path) const {
       Answer refused =
           textAnswer(req.version(), http::status::range_not_satisfiable, "Range not satisfiable\n");
       refused.set(http::field::content_range, "bytes */" + std::to_string(size));
-      return finished(std::move(refused), req);
+      return refused;
     }
     parts.push_back(*part);
   }
   if (parts.empty()) {
     res.set(http::field::content_type, type);
-    res.body() = std::move(bytes);
+    res.body() = SharedBody::value_type(bytes, 0, bytes->size());
   } else if (parts.size() == 1) {
     const auto [first, last] = parts.front();
     res.result(http::status::partial_content);
     res.set(http::field::content_type, type);
     res.set(http::field::content_range, contentRange(first, last, size));
-    res.body() =
-        bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
+    res.body() = SharedBody::value_type(bytes, static_cast<std::size_t>(first),
+                                        static_cast<std::size_t>(last - first + 1));
   } else {
     res.result(http::status::partial_content);
     res.set(http::field::content_type, "multipart/byteranges; boundary=" + std::string(kBoundary));
@@ -143,14 +146,14 @@ Answer SiteAnswers::file(const Request& req, const std::string& path) const {
     for (const auto& [first, last] : parts) {
       body += "--" + std::string(kBoundary) + "\r\nContent-Type: " + type +
               "\r\nContent-Range: " + contentRange(first, last, size) + "\r\n\r\n";
-      body.append(bytes, static_cast<std::size_t>(first),
+      body.append(*bytes, static_cast<std::size_t>(first),
                   static_cast<std::size_t>(last - first + 1));
       body += "\r\n";
     }
     body += "--" + std::string(kBoundary) + "--\r\n";
-    res.body() = std::move(body);
+    res.body() = SharedBody::value_type(std::move(body));
   }
-  return finished(std::move(res), req);
+  return finished(std::move(res));
 }
 
 Answer SiteAnswers::feedback(const Request& req, const std::string& address) const {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "feedback_endpoint.h"
+#include "shared_body.h"
 #include "site_files.h"
 
 namespace pelunix::serve {
 
 namespace http = boost::beast::http;
 using Request = http::request<http::string_body>;
-using Answer = http::response<http::string_body>;
+using Answer = http::response<SharedBody>;
 
 // A short plain-text answer.
 Answer textAnswer(unsigned version, http::status status, std::string_view text);
@@ -30,11 +31,13 @@ class SiteAnswers {
   Answer answer(const Request& req, const std::string& address) const;
 
  private:
+  Answer route(const Request& req, const std::string& address) const;
   Answer file(const Request& req, const std::string& path) const;
   Answer feedback(const Request& req, const std::string& address) const;
   const SiteFolder& site_;
   std::string caFile_;
   FeedbackDesk& desk_;
+  mutable FileCache cache_;
 };
 
 }  // namespace pelunix::serve
