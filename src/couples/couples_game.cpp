@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "content/ui_texts.h"
 #include "core/keys.h"
 #include "core/modes.h"
 #include "core/slots.h"
@@ -15,9 +16,6 @@ constexpr float kLongestRoll = 20.0f;
 constexpr double kRevealDelay = 0.5;
 // Frame times add up with rounding: a step due on a frame's time is taken on it.
 constexpr double kClockSlack = 1e-6;
-
-constexpr Localized kRoundPrefix{
-    {"Ronda ", "Round ", "Rodada ", "Ronde ", "tondo ", "Bulat ", "Круглый ", "Runden "}};
 
 void play(Animator* a, std::string_view state) {
   if (a) a->play(std::string(state));
@@ -33,7 +31,8 @@ void playSound(ScreenObject* source) {
 
 std::optional<std::string> couplesRoundLabel(std::optional<Language> lang, int32_t round) {
   if (!lang) return std::nullopt;
-  return std::string(kRoundPrefix.in(*lang)) + std::to_string(round);
+  // The same word for a round as the bottle game's counter.
+  return std::string(content::uiText("bottle.round", *lang)) + " " + std::to_string(round);
 }
 
 std::span<const Handler> Game2::handlers() const {

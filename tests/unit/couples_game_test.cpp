@@ -355,9 +355,9 @@ TEST(CouplesGame, TheRoundLabelPrefixIsTheLanguages) {
     std::optional<std::string> label;
   } cases[] = {
       {Language::Spanish, "Ronda 4"},     {Language::English, "Round 4"},
-      {Language::Portuguese, "Rodada 4"}, {Language::French, "Ronde 4"},
-      {Language::Italian, "tondo 4"},     {Language::Indonesian, "Bulat 4"},
-      {Language::Russian, "Круглый 4"},   {Language::German, "Runden 4"},
+      {Language::Portuguese, "Rodada 4"}, {Language::French, "Manche 4"},
+      {Language::Italian, "Turno 4"},     {Language::Indonesian, "Ronde 4"},
+      {Language::Russian, "Раунд 4"},     {Language::German, "Runde 4"},
       {std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(couplesRoundLabel(c.lang, 4), c.label);
@@ -382,7 +382,7 @@ TEST(CouplesGame, RoundsCountOnTheScreenAndForLife) {
   r.playRound();
   r.truth();
   r.playRound();
-  EXPECT_EQ(r.text("Game2.Ronda"), "tondo 2");
+  EXPECT_EQ(r.text("Game2.Ronda"), "Turno 2");
   EXPECT_EQ(r.store.getInt("Rounds"), 45);
   // The count stops at the end of the int range rather than wrapping.
   r.store.setInt("Rounds", std::numeric_limits<int32_t>::max());
