@@ -52,6 +52,7 @@ void ObjGiro::references(FieldRefs& refs) const {
   refs.add("controlRondas", controlRondas);
   refs.add("contenedor", contenedor);
   refs.add("mixData", mixData);
+  refs.add("dosVerdades", dosVerdades);
 }
 
 namespace {
@@ -106,7 +107,7 @@ std::span<const Handler> ObjGiro::handlers() const {
 void ObjGiro::remap(const ObjectMap& map) {
   for (ScreenObject** ref :
        {&textGiro, &MessgEmerg, &ObjRegreTex, &PanelPerdiste, &panelVerd, &panelRet, &buttonverda,
-        &girarButton, &backTxtName, &losePanel, &maspoi, &menospoint})
+        &girarButton, &backTxtName, &losePanel, &maspoi, &menospoint, &dosVerdades})
     remapRef(map, *ref);
   for (auto& seats : target)
     for (auto*& seat : seats) remapRef(map, seat);
@@ -365,10 +366,10 @@ void ObjGiro::showPrompt(bool dare) {
 void ObjGiro::RandonPrueva() {
   bool dare = true;
   if (countchoseverda == 2) {
-    setShown(buttonverda, false);
+    showTruthChoice(false);
   } else {
     dare = random().range(0, 10) < 5;
-    setShown(buttonverda, true);
+    showTruthChoice(true);
   }
   if (funcioButt) funcioButt->PanelMesse();
   showPrompt(dare);
@@ -397,8 +398,13 @@ void ObjGiro::PressButtonVoR() {
   SiwchRegre = false;
   setShown(ObjRegreTex, false);
   RandonParticula();
-  setShown(buttonverda, countchoseverda != 2);
+  showTruthChoice(countchoseverda != 2);
   if (controlRondas) controlRondas->DesactivarIndicadores();
+}
+
+void ObjGiro::showTruthChoice(bool on) {
+  setShown(buttonverda, on);
+  setShown(dosVerdades, !on);
 }
 
 void ObjGiro::RandonParticula() {

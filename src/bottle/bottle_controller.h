@@ -70,6 +70,8 @@ class ObjGiro : public Behaviour<ObjGiro> {
 
   // The first layout N (2..15) whose seat-count flag is set, or 0.
   int currentLayout() const;
+  // The truth button, or in its place after two truths in a row the line that says why.
+  void showTruthChoice(bool on);
 
   // 1-3
   Label* playerName = nullptr;
@@ -152,6 +154,8 @@ class ObjGiro : public Behaviour<ObjGiro> {
   finRondas* controlRondas = nullptr;
   GetbotteP* contenedor = nullptr;
   MixData* mixData = nullptr;
+  // "Two truths in a row: a dare this time", where the truth button was.
+  ScreenObject* dosVerdades = nullptr;
 
  private:
   void stopSpin();

@@ -104,8 +104,7 @@ void GetData::drawCustom(PromptKind kind) {
   Label* label = truth ? Verdad : Reto;
   if (list.empty()) {
     // Nothing to draw from: tell the group where the list is filled.
-    const Language lang = currentLanguage(device()).value_or(Language::English);
-    if (label) label->text = std::string(content::uiText("custom.empty", lang));
+    if (label) label->text = std::string(content::uiText("custom.empty", device()));
     return;
   }
   int32_t i = 0;

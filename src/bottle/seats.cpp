@@ -27,16 +27,10 @@ void GetbotteP::start() {
   if (numplayer < kMinSeats || numplayer > kMaxSeats) return;
   const int n = numplayer;
 
-  // The roster's names in slot order, holes skipped; seats beyond the names stay unnamed.
-  std::vector<std::string> names(static_cast<size_t>(n));
-  size_t next = 0;
   if (uitext[n]) uitext[n]->setActive(true);
-  // Only stored names are visited: an altered "playerb" costs no more than the roster holds.
-  for (const auto& slot : filledSlots(prefs(), keys::kPlayerSlot, playernumReal)) {
-    if (next == names.size()) break;
-    nombre = slot.text;
-    names[next++] = nombre;
-  }
+  const std::vector<std::string> names = seatNames(prefs());
+  for (const auto& name : names)
+    if (!name.empty()) nombre = name;
   const auto& seats = strinpla[n];
   for (size_t i = 0; i < seats.size() && i < names.size(); ++i) {
     if (!seats[i]) continue;
@@ -46,6 +40,19 @@ void GetbotteP::start() {
       seat->AplicarValores();
     }
   }
+}
+
+std::vector<std::string> seatNames(const PreferenceStore& prefs) {
+  const int32_t n = prefs.getInt(keys::kPlayercount);
+  if (n < kMinSeats || n > kMaxSeats) return {};
+  std::vector<std::string> names(static_cast<size_t>(n));
+  size_t next = 0;
+  // Only stored names are visited: an altered "playerb" costs no more than the roster holds.
+  for (const auto& slot : filledSlots(prefs, keys::kPlayerSlot, prefs.getInt(keys::kPlayerb))) {
+    if (next == names.size()) break;
+    names[next++] = slot.text;
+  }
+  return names;
 }
 
 int GetbotteP::layoutInUse() const {

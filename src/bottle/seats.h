@@ -10,11 +10,17 @@
 
 #include "bottle/bottle_controller.h"
 #include "platform/component.h"
+#include "platform/preferences.h"
 #include "platform/screen_object.h"
 
 namespace pelunix {
 
 inline constexpr std::string_view kSeatsObject = "Obj sprite contenedor";
+
+// The names the seats take, seat by seat: the roster's names in slot order, holes skipped,
+// as many as the stored player count (seats beyond the names stay unnamed); empty when the
+// count selects no layout.
+std::vector<std::string> seatNames(const PreferenceStore& prefs);
 
 class GetbotteP : public Behaviour<GetbotteP> {
  public:

@@ -2,6 +2,7 @@
 
 #include "bottle/data_player.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -70,6 +71,8 @@ void finRinstante::remap(const ObjectMap& map) {
   for (auto& rows : players)
     for (auto*& row : rows) remapRef(map, row);
   remapRef(map, objGiro);
+  remapRef(map, encabezado);
+  remapRef(map, encabezadoEmpate);
 }
 
 void finRinstante::EncontrarParecido() {
@@ -117,10 +120,20 @@ void finRinstante::CrearPlayersName() {
   if (!row) return;
   row->puntos = seat ? seat->puntos : 0;
   row->playerName = getname;
+  // Everyone level at the top (a tie the extension did not settle) wins together: marked,
+  // named in the title, and so in the shared text and picture too.
   if (winerCount == 0) {
     row->Winer();
     if (winerTitulo) winerTitulo->text = getname;
+    topPoints_ = row->puntos;
+    topSeat_ = apliVar;
     winerCount = 1;
+  } else if (row->puntos == topPoints_ && apliVar != topSeat_) {
+    row->Winer();
+    if (winerTitulo) winerTitulo->text += ", " + getname;
+    setShown(encabezado, false);
+    setShown(encabezadoEmpate, true);
+    winerCount = plusOne(winerCount);
   } else {
     row->Loser();
   }

@@ -49,6 +49,8 @@ class finRinstante : public Behaviour<finRinstante> {
   std::string_view typeName() const override { return "finRinstante"; }
   void references(FieldRefs& refs) const override {
     refs.add("winerTitulo", winerTitulo);
+    refs.add("encabezado", encabezado);
+    refs.add("encabezadoEmpate", encabezadoEmpate);
     refs.add("objP", objP);
     refs.add("players", players);
     refs.add("objGiro", objGiro);
@@ -76,6 +78,14 @@ class finRinstante : public Behaviour<finRinstante> {
   std::array<std::vector<winerdata*>, kMaxSeats + 1> players;
   // The bottle controller whose seats hold the names and points, wired by the layout.
   ObjGiro* objGiro = nullptr;
+  // The heading over the winner's name, and the one shown instead ("Winners") when several
+  // share the top.
+  ScreenObject* encabezado = nullptr;
+  ScreenObject* encabezadoEmpate = nullptr;
+
+ private:
+  int32_t topPoints_ = 0;
+  int32_t topSeat_ = -1;  // drifted points may place the first winner's seat again
 };
 
 }  // namespace pelunix

@@ -41,6 +41,10 @@ std::string_view uiText(std::string_view key, Language l) {
   return key;
 }
 
+std::string_view uiText(std::string_view key, Device& device) {
+  return uiText(key, currentLanguage(device).value_or(Language::English));
+}
+
 std::array<std::string, 8> uiTexts(std::string_view key) {
   std::array<std::string, 8> out;
   for (Language l : kLanguages) out[static_cast<size_t>(l)] = std::string(uiText(key, l));

@@ -10,6 +10,8 @@
 namespace pelunix::content {
 
 std::string_view uiText(std::string_view key, Language l);
+// In the device's language as it is now; English outside the eight.
+std::string_view uiText(std::string_view key, Device& device);
 std::array<std::string, 8> uiTexts(std::string_view key);
 
 }  // namespace pelunix::content

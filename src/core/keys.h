@@ -60,6 +60,9 @@ inline constexpr std::string_view kCalifi = "califi";
 inline constexpr std::string_view kDescarga = "Descarga";
 inline constexpr std::string_view kPlaycount = "Playcount";
 
+// The bottle game played with names while it is under way (bottle/saved_game.h)
+inline constexpr std::string_view kPartida = "partida";  // string
+
 // Written by the fixed-slot editors
 inline constexpr std::string_view kRetoSlot = "Reto";              // 1..10
 inline constexpr std::string_view kVetoSlot = "Veto";              // 1..10
@@ -125,6 +128,7 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kCalifi, KeyType::Int},
     {kDescarga, KeyType::Int},
     {kPlaycount, KeyType::Int},
+    {kPartida, KeyType::String},
     {kRetoSlot, KeyType::String, true, 10},
     {kVetoSlot, KeyType::String, true, 10},
     {kRetoPreset, KeyType::String, true, 15},

@@ -50,13 +50,15 @@ int32_t nextSlot(int32_t highest) {
 }
 
 int32_t recountSlots(PreferenceStore& prefs, const SlotFamily& family) {
+  prefs.refreshFamily(family.prefix, family.highest);
   const auto count =
       static_cast<int32_t>(filledSlots(prefs, family.prefix, prefs.getInt(family.highest)).size());
   prefs.setInt(family.count, count);
   return count;
 }
 
-int32_t nextFreeSlot(const PreferenceStore& prefs, const SlotFamily& family) {
+int32_t nextFreeSlot(PreferenceStore& prefs, const SlotFamily& family) {
+  prefs.refreshFamily(family.prefix, family.highest);
   int32_t last = prefs.getInt(family.highest);
   const auto stored = filledSlots(prefs, family.prefix, std::numeric_limits<int32_t>::max());
   if (!stored.empty()) last = std::max(last, stored.back().index);

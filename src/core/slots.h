@@ -47,12 +47,14 @@ inline constexpr SlotFamily kDareFamily{keys::kCountRreal, keys::kDareSlot, keys
 inline constexpr SlotFamily kWomanFamily{keys::kCountMreal, keys::kWomanSlot, keys::kMcount};
 inline constexpr SlotFamily kManFamily{keys::kCountHreal, keys::kManSlot, keys::kHcount};
 
-// Sets the family's count to its filled slots and returns it.
+// Sets the family's count to its filled slots, as the medium holds them with this copy's own
+// writes, and returns it.
 int32_t recountSlots(PreferenceStore& prefs, const SlotFamily& family);
 
 // The family's next free slot: after the high-water mark and after every slot that holds
-// text, or 0 when no slot number is left.
-int32_t nextFreeSlot(const PreferenceStore& prefs, const SlotFamily& family);
+// text, or 0 when no slot number is left. The family is first read again from the medium
+// (once a frame), so a slot another copy of the game filled is never taken.
+int32_t nextFreeSlot(PreferenceStore& prefs, const SlotFamily& family);
 
 // Stores text in the family's next free slot: after the high-water mark and after every
 // slot that holds text (also one above the mark), so nothing stored is written over. Raises

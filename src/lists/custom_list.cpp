@@ -63,7 +63,8 @@ void AddVoR::remap(const ObjectMap& map) {
 void AddVoR::start() {
   const int32_t truths = prefs().getInt(keys::kCountVreal);
   const int32_t dares = prefs().getInt(keys::kCountRreal);
-  if (truths > 0 && dares > 0) {
+  // Either list alone shows its rows too; Play follows the counts (two of each).
+  if (truths > 0 || dares > 0) {
     MostrarPlayersCreados();
   } else if (playButton && playButton->button) {
     playButton->button->interactable = false;

@@ -93,7 +93,14 @@ PackResult decodePack(std::string_view fragment) {
     return {r.error == PackError::None ? PackError::Damaged : r.error, {}};
   }
   if (frame->empty()) return {PackError::Truncated, {}};
-  if (static_cast<uint8_t>((*frame)[0]) != kPackVersion) return {PackError::Version, {}};
+  if (const auto first = static_cast<uint8_t>((*frame)[0]); first != kPackVersion) {
+    // A later game numbers its formats on from this one, a few at most: any other first byte
+    // (0, or far past ours) is a damaged link, not a newer one.
+    const int version = first & ~kPackDeflated;
+    const bool later = version > kPackVersion && version <= kPackLatestReadable;
+    const bool stillDeflated = version == kPackVersion;
+    return {later || stillDeflated ? PackError::Version : PackError::Damaged, {}};
+  }
 
   Reader r{*frame, 1};
   const auto truths = r.varint();

@@ -17,6 +17,9 @@ namespace pelunix::lists {
 
 inline constexpr uint8_t kPackVersion = 1;
 inline constexpr uint8_t kPackDeflated = 0x80;
+// The first byte of a link that a later game may make: a version up to this one (with or
+// without kPackDeflated) asks for an update; any other byte is damage.
+inline constexpr uint8_t kPackLatestReadable = 15;
 inline constexpr size_t kPackMostEntries = 200;     // truths and dares together
 inline constexpr size_t kPackMostCharacters = 140;  // in one entry, in code points
 inline constexpr std::string_view kPackFragment = "pack=";

@@ -67,7 +67,7 @@ void CompartirLista::remap(const ObjectMap& map) {
 }
 
 std::string CompartirLista::text(std::string_view key) const {
-  return std::string(content::uiText(key, currentLanguage(device()).value_or(Language::English)));
+  return std::string(content::uiText(key, device()));
 }
 
 void CompartirLista::Compartir() {
@@ -115,7 +115,7 @@ void ImportarLista::remap(const ObjectMap& map) {
 }
 
 std::string ImportarLista::text(std::string_view key) const {
-  return std::string(content::uiText(key, currentLanguage(device()).value_or(Language::English)));
+  return std::string(content::uiText(key, device()));
 }
 
 void ImportarLista::update() {
@@ -166,12 +166,19 @@ void ImportarLista::open(const std::string& fragment) {
 }
 
 void ImportarLista::Agregar() {
-  for (const auto& e : nuevas.truths) appendSlot(prefs(), kTruthFamily, e);
-  for (const auto& e : nuevas.dares) appendSlot(prefs(), kDareFamily, e);
-  log("Lista agregada: " + std::to_string(nuevas.truths.size()) + " verdades, " +
-      std::to_string(nuevas.dares.size()) + " retos");
-  const std::string said =
-      listCounts(text("import.added"), nuevas.truths.size(), nuevas.dares.size());
+  // What was stored is what is told: an altered store may have fewer slot numbers left.
+  size_t truths = 0, dares = 0;
+  for (const auto& e : nuevas.truths) truths += appendSlot(prefs(), kTruthFamily, e) != 0;
+  for (const auto& e : nuevas.dares) dares += appendSlot(prefs(), kDareFamily, e) != 0;
+  const size_t left = nuevas.truths.size() + nuevas.dares.size() - truths - dares;
+  log("Lista agregada: " + std::to_string(truths) + " verdades, " + std::to_string(dares) +
+      " retos" + (left > 0 ? ", " + std::to_string(left) + " sin sitio" : ""));
+  std::string said = truths + dares > 0 ? listCounts(text("import.added"), truths, dares) : "";
+  if (left > 0) {
+    std::string noRoom = text("import.noRoom");
+    replaceAll(noRoom, "{n}", std::to_string(left));
+    said += (said.empty() ? "" : " ") + noRoom;
+  }
   nuevas = {};
   // The editor shows the new rows at once when it has been opened already.
   if (editor && editor->started()) editor->MostrarPlayersCreados();

@@ -42,9 +42,9 @@ std::span<const Handler> FuncioButt::handlers() const {
 }
 
 void FuncioButt::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&ModSelct, &DesacModSelection, &NumeroVoR, &buttonPlaySexu,
-                             &buttonPlayCaliente, &buttonPlayExtremopareja, &salirPanel,
-                             &rateButton, &esperaPanel})
+  for (ScreenObject** ref :
+       {&ModSelct, &DesacModSelection, &NumeroVoR, &buttonPlaySexu, &buttonPlayCaliente,
+        &buttonPlayExtremopareja, &salirPanel, &rateButton, &esperaPanel})
     remapRef(map, *ref);
 }
 
@@ -64,10 +64,6 @@ void FuncioButt::start() {
     if (b) b->setActive(true);
 }
 
-void FuncioButt::update() {
-  if (engine().input().backPressed && salirPanel) salirPanel->setActive(true);
-}
-
 void FuncioButt::Play() {
   if (BtIni) BtIni->setBool("Salida False", true);
   invokeAfter(2.0, [this] { SaltoSelectMod(); });
@@ -83,16 +79,34 @@ void playState(Animator* a, const char* state) {
 }
 }  // namespace
 
-void FuncioButt::ModSelectionDivertidoButton() { playState(ModosAni, "selec_Divertido"); }
-void FuncioButt::CancelDivertido() { playState(ModosAni, "selec_Divertido_Cancel"); }
-void FuncioButt::ModSelectionAtrevidoButton() { playState(ModosAni, "Selec_Atrevido"); }
-void FuncioButt::CancelAtrevido() { playState(ModosAni, "Selec_Atrevido_Cancel"); }
-void FuncioButt::CancelCaliente() { playState(ModosAni, "Selec_Caliente_Cancel"); }
-void FuncioButt::CancelSexu() { playState(ModosAni, "Slec_Sexuales_Cancel"); }
-void FuncioButt::ModSelectionParejasdoButton() { playState(ModosAni, "Slec_Parejas"); }
-void FuncioButt::CancelPareja() { playState(ModosAni, "Slec_Parejas_Cancel"); }
+void FuncioButt::ModSelectionDivertidoButton() {
+  playState(ModosAni, "selec_Divertido");
+}
+void FuncioButt::CancelDivertido() {
+  playState(ModosAni, "selec_Divertido_Cancel");
+}
+void FuncioButt::ModSelectionAtrevidoButton() {
+  playState(ModosAni, "Selec_Atrevido");
+}
+void FuncioButt::CancelAtrevido() {
+  playState(ModosAni, "Selec_Atrevido_Cancel");
+}
+void FuncioButt::CancelCaliente() {
+  playState(ModosAni, "Selec_Caliente_Cancel");
+}
+void FuncioButt::CancelSexu() {
+  playState(ModosAni, "Slec_Sexuales_Cancel");
+}
+void FuncioButt::ModSelectionParejasdoButton() {
+  playState(ModosAni, "Slec_Parejas");
+}
+void FuncioButt::CancelPareja() {
+  playState(ModosAni, "Slec_Parejas_Cancel");
+}
 
-void FuncioButt::storeMode(GameMode mode) { prefs().setInt(keys::kModo, modeValue(mode)); }
+void FuncioButt::storeMode(GameMode mode) {
+  prefs().setInt(keys::kModo, modeValue(mode));
+}
 
 void FuncioButt::playChain(double wait, GameMode mode) {
   auto storeAndLoad = [this, mode] {
@@ -111,15 +125,33 @@ void FuncioButt::ModSelectionNormalButton() {
   if (SelectMod) SelectMod->setBool("SelectMod", true);
   playChain(10.0, GameMode::Divertido);
 }
-void FuncioButt::JugarDivertido() { playChain(10.0, GameMode::Divertido); }
-void FuncioButt::JugarAtrevido() { playChain(10.0, GameMode::Atrevido); }
-void FuncioButt::JugarLocos() { playChain(10.0, GameMode::Locos); }
-void FuncioButt::JugarSuaves() { playChain(10.0, GameMode::Suaves); }
-void FuncioButt::JugarPicantes() { playChain(10.0, GameMode::Picantes); }
-void FuncioButt::JugarMix() { playChain(10.0, GameMode::Mix); }
-void FuncioButt::JugarCaliente() { playChain(0, GameMode::Caliente); }
-void FuncioButt::PlaySexu() { playChain(0, GameMode::Sexuales); }
-void FuncioButt::AnadirJugar() { playChain(0, GameMode::Anadir); }
+void FuncioButt::JugarDivertido() {
+  playChain(10.0, GameMode::Divertido);
+}
+void FuncioButt::JugarAtrevido() {
+  playChain(10.0, GameMode::Atrevido);
+}
+void FuncioButt::JugarLocos() {
+  playChain(10.0, GameMode::Locos);
+}
+void FuncioButt::JugarSuaves() {
+  playChain(10.0, GameMode::Suaves);
+}
+void FuncioButt::JugarPicantes() {
+  playChain(10.0, GameMode::Picantes);
+}
+void FuncioButt::JugarMix() {
+  playChain(10.0, GameMode::Mix);
+}
+void FuncioButt::JugarCaliente() {
+  playChain(0, GameMode::Caliente);
+}
+void FuncioButt::PlaySexu() {
+  playChain(0, GameMode::Sexuales);
+}
+void FuncioButt::AnadirJugar() {
+  playChain(0, GameMode::Anadir);
+}
 
 void FuncioButt::Anadir() {
   invokeAfter(2.0, [this] { DesactModSele(); });
@@ -130,13 +162,25 @@ void FuncioButt::DesactModSele() {
   if (NumeroVoR) NumeroVoR->setActive(true);
 }
 
-void FuncioButt::OpenUrl() { device().openUrl(std::string(config::kWebDocument)); }
-void FuncioButt::SalirJuego() { device().quit(); }
-void FuncioButt::OnConNOmbre() { prefs().setInt(keys::kConName, 1); }
-void FuncioButt::OfSInNombre() { prefs().setInt(keys::kConName, 0); }
+void FuncioButt::OpenUrl() {
+  device().openUrl(std::string(config::kWebDocument));
+}
+void FuncioButt::SalirJuego() {
+  device().quit();
+}
+void FuncioButt::OnConNOmbre() {
+  prefs().setInt(keys::kConName, 1);
+}
+void FuncioButt::OfSInNombre() {
+  prefs().setInt(keys::kConName, 0);
+}
 
-void FuncioButt::Calificar() { openStorePageToRate(device(), prefs()); }
+void FuncioButt::Calificar() {
+  openStorePageToRate(device(), prefs());
+}
 
-void FuncioButt::LoadScene() { engine().loadScreen(screenIndex(ScreenId::BottleGame)); }
+void FuncioButt::LoadScene() {
+  engine().loadScreen(screenIndex(ScreenId::BottleGame));
+}
 
 }  // namespace pelunix

@@ -28,7 +28,6 @@ class FuncioButt : public Behaviour<FuncioButt> {
   void remap(const ObjectMap& map) override;
   void awake() override;
   void start() override;
-  void update() override;
 
   void Play();
   void SaltoSelectMod();

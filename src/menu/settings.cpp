@@ -1,5 +1,6 @@
 #include "menu/settings.h"
 
+#include "content/ui_texts.h"
 #include "core/keys.h"
 #include "core/slots.h"
 #include "platform/engine.h"
@@ -32,7 +33,8 @@ void setting::start() {
 }
 
 void setting::showVibration(bool on) {
-  if (txtVibrate) txtVibrate->text = on ? "On" : "Off";
+  if (txtVibrate)
+    txtVibrate->text = std::string(content::uiText(on ? "settings.on" : "settings.off", device()));
   setInteractable(btvibrateM, !on);
   setInteractable(btvibrateN, on);
 }

@@ -11,7 +11,7 @@ Engine::Engine(PreferenceStore& prefs, Device& device, uint64_t seed)
 
 Engine::~Engine() {
   scene_.reset();
-  prefs_.commit();
+  prefs_.flush();
 }
 
 void Engine::addScreen(int index, ScreenBuilder builder) {
@@ -27,6 +27,7 @@ void Engine::setTargetFrameRate(int fps) {
 void Engine::launch(int index) {
   firstFrame_ = true;
   build(index);
+  prefs_.commit();  // what the screen's awake wrote, and the store's lock, wait for no frame
 }
 
 bool Engine::loadScreen(int index) {
@@ -116,7 +117,7 @@ void Engine::frame(double realSeconds) {
 
 void Engine::pause(bool paused) {
   eachActive([paused](Component& c) { c.onApplicationPause(paused); });
-  prefs_.commit();
+  prefs_.flush();
 }
 
 void Engine::press(ScreenObject& button) {
@@ -124,6 +125,10 @@ void Engine::press(ScreenObject& button) {
   auto handlers = button.button->handlers;  // a handler may rebind the button
   for (const auto& h : handlers)
     if (h.component) h.component->invoke(h.handler);
+  // What a press wrote is stored at once, not at the end of the next frame: a store shared
+  // with another copy of the game is not held locked while the game waits, and a closed
+  // page loses no acknowledged change.
+  prefs_.commit();
 }
 
 bool Engine::type(ScreenObject& input, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/utf8.h"
 
@@ -44,20 +45,63 @@ void PreferenceStore::remove(std::string_view key) {
 }
 
 void PreferenceStore::record(std::string_view key, std::optional<PrefValue> value) {
+  freshWrites_ = true;
   // Keep one entry per key: the last write wins, in the order of first touch.
-  auto it =
-      std::find_if(pending_.begin(), pending_.end(), [&](const Change& c) { return c.key == key; });
-  if (it != pending_.end()) {
-    it->value = std::move(value);
+  if (auto at = pendingAt_.find(key); at != pendingAt_.end()) {
+    pending_[at->second].value = std::move(value);
   } else {
+    pendingAt_.emplace(std::string(key), pending_.size());
     pending_.push_back({std::string(key), std::move(value)});
   }
 }
 
-void PreferenceStore::commit() {
-  if (pending_.empty()) return;
-  persist(pending_);
-  pending_.clear();
+void PreferenceStore::refreshFamily(std::string_view prefix, std::string_view mark) {
+  if (std::find(refreshed_.begin(), refreshed_.end(), prefix) != refreshed_.end()) return;
+  refreshed_.emplace_back(prefix);
+  auto rows = reread(prefix, mark);
+  if (!rows) return;
+  // Every key of the family that the medium no longer holds goes, unless written here.
+  std::set<std::string, std::less<>> gone;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix);
+       ++it)
+    gone.insert(it->first);
+  if (values_.count(mark)) gone.emplace(mark);
+  for (auto& [key, value] : *rows) {
+    gone.erase(key);
+    changedElsewhere(key, std::move(value));
+  }
+  for (const auto& key : gone) changedElsewhere(key, std::nullopt);
+}
+
+void PreferenceStore::changedElsewhere(const std::string& key, std::optional<PrefValue> value) {
+  if (pendingAt_.count(key)) return;
+  if (!value) {
+    values_.erase(key);
+    return;
+  }
+  seed(key, std::move(*value));
+}
+
+void PreferenceStore::commit(bool now) {
+  // A disk gets room without the game doing anything: waiting writes are tried every so
+  // many frames even when nothing new was written.
+  constexpr int kRetryEvery = 120;
+  refreshed_.clear();
+  if (pending_.empty() ||
+      (refused_ && !now && !freshWrites_ && ++commitsSinceRetry_ < kRetryEvery)) {
+    idle();
+    return;
+  }
+  commitsSinceRetry_ = 0;
+  freshWrites_ = false;
+  if (persist(pending_)) {
+    pending_.clear();
+    pendingAt_.clear();
+    refused_ = false;
+    return;
+  }
+  if (!refused_ && tellNotSavedYet_) tellNotSavedYet_();
+  refused_ = true;
 }
 
 void PreferenceStore::changesNotKept() {
@@ -66,10 +110,17 @@ void PreferenceStore::changesNotKept() {
   tellNotKept_();
 }
 
-void PreferenceStore::seed(std::string key, PrefValue value) {
-  // Whatever the medium held, the game only ever sees valid text.
-  if (auto* s = std::get_if<std::string>(&value); s && !isValidUtf8(*s)) *s = validUtf8(*s);
+bool PreferenceStore::seed(std::string key, PrefValue value) {
+  // Whatever the medium held, the game only ever sees valid text of a length it could make.
+  if (auto* s = std::get_if<std::string>(&value)) {
+    if (s->size() > kLongestStoredText) {
+      values_.erase(key);
+      return false;
+    }
+    if (!isValidUtf8(*s)) *s = validUtf8(*s);
+  }
   values_.insert_or_assign(std::move(key), std::move(value));
+  return true;
 }
 
 }  // namespace pelunix

@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine.h"
 #include "platform/object_parts.h"
@@ -180,15 +181,31 @@ void Scene::flushDestroyed() {
     for (const auto& c : x.children_) n += countAll(*c);
     return n;
   };
+  // Each list that loses objects is rebuilt once: erasing them one at a time is quadratic in
+  // a long list's rows. The objects are freed once every list is whole again.
+  const std::unordered_set<const ScreenObject*> gone(doomed.begin(), doomed.end());
+  std::vector<std::vector<std::unique_ptr<ScreenObject>>*> lists;
+  std::unordered_set<const void*> listed;
   for (ScreenObject* o : doomed) {
-    auto& list = o->parent_ ? o->parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [o](const std::unique_ptr<ScreenObject>& p) { return p.get() == o; });
-    if (it == list.end()) continue;
-    count_ -= countAll(*o);
-    list.erase(it);
-    ++version_;
+    auto* list = o->parent_ ? &o->parent_->children_ : &roots_;
+    if (listed.insert(list).second) lists.push_back(list);
   }
+  std::vector<std::unique_ptr<ScreenObject>> freed;
+  for (auto* list : lists) {
+    std::vector<std::unique_ptr<ScreenObject>> kept;
+    kept.reserve(list->size());
+    for (auto& child : *list) {
+      if (gone.count(child.get())) {
+        count_ -= countAll(*child);
+        freed.push_back(std::move(child));
+      } else {
+        kept.push_back(std::move(child));
+      }
+    }
+    *list = std::move(kept);
+  }
+  if (!freed.empty()) ++version_;
+  freed.clear();
 }
 
 const std::vector<Component*>& Scene::components() {

@@ -10,6 +10,7 @@
 #include "menu/back_to_menu.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
+#include "screens/panel_parts.h"
 #include "screens/reward_parts.h"
 #include "screens/service_parts.h"
 
@@ -66,6 +67,8 @@ void endControls(Scene& s, ScreenObject& panel, const std::string& prefix, finRo
   auto& menu = localizedButton(s, prefix + ".menu", &panel, "common.menu", {250, -860, 440, 130},
                                "button secondary");
   bind(menu, exit, "SalirButton");
+  // The game is over: the back key goes to the menu.
+  closesOnBack(s, panel, {&menu});
 }
 
 }  // namespace
@@ -86,7 +89,11 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root, ObjGiro& giro) {
       group(s, "finRondas.winerParticule", &con, {0, 400, 1080, 1100}, "particles confetti", false);
   fx.particles = ParticleEffect{};
   rounds.winerParticule = &fx;
-  localized(s, "panelFinrondasCon.title", &con, "end.winner", {0, 820, 900, 110}, "heading");
+  builder.encabezado =
+      &localized(s, "panelFinrondasCon.title", &con, "end.winner", {0, 820, 900, 110}, "heading");
+  builder.encabezadoEmpate = &localized(s, "panelFinrondasCon.titleJoint", &con, "end.winners",
+                                        {0, 820, 900, 110}, "heading");
+  builder.encabezadoEmpate->setActive(false);
   builder.winerTitulo =
       &*text(s, "finRinstante.winerTitulo", &con, "", {0, 680, 960, 150}, "title winner").label;
   buildWinnerReward(s, con);

@@ -8,10 +8,12 @@
 #include "bottle/bottle_controller.h"
 #include "bottle/data_player.h"
 #include "bottle/follow_bottle.h"
+#include "bottle/leave_game.h"
 #include "bottle/mode_badge.h"
 #include "bottle/prompt_generator.h"
 #include "bottle/prompt_panels.h"
 #include "bottle/rounds.h"
+#include "bottle/saved_game.h"
 #include "bottle/seat_labels.h"
 #include "bottle/seats.h"
 #include "bottle/sprite_giro.h"
@@ -22,6 +24,8 @@
 #include "platform/engine.h"
 #include "screens/bottle_parts.h"
 #include "screens/layout.h"
+#include "screens/leave_parts.h"
+#include "screens/panel_parts.h"
 #include "screens/rules_parts.h"
 #include "screens/screens.h"
 #include "screens/service_parts.h"
@@ -199,6 +203,7 @@ void modePanel(Scene& s, ScreenObject& root, FbuttonGame& modes) {
   auto& close = localizedButton(s, "PanelesModo.close", &panel, "common.close", {0, -580, 420, 120},
                                 "button secondary");
   bind(close, closer, "BackAnimation");
+  closesOnBack(s, panel, {&close});
 }
 
 }  // namespace
@@ -220,7 +225,6 @@ void buildBottleGame(Scene& s) {
   mix.getData = &generator;
   auto& exit = localizedButton(s, "GetData.SalirButton", &root, "common.menu", {420, 870, 200, 90},
                                "button secondary small");
-  bind(exit, generator, "SalirButton");
   auto& counter = text(s, "ObjGiro.Contador", &root, "🍾", {0, 760, 700, 90}, "round-counter");
   counter.animator = Animator{};
 
@@ -302,6 +306,10 @@ void buildBottleGame(Scene& s) {
                                 {-240, -150, 440, 150}, "button truth");
   bind(truth, giro, "ElegirVerdad");
   giro.buttonverda = &truth;
+  auto& twoTruths = localized(s, "ObjGiro.dosVerdades", &message, "bottle.twoTruths",
+                              {-240, -150, 440, 150}, "hint");
+  twoTruths.setActive(false);
+  giro.dosVerdades = &twoTruths;
   auto& dare = localizedButton(s, "Boton Reto", &message, "bottle.dare", {240, -150, 440, 150},
                                "button dare");
   bind(dare, giro, "ElegirReto");
@@ -364,6 +372,17 @@ void buildBottleGame(Scene& s) {
   rounds.menosVerdad = truthPanel.minus;
   rounds.masReto = darePanel.plus;
   rounds.menosReto = darePanel.minus;
+
+  // The game under way, kept after every verdict once the end check has run; its object
+  // comes last, so that it restores a continued game after every other start.
+  auto& keeper = group(s, "PartidaGuardada", &root, {0, 0, 0, 0}, "control");
+  auto& saved = s.add<PartidaGuardada>(keeper);
+  saved.objGiro = &giro;
+  saved.rondas = &rounds;
+  for (const PromptPanel* p : {&truthPanel, &darePanel})
+    for (const auto& verdict : p->verdicts->children()) bind(*verdict, saved, "Guardar");
+  // The Menu button asks first while the game is under way, as the back key always does.
+  bind(exit, buildLeaveQuestion(s, root, &saved), "Preguntar");
 }
 
 }  // namespace pelunix

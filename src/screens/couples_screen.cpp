@@ -4,6 +4,7 @@
 #include "couples/couples_game.h"
 #include "couples/couples_start.h"
 #include "screens/layout.h"
+#include "screens/leave_parts.h"
 #include "screens/screens.h"
 #include "screens/service_parts.h"
 
@@ -103,6 +104,8 @@ void buildCouplesGame(Scene& s) {
   auto& exit =
       localizedButton(s, "Salir", &root, "common.menu", {260, -860, 480, 110}, "button secondary");
   layout::bind(exit, game, "SalirButton");
+  // No scores to lose here: the Menu button leaves at once, the back key asks.
+  buildLeaveQuestion(s, root, nullptr);
 }
 
 }  // namespace pelunix

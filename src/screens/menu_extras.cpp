@@ -7,6 +7,7 @@
 #include "menu/panel_timers.h"
 #include "menu/share_hint.h"
 #include "screens/layout.h"
+#include "screens/panel_parts.h"
 
 namespace pelunix {
 
@@ -74,6 +75,7 @@ void buildShareHint(Scene& s, ScreenObject& root) {
   auto& ok = localizedButton(s, "AutoDestro.Destruir", &panel, "sharehint.ok", {0, -200, 420, 120},
                              "button primary");
   bind(ok, gone, "Destruir");
+  closesOnBack(s, panel, {&ok});
 }
 
 void buildPromotionPanel(Scene& s, ScreenObject& root, ScreenObject& covered) {
@@ -99,6 +101,7 @@ void buildPromotionPanel(Scene& s, ScreenObject& root, ScreenObject& covered) {
   auto& later = localizedButton(s, "AppAds.DesactivarPanelDescarga", &panel, "promo.later",
                                 {210, -370, 380, 130}, "button secondary");
   bind(later, ads, "DesactivarPanelDescarga");
+  closesOnBack(s, panel, {&later});
 
   auto& chime = group(s, "AppAds.Sonido", &root, {0, 0, 0, 0}, "sound", false);
   chime.sound = SoundSource{"promo-chime"};

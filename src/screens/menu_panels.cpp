@@ -84,6 +84,7 @@ ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Bo
   auto& close = localizedButton(s, p.name + ".close", &p, "common.close",
                                 {0, -box.h / 2 + 110, 420, 120}, "button secondary");
   bind(close, closer, "BackAnimation");
+  closesOnBack(s, p, {&close});
   return p;
 }
 

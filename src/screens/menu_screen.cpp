@@ -2,6 +2,7 @@
 // list panel, the roster and settings panels, the language panel, the exit panel and the
 // standing buttons.
 #include "core/translator.h"
+#include "menu/back_key.h"
 #include "menu/carousel.h"
 #include "menu/main_menu.h"
 #include "menu/panel_opener.h"
@@ -9,8 +10,10 @@
 #include "screens/couples_panels.h"
 #include "screens/editor_panels.h"
 #include "screens/layout.h"
+#include "screens/leave_parts.h"
 #include "screens/menu_extras.h"
 #include "screens/menu_panels.h"
+#include "screens/panel_parts.h"
 #include "screens/reward_parts.h"
 #include "screens/screens.h"
 #include "screens/service_parts.h"
@@ -186,6 +189,7 @@ void buildMainMenu(Scene& s) {
   modesCloser.offObjeTime = 0.5f;
   bind(leaveModes, modesCloser, "BackAnimation");
   bind(leaveModes, click, "Reproducir");
+  closesOnBack(s, select, {&leaveModes});
   auto& leaveOwn = localizedButton(s, "NumeroVoR.close", &own_panel, "common.close",
                                    {0, -865, 420, 110}, "button secondary");
   auto& ownCloser = s.add<animatorPanel>(leaveOwn);
@@ -196,11 +200,14 @@ void buildMainMenu(Scene& s) {
   bind(leaveOwn, ownCloser, "BackAnimation");
   bind(leaveOwn, backToModes, "Open");
   bind(leaveOwn, click, "Reproducir");
+  closesOnBack(s, own_panel, {&leaveOwn});
 
   // Shown while a chosen mode gets ready.
   auto& waiting = group(s, "FuncioButt.esperaPanel", &root, {}, "panel waiting", false);
   menu.esperaPanel = &waiting;
   localized(s, "esperaPanel.text", &waiting, "menu.starting", {0, 0, 900, 200}, "heading");
+  // The game is on its way: the back key waits with it.
+  closesOnBack(s, waiting, {});
 
   // Language panel, shown on the first menu start only.
   auto& langs = s.add<Idimascrit>(root);
@@ -214,10 +221,11 @@ void buildMainMenu(Scene& s) {
   auto& en = button(s, "Idimascrit.Ingles", &langPanel, "English", {0, -80, 600, 130});
   bind(en, langs, "Ingles");
 
-  // Exit confirmation, shown by the back key.
+  // Exit confirmation, shown by the back key on the bare menu.
   auto& exitPanel =
       closablePanel(s, "FuncioButt.salirPanel", &root, {0, 0, 900, 700}, "panel popup");
   menu.salirPanel = &exitPanel;
+  s.add<BackKey>(root).alDejar = &exitPanel;
   localized(s, "salirPanel.title", &exitPanel, "exit.question", {0, 180, 800, 160}, "heading");
   auto& quit = localizedButton(s, "FuncioButt.SalirJuego", &exitPanel, "exit.confirm",
                                {0, 0, 600, 130}, "button danger");
@@ -226,6 +234,8 @@ void buildMainMenu(Scene& s) {
   // Over the start group: the share hint of the first start and the Zorbatine panel.
   buildShareHint(s, root);
   buildPromotionPanel(s, root, play);
+  // Over everything: a game left under way at the last launch.
+  buildContinueQuestion(s, root, click);
 }
 
 }  // namespace pelunix

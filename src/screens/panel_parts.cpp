@@ -1,6 +1,7 @@
 #include "screens/panel_parts.h"
 
 #include "content/ui_texts.h"
+#include "menu/back_key.h"
 #include "platform/engine.h"
 #include "sound/sound_click.h"
 
@@ -19,6 +20,15 @@ ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, s
 void spoken(Scene& s, ScreenObject& button, std::string_view key) {
   const Language l = screenLanguage(s);
   if (button.button) button.button->spoken = std::string(content::uiText(key, l));
+}
+
+void closesOnBack(Scene& s, ScreenObject& panel, std::initializer_list<ScreenObject*> closers) {
+  auto& marker = s.add<ClosesOnBack>(panel);
+  for (ScreenObject* b : closers) {
+    if (!b) continue;
+    marker.cerrar.push_back(b);
+    bind(*b, marker, "Cerrando");
+  }
 }
 
 ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the menu's panels share: clicking buttons, localized inputs, and the hidden shelf
 // of row templates that the lists copy their rows from.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, s
 
 // What a screen reader says for the button: the interface text `key` in the device language.
 void spoken(Scene& s, ScreenObject& button, std::string_view key);
+
+// The back key closes `panel` by pressing the first of `closers` that shows; a panel given
+// none holds the key while it shows (it waits for an answer).
+void closesOnBack(Scene& s, ScreenObject& panel, std::initializer_list<ScreenObject*> closers);
 
 // The screen's hidden group that keeps the row templates out of the panels.
 ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen);

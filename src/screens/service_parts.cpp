@@ -60,6 +60,7 @@ void buildRatingPanel(Scene& s, ScreenObject& root) {
   auto& later = localizedButton(s, "Inicount.AhoraNo", &panel, "rate.later", {0, -360, 600, 120},
                                 "button secondary");
   bind(later, rating, "AhoraNo");
+  closesOnBack(s, panel, {&later});
 }
 
 // The game's own privacy page: what stays on the device and what a feedback report sends.

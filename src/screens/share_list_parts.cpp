@@ -67,6 +67,7 @@ ImportarLista& buildImportPanel(Scene& s, ScreenObject& root, SoundClick& click)
   bind(ok, import, "Cancelar");
   withClick(ok, click);
   import.okButton = &ok;
+  closesOnBack(s, panel, {&cancel, &ok});
   return import;
 }
 }  // namespace

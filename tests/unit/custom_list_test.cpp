@@ -51,21 +51,25 @@ void storeListsAndAskForTheEditor(MenuRig& r, int truths, int dares) {
   r.press("FuncioButt.Añadir");
 }
 
-TEST(CustomList, WithoutBothListsTheEditorStartsWithPlayOffAndNoRows) {
+// After a relaunch the editor shows whatever list is stored, also only truths or only dares,
+// with its count; Play stays off without two of each.
+TEST(CustomList, WithoutBothListsTheEditorShowsWhatIsStoredWithPlayOff) {
   struct Case {
     const char* what;
     int truths, dares;
+    const char *truthTotal, *dareTotal;
   };
-  for (const Case c :
-       {Case{"nothing stored", 0, 0}, Case{"truths only", 3, 0}, Case{"dares only", 0, 2}}) {
+  for (const Case c : {Case{"nothing stored", 0, 0, "0", "0"}, Case{"truths only", 3, 0, "3", "0"},
+                       Case{"dares only", 0, 2, "0", "2"}}) {
     SCOPED_TRACE(c.what);
     MenuRig r;
     storeListsAndAskForTheEditor(r, c.truths, c.dares);
     r.advance(2.1);
     EXPECT_TRUE(r.obj(kArea).activeInHierarchy());
-    EXPECT_TRUE(r.rows(kArea).empty());
+    EXPECT_EQ(r.rows(kArea).size(), static_cast<size_t>(c.truths + c.dares));
     EXPECT_FALSE(r.usable(kPlay));
-    EXPECT_EQ(r.text("AddVoR.totalVerdades"), "0");  // left as laid out
+    EXPECT_EQ(r.text("AddVoR.totalVerdades"), c.truthTotal);
+    EXPECT_EQ(r.text("AddVoR.totalRetos"), c.dareTotal);
   }
 }
 

@@ -168,6 +168,27 @@ TEST(ListShare, CancelAndBadLinksLeaveTheStoreAsItWas) {
   }
 }
 
+// A store whose mark sits three slots below the last slot number: the toast counts what was
+// stored and says how many did not fit.
+TEST(ListShare, TheToastTellsWhatWasStoredAtTheSlotLimit) {
+  Phone p;
+  constexpr int32_t kMark = INT32_MAX - 3;
+  p.prefs().setString(keys::numbered(keys::kTruthSlot, kMark), "mine");
+  p.prefs().setInt(keys::kCountVreal, kMark);
+  p.prefs().setInt(keys::kVerdacount, 1);
+  p.open(std::string(lists::kPackFragment) +
+         lists::encodePack({{"t1", "t2", "t3", "t4", "t5"}, {"d1"}}));
+  ASSERT_TRUE(p.asks());
+  p.press("ImportarLista.Agregar");
+  EXPECT_EQ(stored(p.prefs(), "V", keys::kCountVreal),
+            (std::vector<std::string>{"mine", "t1", "t2", "t3"}));
+  EXPECT_EQ(p.prefs().getString("R1"), "d1");
+  expectCountsMatchSlots(p.prefs());
+  EXPECT_EQ(
+      p.toasts().back(),
+      "Added to your list. Truths: 3 · Dares: 1 2 did not fit: the list has no free slot left.");
+}
+
 TEST(ListShare, AnEmptyListHasNothingToShare) {
   Phone p;
   p.openEditor();

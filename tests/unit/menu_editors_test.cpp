@@ -3,7 +3,10 @@
 // the counts always true, a clear that takes only its own entries), the start check, the
 // fixed slots with their bounded counts, their page flow and the presets a player typed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "lists/compact_list_editor.h"
 #include "lists/custom_list.h"
 #include "menu_rig.h"
+#include "platform/native/sqlite_preferences.h"
 #include "platform/random.h"
 #include "presets/couple_slots.h"
 #include "presets/prompt_slots.h"
@@ -23,6 +27,7 @@ namespace pelunix::testing {
 namespace {
 
 struct EditorsRig : MenuRig {
+  using MenuRig::MenuRig;
   // Play, then the own-list entry: the truths-and-dares panel with its list editor.
   void openOwnList() {
     press("FuncioButt.Play");
@@ -110,6 +115,94 @@ TEST(QuickList, SharesTheListWithTheListEditorAndClearsOnlyItsOwn) {
   r.quick("again");
   EXPECT_EQ(r.pref("V5"), "5.- again\n");
   expectCountsMatchSlots(r.store);
+}
+
+// Two copies of the game on one store file (two windows, two processes), each adding in turn
+// through its quick add: nothing either added is written over, and the counts are the
+// filled slots.
+TEST(QuickList, TwoCopiesOnOneStoreFileKeepEachOthersEntries) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("pelunix-two-copies-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "prefs.db").string();
+  auto file = [&] { return std::make_unique<SqlitePreferenceStore>(path, nullptr); };
+  {
+    EditorsRig a(file()), b(file());
+    for (EditorsRig* r : {&a, &b}) {
+      r->openOwnList();
+      r->open("NumeroVoR.quickAdd");
+    }
+    for (const char* n : {"1", "2", "3"}) {
+      a.quick(std::string("A") + n);
+      b.quick(std::string("B") + n);
+    }
+    a.press("Button Change Reto");
+    a.quick("A dare");
+    b.press("Button Change Reto");
+    b.quick("B dare");
+    expectCountsMatchSlots(b.store);
+    EXPECT_EQ(b.store.getInt(keys::kVerdacount), 6);
+    EXPECT_EQ(b.store.getInt(keys::kRetocount), 2);
+  }
+  EditorsRig later(file());
+  EXPECT_EQ(filledTexts(later.store, keys::kTruthSlot, later.store.getInt(keys::kCountVreal)),
+            (std::vector<std::string>{"1.- A1\n", "2.- B1\n", "3.- A2\n", "4.- B2\n", "5.- A3\n",
+                                      "6.- B3\n"}));
+  EXPECT_EQ(filledTexts(later.store, keys::kDareSlot, later.store.getInt(keys::kCountRreal)),
+            (std::vector<std::string>{"1.- A dare\n", "2.- B dare\n"}));
+  expectCountsMatchSlots(later.store);
+  std::filesystem::remove_all(dir);
+}
+
+// The same with two processes on one file, each adding after the other's add: SQLite's lock
+// between processes, not only between two connections of one.
+TEST(QuickList, TwoProcessesOnOneStoreFileKeepEachOthersEntries) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("pelunix-two-processes-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "prefs.db").string();
+  auto file = [&] { return std::make_unique<SqlitePreferenceStore>(path, nullptr); };
+  int toChild[2], toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  char token = 'x';
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    {
+      EditorsRig b(file());
+      b.openOwnList();
+      b.open("NumeroVoR.quickAdd");
+      for (const char* n : {"1", "2", "3"}) {
+        if (::read(toChild[0], &token, 1) != 1) ::_exit(2);
+        b.quick(std::string("B") + n);
+        if (::write(toParent[1], &token, 1) != 1) ::_exit(2);
+      }
+    }
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  {
+    EditorsRig a(file());
+    a.openOwnList();
+    a.open("NumeroVoR.quickAdd");
+    for (const char* n : {"1", "2", "3"}) {
+      a.quick(std::string("A") + n);
+      ASSERT_EQ(::write(toChild[1], &token, 1), 1);
+      ASSERT_EQ(::read(toParent[0], &token, 1), 1);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+  EditorsRig later(file());
+  EXPECT_EQ(filledTexts(later.store, keys::kTruthSlot, later.store.getInt(keys::kCountVreal)),
+            (std::vector<std::string>{"1.- A1\n", "2.- B1\n", "3.- A2\n", "4.- B2\n", "5.- A3\n",
+                                      "6.- B3\n"}));
+  expectCountsMatchSlots(later.store);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(QuickList, TheStartCheckNeedsTwoOfEachTypedHereAndComesBackToTheMenu) {
@@ -457,14 +550,14 @@ TEST(NameSlots, PresetsByVariantAreKeptWhenTypedAndTheLastPageLeadsToTheBottle) 
   r.restart();
   r.openCouples();
   r.openSlots();
-  EXPECT_EQ(r.text("InputPareja.PRP1"), ", give a kiss on the cheek, if he's up for it, to");
+  EXPECT_EQ(r.text("InputPareja.PRP1"), ", ask first, then give a slow kiss on the wrist to");
   EXPECT_EQ(r.text("InputPareja.PRP3"), "typed before");
   for (const char* w : {"M1", "M2", "M3", "H1", "H2", "H3"})
     r.type(std::string("InputPareja.") + w, w);
   r.press("AñadirHombreMujer.save");
   r.type("InputPareja.iVP2", ", what do you like about");
   r.press("AñadirRyV.save");
-  EXPECT_EQ(r.pref("RetoPA1"), ", give a kiss on the cheek, if he's up for it, to");
+  EXPECT_EQ(r.pref("RetoPA1"), ", ask first, then give a slow kiss on the wrist to");
   EXPECT_EQ(r.pref("RetoPA3"), "typed before");
   EXPECT_EQ(r.pref("VerdadPA2"), ", what do you like about");
   EXPECT_EQ(r.text("InputPareja.PVP2"), ", what do you like about");

@@ -17,12 +17,15 @@
 namespace pelunix::testing {
 
 struct MenuRig : ScreenDriver<MenuRig> {
-  MemoryPreferenceStore store;
+  std::unique_ptr<PreferenceStore> owned;
+  PreferenceStore& store;
   sim::RecordingDevice phone;
   std::unique_ptr<Engine> engine;
 
-  // The phone reports no connection.
-  MenuRig() {
+  // The phone reports no connection. The store is in memory unless one is given.
+  MenuRig() : MenuRig(std::make_unique<MemoryPreferenceStore>()) {}
+  explicit MenuRig(std::unique_ptr<PreferenceStore> given)
+      : owned(std::move(given)), store(*owned) {
     phone.net = Reachability::None;
     restart();
   }

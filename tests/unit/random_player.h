@@ -169,8 +169,8 @@ class RandomPlayer {
   // Back to the menu, or a new game in another mode or variant.
   static bool endsTheGame(const ScreenObject& b) {
     for (const auto& h : b.button->handlers)
-      if (h.handler == "SalirButton" || h.handler.rfind("Modo", 0) == 0 ||
-          h.handler == "Normales" || h.handler == "Atrevidos")
+      if (h.handler == "SalirButton" || h.handler == "Salir" || h.handler == "Preguntar" ||
+          h.handler.rfind("Modo", 0) == 0 || h.handler == "Normales" || h.handler == "Atrevidos")
         return true;
     return false;
   }

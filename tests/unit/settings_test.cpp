@@ -82,6 +82,26 @@ TEST(Settings, VibrationVibratesOnlyWhenSwitchedOn) {
   EXPECT_FALSE(r.usable("setting.btvibrateN"));
 }
 
+// The vibration state reads in the phone's language, English outside the eight.
+TEST(Settings, TheVibrationStateIsInThePhonesLanguage) {
+  struct Case {
+    const char* lang;
+    const char* on;
+    const char* off;
+  };
+  const Case cases[] = {{"de-DE", "An", "Aus"}, {"ru-RU", "Вкл.", "Выкл."}, {"ja-JP", "On", "Off"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    SettingsRig r;
+    r.phone.language = c.lang;
+    r.restart();
+    r.open();
+    EXPECT_EQ(r.text("setting.txtVibrate"), c.on);
+    r.press("setting.btvibrateN");
+    EXPECT_EQ(r.text("setting.txtVibrate"), c.off);
+  }
+}
+
 TEST(Settings, TheNamesSwitchMarksTheChosenSide) {
   SettingsRig r;
   r.open();

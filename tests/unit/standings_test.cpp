@@ -1,5 +1,5 @@
-// The final standings: the sorted points mapped back to the seats, one row per player, the
-// first row the only winner.
+// The final standings: the sorted points mapped back to the seats, one row per player, every
+// player level at the top a winner.
 #include <gtest/gtest.h>
 
 #include "bottle_end_rig.h"
@@ -43,25 +43,38 @@ void PrintTo(const Placed& p, std::ostream* os) {
   *os << p.name << " " << p.points << (p.winner ? " (winner)" : "");
 }
 
-TEST(Standings, RowsRunFromTheHighestPointsDownLevelPlayersInSeatOrderFirstRowWins) {
+TEST(Standings, RowsRunFromTheHighestPointsDownLevelPlayersInSeatOrderTheTopWinsTogether) {
   struct Case {
     const char* what;
     std::vector<int32_t> points;
     std::vector<Placed> rows;
+    const char* title;  // the winners, as the title, the shared text and picture name them
   };
   const Case cases[] = {
-      {"3 5 3", {3, 5, 3}, {{"P1", 5, true}, {"P0", 3, false}, {"P2", 3, false}}},
+      {"3 5 3", {3, 5, 3}, {{"P1", 5, true}, {"P0", 3, false}, {"P2", 3, false}}, "P1"},
       {"all level",
        {2, 2, 2, 2},
-       {{"P0", 2, true}, {"P1", 2, false}, {"P2", 2, false}, {"P3", 2, false}}},
-      {"7 and -2", {-2, 7}, {{"P1", 7, true}, {"P0", -2, false}}},
+       {{"P0", 2, true}, {"P1", 2, true}, {"P2", 2, true}, {"P3", 2, true}},
+       "P0, P1, P2, P3"},
+      {"two level at the top",
+       {1, 4, 0, 4},
+       {{"P1", 4, true}, {"P3", 4, true}, {"P0", 1, false}, {"P2", 0, false}},
+       "P1, P3"},
+      {"level below the top",
+       {-2, 7, -2},
+       {{"P1", 7, true}, {"P0", -2, false}, {"P2", -2, false}},
+       "P1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EndOfGameRig r({.points = c.points});
     endOn(r);
     EXPECT_EQ(standingsOf(r), c.rows);
-    EXPECT_EQ(r.object("finRinstante.winerTitulo").label->text, c.rows[0].name);
+    EXPECT_EQ(r.object("finRinstante.winerTitulo").label->text, c.title);
+    // The heading says when the win is shared.
+    const bool joint = c.rows[1].winner;
+    EXPECT_EQ(r.shown("panelFinrondasCon.titleJoint"), joint);
+    EXPECT_EQ(r.shown("panelFinrondasCon.title"), !joint);
     EXPECT_EQ(r.rounds->creador->incre, static_cast<int32_t>(c.points.size()));
     // Only the layout of this player count is shown.
     for (int n = kMinSeats; n <= kMaxSeats; ++n)
@@ -78,7 +91,8 @@ TEST(Standings, FifteenPlayersFillAllFifteenRows) {
   ASSERT_EQ(rows.size(), 15u);
   EXPECT_TRUE(rows[0].winner);
   for (size_t i = 1; i < rows.size(); ++i) {
-    EXPECT_FALSE(rows[i].winner);
+    // The three on 2 points share the win.
+    EXPECT_EQ(rows[i].winner, i < 3) << i;
     EXPECT_GE(rows[i - 1].points, rows[i].points);
     // Level players keep seat order: P<seat> names sort by seat number.
     if (rows[i - 1].points == rows[i].points) {

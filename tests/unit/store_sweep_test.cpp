@@ -254,7 +254,7 @@ void playTwice(const std::vector<RawRow>& rows, const fs::path& dir, int screen,
     MapStorage storage;
     writeStorage(storage, rows);
     for (int launch = 0; launch < 2; ++launch) {
-      WebPreferenceStore store(storage, [] {});
+      WebPreferenceStore store(storage);
       playOn(store, screen, seed + launch * 1'000'000, launch ? steps / 4 : steps);
     }
     return;

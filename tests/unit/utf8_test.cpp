@@ -69,7 +69,7 @@ TEST(Utf8, TextIsCutAtACharacterNeverInsideOne) {
 TEST(Utf8, TheStoreHoldsOnlyValidText) {
   struct Opened : PreferenceStore {
     explicit Opened(std::string raw) { seed("j1", PrefValue{std::move(raw)}); }
-    void persist(const std::vector<Change>&) override {}
+    bool persist(const std::vector<Change>&) override { return true; }
   };
   Opened s("Eva\xC3");
   EXPECT_EQ(s.getString("j1"), "Eva" + R);

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "core/slots.h"
+
 namespace pelunix {
 namespace {
 
@@ -90,10 +92,14 @@ TEST(WebPreferences, CommitWritesTaggedValuesAndRemovesAndSurvivesAReopen) {
 
 // A frame lands whole or not at all: a roster add whose name does not fit must not leave
 // the new high-water mark and count behind it (the next game would seat nameless players).
-TEST(WebPreferences, AFrameThatDoesNotFitIsUndoneAndReported) {
+// A frame that does not fit is undone in the storage, never half kept, and waits with the
+// frames after it (the store never holds a later frame without an earlier one); the player
+// hears it once; once there is room the next commit stores them all, in order.
+TEST(WebPreferences, AFrameThatDoesNotFitWaitsWholeAndGoesWithTheNextCommitThatFits) {
   FakeLocalStorage ls;
+  WebPreferenceStore store(ls);
   int told = 0;
-  WebPreferenceStore store(ls, [&] { ++told; });
+  store.whenNotSavedYet([&] { ++told; });
   store.setString("j1", "Ana");
   store.setInt("playerb", 1);
   store.setInt("playercount", 1);
@@ -110,13 +116,90 @@ TEST(WebPreferences, AFrameThatDoesNotFitIsUndoneAndReported) {
   store.commit();
   EXPECT_EQ(told, 1);
   EXPECT_EQ(ls.items, before);
+  EXPECT_TRUE(store.waiting());
   EXPECT_EQ(store.getInt("playerb"), 2);  // the game plays on with what it has
-  // A later frame that fits lands, and says nothing.
-  store.setInt("Rondasf", 10);
+  store.setInt("Rondasf", 10);            // a later frame that would fit alone waits behind it
   store.commit();
+  for (int frame = 0; frame < 300; ++frame) store.commit();
   EXPECT_EQ(told, 1);
-  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:10");
-  EXPECT_EQ(ls.items.at("pelunix:playerb"), "i:1");
+  EXPECT_EQ(ls.items, before);
+
+  ls.quota = SIZE_MAX;
+  store.setInt("Rondasf", 11);
+  store.commit();
+  EXPECT_FALSE(store.waiting());
+  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:11");
+  EXPECT_EQ(ls.items.at("pelunix:playerb"), "i:2");
+  EXPECT_EQ(ls.items.at("pelunix:j2"), "s:" + std::string(100, 'x'));
+  EXPECT_FALSE(ls.items.count("pelunix:old"));
+}
+
+// A 200-entry import refused by a full storage, then one more truth once there is room: the
+// storage ends with every entry, and marks and counts that are its filled slots.
+TEST(WebPreferences, ARefusedImportIsStoredWithTheNextAddOnceThereIsRoom) {
+  FakeLocalStorage ls;
+  WebPreferenceStore store(ls);
+  appendSlot(store, kTruthFamily, "mine 1");
+  appendSlot(store, kTruthFamily, "mine 2");
+  store.commit();
+  ls.quota = 200;  // full
+  for (int n = 1; n <= 200; ++n)
+    appendSlot(store, n % 2 ? kTruthFamily : kDareFamily, "imported " + std::to_string(n));
+  store.commit();
+  EXPECT_TRUE(store.waiting());
+  EXPECT_FALSE(ls.items.count("pelunix:V3"));
+  // A retry without room between frames changes nothing.
+  for (int frame = 0; frame < 130; ++frame) store.commit();
+  ls.quota = SIZE_MAX;
+  appendSlot(store, kTruthFamily, "later");
+  store.commit();
+  WebPreferenceStore reopened(ls);
+  const auto truths = filledTexts(reopened, "V", reopened.getInt("countVreal"));
+  ASSERT_EQ(truths.size(), 103u);
+  EXPECT_EQ(truths.back(), "later");
+  EXPECT_EQ(reopened.getInt("countVreal"), 103);
+  EXPECT_EQ(reopened.getInt("verdacount"), 103);
+  EXPECT_EQ(filledTexts(reopened, "R", reopened.getInt("countRreal")).size(), 100u);
+  EXPECT_EQ(reopened.getInt("retocount"), 100);
+}
+
+// Two tabs on one storage, adding in turn: each append takes its slot from what is stored
+// then, so neither writes over the other; what one removes, the other hears through the
+// page's storage event, unless it has its own write of that key still to store.
+TEST(WebPreferences, TwoTabsOnOneStorageKeepEachOthersEntries) {
+  FakeLocalStorage ls;
+  WebPreferenceStore a(ls, nullptr), b(ls, nullptr);
+  for (const char* n : {"1", "2", "3"}) {
+    appendSlot(a, kTruthFamily, std::string("A") + n);
+    a.commit();
+    appendSlot(b, kTruthFamily, std::string("B") + n);
+    b.commit();
+  }
+  appendSlot(a, kDareFamily, "imported dare");
+  a.commit();
+  appendSlot(b, kDareFamily, "B dare");
+  b.commit();
+  WebPreferenceStore third(ls, nullptr);
+  EXPECT_EQ(filledTexts(third, "V", third.getInt("countVreal")),
+            (std::vector<std::string>{"A1", "B1", "A2", "B2", "A3", "B3"}));
+  EXPECT_EQ(filledTexts(third, "R", third.getInt("countRreal")),
+            (std::vector<std::string>{"imported dare", "B dare"}));
+  EXPECT_EQ(third.getInt("verdacount"), 6);
+  EXPECT_EQ(third.getInt("retocount"), 2);
+
+  a.remove("V1");
+  a.setInt("Rondasf", 20);
+  a.commit();
+  b.setInt("Rondasf", 30);  // b's own write, not stored yet
+  b.changedInBackend("pelunix:V1", std::nullopt);
+  b.changedInBackend("pelunix:Rondasf", "i:20");
+  b.changedInBackend("other:x", "s:not ours");
+  EXPECT_FALSE(b.has("V1"));
+  EXPECT_EQ(b.getInt("Rondasf"), 30);
+  b.commit();
+  EXPECT_EQ(ls.items.at("pelunix:Rondasf"), "i:30");
+  b.clearedInBackend();
+  EXPECT_FALSE(b.has("V2"));
 }
 
 // Any length loads; a value far longer than any input allows is dropped with a log line.
@@ -127,7 +210,7 @@ TEST(WebPreferences, AValueTooLongForAnyInputIsDroppedWithALogLine) {
               {"pelunix:j2", "s:" + longest + "b"},
               {"pelunix:j3", "s:Eva"}};
   std::vector<std::string> logs;
-  WebPreferenceStore store(ls, nullptr, [&](const std::string& l) { logs.push_back(l); });
+  WebPreferenceStore store(ls, [&](const std::string& l) { logs.push_back(l); });
   EXPECT_EQ(store.getString("j1"), longest);
   EXPECT_FALSE(store.has("j2"));
   EXPECT_EQ(store.getString("j3"), "Eva");

@@ -137,15 +137,15 @@ describe('the store in the browser', () => {
 });
 
 describe('a full storage quota', () => {
-  test('is told to the player and undoes the whole frame that did not fit', async () => {
+  test('is told to the player, undoes the frame that did not fit and stores it once there is room', async () => {
     const { context, page, problems } = await phone(site.browser);
     await openMenu(page, site.server.url + FAST);
     await addPlayers(page, ['Ana']);
-    // A press's writes land at the end of the next frame: Ana is stored before the quota fills.
     await page.waitForFunction(() => localStorage.getItem('pelunix:j1') === 's:Ana');
     // Only the new name is refused: the mark and the count of the same frame fit.
     await page.evaluate(() => {
       const setItem = Storage.prototype.setItem;
+      window.roomAgain = () => { Storage.prototype.setItem = setItem; };
       Storage.prototype.setItem = function (key, value) {
         if (key === 'pelunix:j2') throw new DOMException('full', 'QuotaExceededError');
         return setItem.call(this, key, value);
@@ -154,15 +154,20 @@ describe('a full storage quota', () => {
     await shown(page, 'playersBottle.inputPlayers').fill('Bea');
     await tap(page, 'playersBottle.AñadirPLayersBotella');
     await page.locator('#toast.show').waitFor();
-    assert.match(await page.locator('#toast').textContent(), /full/i);
-    const kept = await page.evaluate(() => ['j1', 'j2', 'playerb', 'playercount']
+    assert.equal((await page.locator('#toast').textContent()).trim(), 'Not saved yet: the game will try again.');
+    const stored = () => page.evaluate(() => ['j1', 'j2', 'j3', 'playerb', 'playercount']
       .map((k) => localStorage.getItem(`pelunix:${k}`)));
-    assert.deepEqual(kept, ['s:Ana', null, 'i:1', 'i:1']);
+    assert.deepEqual(await stored(), ['s:Ana', null, null, 'i:1', 'i:1']);
+    // Room again: the next add stores the waiting name with it, in order.
+    await page.evaluate(() => window.roomAgain());
+    await shown(page, 'playersBottle.inputPlayers').fill('Cy');
+    await tap(page, 'playersBottle.AñadirPLayersBotella');
+    assert.deepEqual(await stored(), ['s:Ana', 's:Bea', 's:Cy', 'i:3', 'i:3']);
     await page.reload();
     await ready(page);
     await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
     await tap(page, 'Menu.players');
-    assert.deepEqual(await rosterRows(page, 1), ['Ana']);
+    assert.deepEqual(await rosterRows(page, 3), ['Ana', 'Bea', 'Cy']);
     assert.deepEqual(problems, []);
     await context.close();
   });

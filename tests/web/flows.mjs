@@ -189,7 +189,8 @@ export async function unnamedControls(page) {
 
 
 // Visits, by taps, the menu with its first-run hints, each of its panels, a named game of
-// five rounds from its first turn to the standings, and a game without names to its end,
+// five rounds from its first turn to the standings (with the question before leaving it and,
+// after a reload in its middle, the offer to continue it), and a game without names to its end,
 // calling `look(where)` at each. The roster holds a long name, as groups type them.
 export async function visitEveryPanel(page, url, look) {
   await openMenu(page, url, { firstVisit: true, look });
@@ -256,6 +257,21 @@ export async function visitEveryPanel(page, url, look) {
   await look('prompt');
   await tap(page, 'ObjGiro.RetoCumplido');
   await tap(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
+  // A verdict given: the Menu button asks before the game is left.
+  await tap(page, 'GetData.SalirButton');
+  await shown(page, 'SalirPartida.panel').waitFor();
+  await page.waitForTimeout(400);  // it pops in
+  await look('leave question');
+  await closePanel(page, 'SalirPartida.panel');
+  // A reload in the middle of it: the menu offers to go on.
+  await page.reload();
+  await shown(page, 'ContinuarPartida.panel').waitFor({ timeout: 30000 });
+  await page.waitForTimeout(400);
+  await look('continue question');
+  await tap(page, 'ContinuarPartida.Si');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
+  await page.waitForTimeout(200);
+  await dismissRules(page);
   await playToEnd(page, 'finRondas.panelFinrondasCon');
   await page.waitForTimeout(600);
   await look('standings');

@@ -91,6 +91,46 @@ export async function tap(page, target, { timeout = 15000 } = {}) {
   await loc.tap();
 }
 
+// What a touch at the centre of the shown element `name` lands on: the name of the nearest
+// named element there, 'not shown' or 'nothing'.
+export async function touchTarget(page, name) {
+  return page.evaluate((n) => {
+    const el = [...document.querySelectorAll(`[data-name="${n}"]`)].find((e) => e.checkVisibility());
+    if (!el) return 'not shown';
+    // What an open panel holds is out of reach, under it.
+    if (el.closest('[inert]')) {
+      const open = [...document.querySelectorAll('[role=dialog]')].filter((d) => d.checkVisibility()).pop();
+      return `nothing: it lies under ${open?.dataset.name ?? 'a panel'}`;
+    }
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    if (!hit) return 'nothing';
+    const named = hit.closest('[data-name]');
+    if (!named) return hit.tagName;
+    return named === hit || named.dataset.name === n ? named.dataset.name
+      : `${named.dataset.name} (${hit.tagName.toLowerCase()}.${[...hit.classList].join('.')})`;
+  }, name);
+}
+
+// Touches the centre of the first shown, enabled button bound to `handler` (or named `name`),
+// once what lies at that point is that button: a panel or card over it fails the test.
+export async function touch(page, target, { timeout = 15000 } = {}) {
+  const sel = /^[A-Za-zñÑ]+\.[A-Za-zñÑ]+$/.test(target)
+    ? `${byHandler(target)}, button${byName(target)}` : `button${byName(target)}`;
+  const loc = page.locator(sel).locator('visible=true').and(page.locator(':enabled')).first();
+  await loc.waitFor({ state: 'visible', timeout });
+  const name = await loc.getAttribute('data-name');
+  let hit = '';
+  for (let i = 0; i < 20 && hit !== name; i++) {
+    // A panel that has just opened is still sliding in.
+    if (i) await page.waitForTimeout(50);
+    hit = await touchTarget(page, name);
+  }
+  if (hit !== name) throw new Error(`a touch on ${name} lands on ${hit}`);
+  const box = await loc.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 // A test file's server (started with `options`, as serve() takes them) and browser: started
 // before the file's tests, stopped after them. Read them as `site.server` and `site.browser`.
 export function siteAndBrowser(options = {}) {

@@ -3,13 +3,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
+import { request as httpsRequest } from 'node:https';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { gunzipSync, gzipSync } from 'node:zlib';
-import { SERVE_BIN, serve } from './harness.mjs';
+import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
+import { ROOT, SERVE_BIN, serve } from './harness.mjs';
 
 const work = mkdtempSync(join(tmpdir(), 'pelunix-serve-'));
 const site = join(work, 'site');
@@ -25,6 +26,7 @@ before(async () => {
   mkdirSync(join(site, 'content'));
   writeFileSync(join(site, 'content', 'en.txt'), 'plain');
   writeFileSync(join(site, 'content', 'en.txt.gz'), gzipSync('the packed one'));
+  writeFileSync(join(site, 'content', 'en.txt.br'), brotliCompressSync('the brotli one'));
   writeFileSync(join(work, 'secret.txt'), 'outside');
   writeFileSync(join(work, 'secret.txt.gz'), gzipSync('outside'));
   reports = join(work, 'feedback.sqlite');
@@ -173,9 +175,12 @@ test('feedback: a report is kept with its time, refused when empty, long or not 
     { body: '=ana%40mail.com&=+%20%0A', status: 400 },
     { body: '=ana%40mail.com', status: 400 },
     { body: '', status: 400 },
+    { body: '=ana%40mail.com&=%00', status: 400 },
+    { body: '=&=%00+%0A%00%09', status: 400 },
     { body: '=a&=hi', type: 'text/plain', status: 415 },
-    { body: '=&=' + 'x'.repeat(16 * 1024), status: 413 },
-    { body: '=&=' + 'x'.repeat(16 * 1024), chunked: true, status: 413 },
+    { body: '--b\r\nContent-Disposition: form-data; name="message"\r\n\r\nhi\r\n--b--\r\n', type: 'multipart/form-data; boundary=b', status: 415 },
+    { body: '=&=' + 'x'.repeat(32 * 1024), status: 413 },
+    { body: '=&=' + 'x'.repeat(32 * 1024), chunked: true, status: 413 },
   ];
   for (const c of cases) {
     assert.equal(await post(c.body, c), c.status, `${c.body.slice(0, 40)} ${c.type || ''} ${c.chunked ? 'chunked' : ''}`);
@@ -189,6 +194,58 @@ test('feedback: a report is kept with its time, refused when empty, long or not 
   for (const r of rows) {
     assert.match(r.time, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
     assert.ok(Math.abs(Date.parse(r.time) - Date.now()) < 60000);
+  }
+});
+
+// The bytes of a form body as the game's form encoder writes them: letters, digits and
+// "*-._" as they are, a space as "+", every other byte as %XX.
+const formEncode = (bytes) => [...Buffer.from(bytes)].map((b) => {
+  const c = String.fromCharCode(b);
+  if (/[A-Za-z0-9*\-._]/.test(c)) return c;
+  return b === 0x20 ? '+' : '%' + b.toString(16).toUpperCase().padStart(2, '0');
+}).join('');
+
+test('feedback: a full form in any script fits, and fields are read by name or, unnamed, in order', async () => {
+  const own = await serve({ dir: site, args: ['--feedback', join(work, 'fields.sqlite'), '--feedback-per-minute', '100'] });
+  const email = 'someone.with.a.long.address@example.com';
+  try {
+    const cases = [
+      // 2000 characters of each script, as the form allows them, with an e-mail.
+      { body: `=${formEncode(email)}&=${formEncode('д'.repeat(2000))}`, email, message: 'д'.repeat(2000) },
+      { body: `=${formEncode(email)}&=${formEncode('語'.repeat(2000))}`, email, message: '語'.repeat(2000) },
+      { body: `=${formEncode(email)}&=${formEncode('😀'.repeat(2000))}`, email, message: '😀'.repeat(2000) },
+      { body: 'message=m2&email=e2', email: 'e2', message: 'm2' },
+      { body: 'message=hello', email: '', message: 'hello' },
+      { body: 'other=x&message=by+name&=unnamed+first', email: 'unnamed first', message: 'by name' },
+    ];
+    for (const [i, c] of cases.entries()) {
+      const answer = await report(own, `127.0.4.${i + 1}`, c.body);
+      assert.equal(answer.status, 204, c.body.slice(0, 40));
+    }
+    const rows = listed(join(work, 'fields.sqlite'));
+    assert.deepEqual(rows.map((r) => [r.email, r.message]), cases.map((c) => [c.email, c.message]));
+  } finally {
+    await own.stop();
+  }
+});
+
+test('feedback: bytes that are not UTF-8 are repaired as a browser decodes them', async () => {
+  const own = await serve({ dir: site, args: ['--feedback', join(work, 'utf8.sqlite'), '--feedback-per-minute', '100'] });
+  const cases = [
+    [0xe2, 0x82, 0x41], [0xe2, 0x82], [0xf0, 0x9f, 0x98], [0xf0, 0x9f, 0x98, 0x41], [0xc3],
+    [0xe2, 0x82, 0xe2, 0x82, 0xac], [0xed, 0xa0, 0x80], [0xc0, 0xaf], [0xf4, 0x90, 0x80, 0x80],
+    [0xff, 0x41, 0xfe], [0x80, 0xbf, 0x41], [0xe0, 0x80, 0x41], [0xf8, 0x88, 0x80, 0x80, 0x80],
+  ].map((bytes) => [0x41, ...bytes]);
+  try {
+    for (const [i, bytes] of cases.entries()) {
+      const answer = await report(own, `127.0.5.${i + 1}`, `=&=${formEncode(bytes)}`);
+      assert.equal(answer.status, 204, Buffer.from(bytes).toString('hex'));
+    }
+    const rows = listed(join(work, 'utf8.sqlite'));
+    const decoder = new TextDecoder();
+    assert.deepEqual(rows.map((r) => r.message), cases.map((b) => decoder.decode(Uint8Array.from(b))));
+  } finally {
+    await own.stop();
   }
 });
 
@@ -371,8 +428,13 @@ test('a flood of headers on one connection leaves the memory flat', async () => 
     let open = true;
     const stop = () => { open = false; socket.destroy(); resolve({ answer: text, sent }); };
     const limit = setTimeout(stop, 3000);
+    // A few lines at a time, so that an answer is read as soon as it comes.
     const pump = () => {
-      while (open && sent < 200e6 && socket.write(line)) sent += line.length;
+      for (let i = 0; i < 64 && open; i++) {
+        sent += line.length;
+        if (!socket.write(line)) return;
+      }
+      if (open) setImmediate(pump);
     };
     socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
     socket.on('drain', pump);
@@ -386,4 +448,222 @@ test('a flood of headers on one connection leaves the memory flat', async () => 
   assert.match(answer, /^HTTP\/1\.1 431 /);
   assert.ok(peak - before < 16 * 1024, `memory grew from ${before} to ${peak} KB after ${sent} B of headers`);
   assert.equal((await fetch(url('/index.html'))).status, 200, 'the server still answers');
+});
+
+// A report to `to` (a server from serve()) sent from the loopback address `from`: status and
+// Retry-After.
+function report(to, from, body) {
+  return new Promise((resolve, reject) => {
+    const req = request({ host: '127.0.0.1', port: to.port, path: '/feedback', method: 'POST', localAddress: from,
+      agent: false, headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'Content-Length': Buffer.byteLength(body) } },
+    (res) => { res.resume(); res.on('end', () => resolve({ status: res.statusCode, retry: res.headers['retry-after'] })); });
+    req.on('error', reject);
+    req.end(body);
+  });
+}
+
+test('feedback: a rate for every address together and caps on the file, past them 503 with Retry-After', async () => {
+  const cases = [
+    // Four addresses, one report each, against a rate of 3 a minute for all of them.
+    { args: ['--feedback-per-minute', '3'], reports: [1, 2, 3, 4].map((a) => [`127.0.1.${a}`, '=&=hi']),
+      statuses: [204, 204, 204, 503], kept: 3 },
+    { args: ['--feedback-max-reports', '2'], reports: [1, 2, 3].map((a) => [`127.0.2.${a}`, '=&=hi']),
+      statuses: [204, 204, 503], kept: 2 },
+    // 100 bytes of text: 60, then 60 more does not fit, then 30 still does.
+    { args: ['--feedback-max-bytes', '100'],
+      reports: [[`127.0.3.1`, '=&=' + 'a'.repeat(60)], [`127.0.3.2`, '=&=' + 'b'.repeat(60)], [`127.0.3.3`, '=x&=' + 'c'.repeat(29)]],
+      statuses: [204, 503, 204], kept: 2 },
+  ];
+  for (const [i, c] of cases.entries()) {
+    const file = join(work, `caps-${i}.sqlite`);
+    let own = await serve({ dir: site, args: ['--feedback', file, ...c.args] });
+    try {
+      const answers = [];
+      for (const [from, body] of c.reports) answers.push(await report(own, from, body));
+      assert.deepEqual(answers.map((a) => a.status), c.statuses, c.args.join(' '));
+      for (const a of answers) if (a.status === 503) assert.ok(Number(a.retry) > 0, c.args.join(' '));
+      assert.equal(listed(file).length, c.kept, c.args.join(' '));
+    } finally {
+      await own.stop();
+    }
+    if (c.args[0] !== '--feedback-max-reports') continue;
+    // A full file stays full after a restart: what it holds counts.
+    own = await serve({ dir: site, args: ['--feedback', file, ...c.args] });
+    try {
+      assert.equal((await report(own, '127.0.2.9', '=&=again')).status, 503);
+    } finally {
+      await own.stop();
+    }
+    assert.equal(listed(file).length, c.kept);
+  }
+  const bad = spawnSync(SERVE_BIN, ['--dir', site, '--feedback-max-reports', 'many'], { encoding: 'utf8' });
+  assert.equal(bad.status, 2, 'a cap that is not a number is refused');
+});
+
+// A certificate authority and a certificate for 127.0.0.1 signed by it, made as ./play --lan
+// makes them.
+function makeCertificates(dir) {
+  mkdirSync(dir, { recursive: true });
+  const ssl = (...args) => execFileSync('openssl', args, { stdio: 'ignore' });
+  ssl('req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-sha256', '-days', '2', '-keyout', join(dir, 'ca-key.pem'),
+    '-out', join(dir, 'ca.pem'), '-subj', '/CN=Pelunix test CA', '-addext', 'basicConstraints=critical,CA:TRUE',
+    '-addext', 'keyUsage=critical,keyCertSign,cRLSign');
+  ssl('req', '-newkey', 'rsa:2048', '-nodes', '-keyout', join(dir, 'key.pem'), '-out', join(dir, 'cert.csr'), '-subj', '/CN=test');
+  writeFileSync(join(dir, 'cert.ext'), 'subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n' +
+    'keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n');
+  ssl('x509', '-req', '-in', join(dir, 'cert.csr'), '-CA', join(dir, 'ca.pem'), '-CAkey', join(dir, 'ca-key.pem'),
+    '-CAcreateserial', '-out', join(dir, 'cert.pem'), '-days', '2', '-sha256', '-extfile', join(dir, 'cert.ext'));
+  return { ca: join(dir, 'ca.pem'), cert: join(dir, 'cert.pem'), key: join(dir, 'key.pem') };
+}
+
+test('HTTPS with the certificates ./play makes: the site, the authority for phones, and a silent client dropped', async () => {
+  const files = makeCertificates(join(work, 'lan'));
+  const own = await serve({ dir: site, args: ['--cert', files.cert, '--key', files.key, '--ca', files.ca, '--feedback', join(work, 'tls.sqlite')] });
+  const ca = readFileSync(files.ca);
+  const get = (path, headers = {}) => new Promise((resolve, reject) => {
+    const req = httpsRequest({ host: '127.0.0.1', port: own.port, path, ca, headers, agent: false }, (res) => {
+      const parts = [];
+      res.on('data', (d) => parts.push(d));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+  try {
+    const page = await get('/index.html');
+    assert.equal(page.status, 200);
+    assert.match(page.body.toString(), /Pelunix/);
+    const packed = await get('/content/en.txt', { 'Accept-Encoding': 'gzip' });
+    assert.equal(gunzipSync(packed.body).toString(), 'the packed one');
+    const cert = await get('/pelunix-ca.crt');
+    assert.equal(cert.status, 200);
+    assert.ok(cert.body.equals(ca));
+    assert.match(cert.headers['content-type'], /x509/);
+    // A client that connects and never says hello holds nothing past the request's deadline.
+    const t0 = Date.now();
+    const closed = await new Promise((resolve) => {
+      const socket = connect(own.port, '127.0.0.1');
+      socket.on('error', () => {});
+      socket.on('close', () => resolve(true));
+      setTimeout(() => { socket.destroy(); resolve(false); }, 9000);
+    });
+    assert.ok(closed, 'the server closed the silent connection');
+    assert.ok(Date.now() - t0 < 7000, `held ${Date.now() - t0} ms`);
+  } finally {
+    await own.stop();
+  }
+});
+
+test('a request whose headers trickle after a whole first line is closed at its 5 s deadline', async () => {
+  const ends = await Promise.all([
+    slowClient('GET /index.html HTTP/1.1\r\nHost: x\r\nX-Pad: ' + 'a'.repeat(100), 200, 15000),
+    slowClient('G'.repeat(100), 200, 15000),
+  ]);
+  for (const e of ends) {
+    assert.ok(e.closedByServer, JSON.stringify(e));
+    assert.ok(e.ms >= 4500 && e.ms < 6500, `closed after ${e.ms} ms`);
+  }
+});
+
+test('HEAD, pipelined requests and the module type', async () => {
+  writeFileSync(join(site, 'mod.wasm'), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+  const head = await rawRequest('/big.bin', {}, { method: 'HEAD' });
+  assert.equal(head.status, 200);
+  assert.match(head.text, /content-length: 100000\r\n/i);
+  assert.ok(head.text.endsWith('\r\n\r\n'), 'no body after the head');
+  const wasm = await fetch(url('/mod.wasm'));
+  assert.equal(wasm.headers.get('content-type'), 'application/wasm');
+  assert.equal((await wasm.arrayBuffer()).byteLength, 8);
+  // Three requests in one send are answered in order on the one connection.
+  const text = await new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    let got = '';
+    socket.write(['/index.html', '/content/en.txt', '/mod.wasm']
+      .map((p, i) => `GET ${p} HTTP/1.1\r\nHost: x\r\n${i === 2 ? 'Connection: close\r\n' : ''}\r\n`).join(''));
+    socket.on('data', (d) => { got += d.toString('latin1'); });
+    socket.on('close', () => resolve(got));
+    socket.on('error', () => {});
+    setTimeout(() => socket.destroy(), 5000);
+  });
+  const types = [...text.matchAll(/content-type: ([^\r;]+)/gi)].map((m) => m[1]);
+  assert.deepEqual(types, ['text/html', 'text/plain', 'application/wasm']);
+});
+
+const decoded = (r) => ({ br: brotliDecompressSync, gzip: gunzipSync }[r.headers['content-encoding']] || ((b) => b))(r.body);
+
+test('the best coding a browser takes: Brotli, then gzip, then the plain file', async () => {
+  const cases = [
+    { accept: 'br', coding: 'br', text: 'the brotli one' },
+    { accept: 'gzip, deflate, br', coding: 'br', text: 'the brotli one' },
+    { accept: '*', coding: 'br', text: 'the brotli one' },
+    { accept: 'br;q=0, gzip', coding: 'gzip', text: 'the packed one' },
+    { accept: 'gzip', coding: 'gzip', text: 'the packed one' },
+    { accept: 'deflate', coding: undefined, text: 'plain' },
+    { accept: 'identity', coding: undefined, text: 'plain' },
+    { accept: undefined, coding: undefined, text: 'plain' },
+  ];
+  for (const c of cases) {
+    const r = await rawGet('/content/en.txt', c.accept === undefined ? {} : { 'Accept-Encoding': c.accept });
+    assert.equal(r.status, 200, c.accept);
+    assert.equal(r.headers['content-encoding'], c.coding, c.accept);
+    assert.equal(r.headers.vary, 'Accept-Encoding', c.accept);
+    assert.match(r.headers['content-type'], /^text\/plain/, c.accept);
+    assert.equal(decoded(r).toString(), c.text, c.accept);
+  }
+});
+
+test('every compressed copy in dist/ decodes to its file, byte for byte, in each coding', async () => {
+  const dist = join(ROOT, 'dist');
+  const files = [];
+  (function walk(dir) {
+    for (const e of readdirSync(dir, { withFileTypes: true })) {
+      const p = join(dir, e.name);
+      if (e.isDirectory()) walk(p);
+      else if (existsSync(`${p}.gz`) || existsSync(`${p}.br`)) files.push(p.slice(dist.length));
+    }
+  })(dist);
+  assert.ok(files.some((f) => f.endsWith('.wasm')), 'the module has its copies');
+  const own = await serve({ dir: dist, args: ['--feedback', join(work, 'dist.sqlite')] });
+  try {
+    for (const f of files) {
+      const plain = readFileSync(join(dist, f));
+      assert.ok(existsSync(join(dist, `${f}.gz`)) && existsSync(join(dist, `${f}.br`)), `${f} has both copies`);
+      for (const [accept, coding] of [['br, gzip', 'br'], ['gzip', 'gzip'], ['identity', undefined]]) {
+        const r = await new Promise((resolve, reject) => {
+          const req = request({ host: '127.0.0.1', port: own.port, path: f, headers: { 'Accept-Encoding': accept } }, (res) => {
+            const parts = [];
+            res.on('data', (d) => parts.push(d));
+            res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+          });
+          req.on('error', reject);
+          req.end();
+        });
+        assert.equal(r.status, 200, `${f} ${accept}`);
+        assert.equal(r.headers['content-encoding'], coding, `${f} ${accept}`);
+        assert.ok(decoded(r).equals(plain), `${f} ${accept}`);
+      }
+    }
+  } finally {
+    await own.stop();
+  }
+});
+
+test('a file is held once however many clients are sending it, and read again once it changes', async () => {
+  writeFileSync(join(site, 'large.wasm'), Buffer.alloc(4 << 20, 3));
+  const before = rssKb(server.pid);
+  // Fifty clients that ask for 4 MB and never read it: held once, not fifty times.
+  const sockets = Array.from({ length: 50 }, () => {
+    const s = connect(port, '127.0.0.1');
+    s.on('error', () => {});
+    s.on('connect', () => { s.write('GET /large.wasm HTTP/1.1\r\nHost: x\r\n\r\n'); s.pause(); });
+    return s;
+  });
+  await sleep(1500);
+  const held = rssKb(server.pid);
+  for (const s of sockets) s.destroy();
+  assert.ok(held - before < 48 * 1024, `memory grew from ${before} to ${held} KB`);
+  for (const text of ['one', 'two!', 'twO!']) {
+    writeFileSync(join(site, 'changing.txt'), text);
+    assert.equal(await (await fetch(url('/changing.txt'))).text(), text);
+  }
 });

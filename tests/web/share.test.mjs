@@ -113,6 +113,7 @@ describe('a list passed by link', () => {
       ['truncated', good.slice(0, -5), 'This link is cut short and part of its list is missing. Copy the whole link, or scan the code again.'],
       ['201 entries', packFragment(Array(101).fill('t'), Array(100).fill('d'), { deflate: true }), 'This list is too big: a shared list holds at most 200 truths and dares.'],
       ['141 characters', packFragment(['x'.repeat(141)], ['d']), "This list has an entry over 140 characters, which a shared list can't carry."],
+      ['garbage', `pack=${Buffer.from([0xc7, 0x13, 0x55, 0x00]).toString('base64url')}`, "This link is damaged, so its list can't be read. Ask for a new link."],
       ['unknown version', packFragment(['t'], ['d'], { version: 2 }), 'This link comes from a newer version of the game. Update the game and open the link again.'],
     ];
     const { context, page, problems } = await phone(site.browser);

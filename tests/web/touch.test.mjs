@@ -5,20 +5,9 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { FAST, closePanel, openMenu, rosterRows, rowsIn, shown, typeAndEnter } from './flows.mjs';
-import { byName, phone, siteAndBrowser, tap } from './harness.mjs';
+import { byName, phone, siteAndBrowser, tap, touchTarget } from './harness.mjs';
 
 const site = siteAndBrowser();
-
-// What a touch at the centre of the shown element `name` lands on.
-async function touchTarget(page, name) {
-  return page.evaluate((n) => {
-    const el = [...document.querySelectorAll(`[data-name="${n}"]`)].find((e) => e.checkVisibility());
-    if (!el) return 'not shown';
-    const r = el.getBoundingClientRect();
-    const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
-    return hit ? (hit.closest('[data-name]')?.dataset.name ?? hit.tagName) : 'nothing';
-  }, name);
-}
 
 const focusedName = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? '');
 

@@ -5,6 +5,7 @@
 
 #include "feedback_store.h"
 #include "form_fields.h"
+#include "platform/utf8.h"
 
 namespace pelunix::serve {
 
@@ -20,14 +21,12 @@ std::string mediaType(const std::string& header) {
   return type;
 }
 
+// Spaces, line breaks and NULs alone are no message.
 bool blank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+  return std::all_of(s.begin(), s.end(),
+                     [](unsigned char c) { return c == '\0' || std::isspace(c); });
 }
 
-void answer(httplib::Response& res, int status, const char* text = nullptr) {
-  res.status = status;
-  if (text) res.set_content(text, "text/plain; charset=utf-8");
-}
 }  // namespace
 
 bool ReportLimit::take(const std::string& address, Clock::time_point now) {
@@ -45,35 +44,38 @@ bool ReportLimit::take(const std::string& address, Clock::time_point now) {
   return true;
 }
 
-void addFeedbackRoute(httplib::Server& server, FeedbackStore* store, ReportLimit& limit) {
-  server.Post("/feedback", [store, &limit](const httplib::Request& req, httplib::Response& res,
-                                           const httplib::ContentReader& read) {
-    std::string body;
-    bool tooLong = false;
-    // The server's payload limit refuses a longer body by its stated length; one sent in
-    // chunks is read to its end (within the request's deadline) and dropped, so that the
-    // connection stays in step.
-    const bool whole = read([&](const char* data, std::size_t n) {
-      if (body.size() + n > kMaxReportBytes) tooLong = true;
-      if (!tooLong) body.append(data, n);
-      return true;
-    });
-    if (tooLong || res.status == 413) return answer(res, 413, "Report too long\n");
-    if (!whole) return answer(res, 400, "Incomplete report\n");
-    if (mediaType(req.get_header_value("Content-Type")) != "application/x-www-form-urlencoded")
-      return answer(res, 415, "Send the form as application/x-www-form-urlencoded\n");
-    const std::vector<std::string> fields = formValues(body);
-    const std::string email = validUtf8(fields.size() > 0 ? fields[0] : std::string());
-    const std::string message = validUtf8(fields.size() > 1 ? fields[1] : std::string());
-    if (blank(message)) return answer(res, 400, "The report has no message\n");
-    if (!limit.take(req.remote_addr, ReportLimit::Clock::now())) {
-      res.set_header("Retry-After", "60");
-      return answer(res, 429, "Too many reports: try again in a minute\n");
-    }
-    if (!store || !store->add(utcNow(), email, message))
-      return answer(res, 503, "The report could not be kept\n");
-    answer(res, 204);
-  });
+FeedbackDesk::FeedbackDesk(FeedbackStore* store, ReportRates rates)
+    : store_(store),
+      perAddress_(rates.perAddress, std::chrono::minutes(1)),
+      everyone_(rates.everyone, std::chrono::minutes(1)) {}
+
+FeedbackAnswer FeedbackDesk::take(std::string_view contentType, std::string_view body,
+                                  const std::string& address) {
+  if (!isFormBody(contentType)) return {415, std::string(kNotAForm), {}};
+  const std::vector<FormField> fields = formFields(body);
+  // Bytes that are not UTF-8 are read as the game reads them, so the listing is valid text.
+  const std::string email = validUtf8(formValue(fields, "email", 0));
+  const std::string message = validUtf8(formValue(fields, "message", 1));
+  if (blank(message)) return {400, "The report has no message\n", {}};
+  const auto now = ReportLimit::Clock::now();
+  if (!perAddress_.take(address, now))
+    return {429, "Too many reports: try again in a minute\n", "60"};
+  if (!everyone_.take(std::string(), now))
+    return {503, "Too many reports just now: try again in a minute\n", "60"};
+  if (!store_) return {503, "The report could not be kept\n", {}};
+  switch (store_->add(utcNow(), email, message)) {
+    case FeedbackStore::Added::Kept:
+      return {};
+    case FeedbackStore::Added::Full:
+      return {503, "No room for more reports\n", "3600"};
+    case FeedbackStore::Added::Failed:
+      break;
+  }
+  return {503, "The report could not be kept\n", {}};
+}
+
+bool isFormBody(std::string_view contentType) {
+  return mediaType(std::string(contentType)) == "application/x-www-form-urlencoded";
 }
 
 }  // namespace pelunix::serve

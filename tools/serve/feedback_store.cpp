@@ -28,7 +28,8 @@ std::string column(sqlite3_stmt* st, int i) {
 }
 }  // namespace
 
-std::unique_ptr<FeedbackStore> FeedbackStore::open(const std::string& file, std::string& error) {
+std::unique_ptr<FeedbackStore> FeedbackStore::open(const std::string& file, StoreCaps caps,
+                                                   std::string& error) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
           SQLITE_OK ||
@@ -39,19 +40,37 @@ std::unique_ptr<FeedbackStore> FeedbackStore::open(const std::string& file, std:
   }
   // Another process may be listing the reports while the server writes one.
   sqlite3_busy_timeout(db, 2000);
-  return std::unique_ptr<FeedbackStore>(new FeedbackStore(db));
+  sqlite3_stmt* st = nullptr;
+  bool counted = sqlite3_prepare_v2(db,
+                                    "SELECT count(*), coalesce(sum(length(CAST(email AS BLOB)) +"
+                                    " length(CAST(message AS BLOB))), 0) FROM reports",
+                                    -1, &st, nullptr) == SQLITE_OK &&
+                 sqlite3_step(st) == SQLITE_ROW;
+  const auto reports = counted ? static_cast<std::size_t>(sqlite3_column_int64(st, 0)) : 0;
+  const auto bytes = counted ? static_cast<std::size_t>(sqlite3_column_int64(st, 1)) : 0;
+  sqlite3_finalize(st);
+  if (!counted) {
+    error = lastError(db);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return std::unique_ptr<FeedbackStore>(new FeedbackStore(db, caps, reports, bytes));
 }
 
 FeedbackStore::~FeedbackStore() {
   sqlite3_close(db_);
 }
 
-bool FeedbackStore::add(std::string_view time, std::string_view email, std::string_view message) {
+FeedbackStore::Added FeedbackStore::add(std::string_view time, std::string_view email,
+                                        std::string_view message) {
   std::lock_guard<std::mutex> lock(mutex_);
+  const std::size_t size = email.size() + message.size();
+  if (reports_ >= caps_.reports || size > caps_.bytes || bytes_ > caps_.bytes - size)
+    return Added::Full;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "INSERT INTO reports (received, email, message) VALUES (?, ?, ?)", -1,
                          &st, nullptr) != SQLITE_OK)
-    return false;
+    return Added::Failed;
   const std::string_view values[] = {time, email, message};
   bool ok = true;
   for (int i = 0; i < 3; ++i)
@@ -59,7 +78,10 @@ bool FeedbackStore::add(std::string_view time, std::string_view email, std::stri
                                  SQLITE_TRANSIENT) == SQLITE_OK;
   ok = ok && sqlite3_step(st) == SQLITE_DONE;
   sqlite3_finalize(st);
-  return ok;
+  if (!ok) return Added::Failed;
+  ++reports_;
+  bytes_ += size;
+  return Added::Kept;
 }
 
 bool listFeedback(const std::string& file, std::ostream& out, std::string& error) {

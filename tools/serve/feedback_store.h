@@ -1,6 +1,7 @@
 #pragma once
 // The players' feedback reports, kept in an SQLite file: one row a report with the time it
 // arrived (UTC), the e-mail address as typed (maybe empty) and the message.
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -11,20 +12,33 @@ struct sqlite3;
 
 namespace pelunix::serve {
 
+// How much the file may hold, so that a flood of reports cannot fill the disk.
+struct StoreCaps {
+  std::size_t reports = 5000;
+  std::size_t bytes = 16 * 1024 * 1024;  // e-mail and message text of every report
+};
+
 class FeedbackStore {
  public:
   // Opens the file, making it and its table when missing; null with `error` set otherwise.
-  static std::unique_ptr<FeedbackStore> open(const std::string& file, std::string& error);
+  // The reports already in the file count against `caps`.
+  static std::unique_ptr<FeedbackStore> open(const std::string& file, StoreCaps caps,
+                                             std::string& error);
   ~FeedbackStore();
   FeedbackStore(const FeedbackStore&) = delete;
   FeedbackStore& operator=(const FeedbackStore&) = delete;
 
-  // False when the report could not be written (full disk, read-only file).
-  bool add(std::string_view time, std::string_view email, std::string_view message);
+  enum class Added { Kept, Full, Failed };
+  // Full when the report would take the file past its caps (nothing is written); Failed when
+  // it could not be written (full disk, read-only file).
+  Added add(std::string_view time, std::string_view email, std::string_view message);
 
  private:
-  explicit FeedbackStore(sqlite3* db) : db_(db) {}
+  FeedbackStore(sqlite3* db, StoreCaps caps, std::size_t reports, std::size_t bytes)
+      : db_(db), caps_(caps), reports_(reports), bytes_(bytes) {}
   sqlite3* db_;
+  StoreCaps caps_;
+  std::size_t reports_, bytes_;  // what the file holds
   std::mutex mutex_;
 };
 

@@ -9,12 +9,17 @@ namespace pelunix::serve {
 // "+" as a space and %XX as its byte; a "%" not followed by two hex digits stays as it is.
 std::string formDecode(std::string_view text);
 
-// The values of "name=value&name=value", decoded, in order; the names are not kept, since
-// the game's form sends its fields unnamed, the e-mail first.
-std::vector<std::string> formValues(std::string_view body);
+struct FormField {
+  std::string name, value;  // both decoded, as bytes (not yet checked as UTF-8)
+};
 
-// The text with every byte that does not start or continue a valid UTF-8 character replaced
-// by U+FFFD, so that what a report holds prints as valid text.
-std::string validUtf8(std::string_view text);
+// The fields of "name=value&name=value", in order; a field without "=" has an empty value.
+std::vector<FormField> formFields(std::string_view body);
+
+// The value of the field called `name`, or else the `unnamed`-th field (from 0) that has no
+// name: the game's own form sends its two fields unnamed, the e-mail first. Empty when
+// neither is there.
+std::string formValue(const std::vector<FormField>& fields, std::string_view name,
+                      std::size_t unnamed);
 
 }  // namespace pelunix::serve

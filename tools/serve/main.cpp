@@ -2,23 +2,24 @@
 // HTTPS on the local network so that phones can install it, and keeps the reports that the
 // game's feedback form posts to /feedback.
 //   pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE] [--ca FILE]
-//                 [--feedback FILE]
+//                 [--feedback FILE] [--feedback-per-minute N] [--feedback-max-reports N]
+//                 [--feedback-max-bytes N]
 //   pelunix-serve --list-feedback FILE
 // --ca serves the certificate that signed --cert at /pelunix-ca.crt, for phones to trust.
 // --feedback is the SQLite file of the reports (feedback.sqlite beside the server by
-// default); --list-feedback prints a file's reports as JSON lines.
+// default); --list-feedback prints a file's reports as JSON lines. The file takes at most
+// --feedback-per-minute reports a minute from every address together (60), and holds at
+// most --feedback-max-reports reports (5000) and --feedback-max-bytes bytes of their text
+// (16 MiB); past them a report is answered 503 with Retry-After.
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 
-#include <csignal>
+#include <boost/asio/ssl/context.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@
 #include "connection_limits.h"
 #include "feedback_endpoint.h"
 #include "feedback_store.h"
-#include "request_rules.h"
+#include "http_server.h"
+#include "site_answers.h"
 #include "site_files.h"
 
 namespace {
@@ -50,12 +52,11 @@ std::vector<std::string> lanAddresses() {
   return out;
 }
 
-httplib::Server* running = nullptr;
-
 int usage() {
   std::cerr
       << "usage: pelunix-serve [--dir DIR] [--host ADDR] [--port N] [--cert FILE --key FILE]\n"
-         "                     [--ca FILE] [--feedback FILE]\n"
+         "                     [--ca FILE] [--feedback FILE] [--feedback-per-minute N]\n"
+         "                     [--feedback-max-reports N] [--feedback-max-bytes N]\n"
          "       pelunix-serve --list-feedback FILE\n";
   return 2;
 }
@@ -67,48 +68,19 @@ std::string defaultFeedbackFile() {
   return ((ec ? std::filesystem::path(".") : self.parent_path()) / "feedback.sqlite").string();
 }
 
-// Before a request is routed: ranges that would repeat the file are dropped, header and
-// all, so that the file goes out whole with 200.
-void tidyRequest(httplib::Request& req) {
-  if (req.ranges.empty()) return;
-  keepSaneRanges(req.ranges);
-  if (req.ranges.empty()) req.headers.erase("Range");
+// Room for a thousand connections and more: every one waiting costs a file descriptor.
+void raiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-// The service worker and the page are checked on every visit; the worker's cache holds
-// the versioned files.
-const char* cacheControl(const std::string& path) {
-  const bool fresh =
-      path == "/" || path == "/sw.js" || path == "/index.html" || path == "/manifest.webmanifest";
-  return fresh ? "no-cache" : "public, max-age=3600";
-}
-
-// The compressed copy chosen for the request this worker is serving. It is chosen in the
-// request's setup and taken by its routing, on the same thread, and nothing a client sends
-// can name it.
-thread_local std::optional<SiteFile> pickedCopy;
-
-// A whole-file GET from a browser that takes gzip, for a file with a compressed copy: the copy
-// is opened for the request, which loses its Accept-Encoding so that the library does not
-// compress the copy again.
-void pickCompressedCopy(const SiteFolder& site, httplib::Request& req) {
-  pickedCopy.reset();
-  if (req.method != "GET" || req.has_header("Range") ||
-      req.get_header_value("Accept-Encoding").find("gzip") == std::string::npos ||
-      !mayHaveCompressedCopy(req.path))
-    return;
-  pickedCopy = site.open(req.path + ".gz");
-  if (pickedCopy) req.headers.erase("Accept-Encoding");
-}
-
-// Sends a file of the site; false when it could not be read.
-bool sendFile(const SiteFile& file, const std::string& path, httplib::Response& res) {
-  std::string body;
-  if (!file.readAll(body)) return false;
-  res.set_header("Cache-Control", cacheControl(path));
-  res.set_header("X-Content-Type-Options", "nosniff");
-  res.set_content(std::move(body), contentType(path));
-  return true;
+// A whole number from 1 up, or 0 when `text` is not one.
+std::size_t count(const std::string& text) {
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  return static_cast<std::size_t>(std::stoull(text));
 }
 
 }  // namespace
@@ -116,6 +88,8 @@ bool sendFile(const SiteFile& file, const std::string& path, httplib::Response& 
 int main(int argc, char** argv) {
   std::string dir = "dist", host = "127.0.0.1", cert, key, ca, feedback, list;
   int port = 8080;
+  ReportRates rates;
+  StoreCaps caps;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -136,6 +110,12 @@ int main(int argc, char** argv) {
       feedback = v;
     else if (a == "--list-feedback")
       list = v;
+    else if (a == "--feedback-per-minute" && count(v))
+      rates.everyone = count(v);
+    else if (a == "--feedback-max-reports" && count(v))
+      caps.reports = count(v);
+    else if (a == "--feedback-max-bytes" && count(v))
+      caps.bytes = count(v);
     else
       return usage();
   }
@@ -153,86 +133,42 @@ int main(int argc, char** argv) {
 
   if (feedback.empty()) feedback = defaultFeedbackFile();
   std::string feedbackError;
-  const auto reports = FeedbackStore::open(feedback, feedbackError);
+  const auto reports = FeedbackStore::open(feedback, caps, feedbackError);
   if (!reports)
     std::cerr << "pelunix-serve: cannot keep feedback in " << feedback << " (" << feedbackError
               << "): reports will be refused\n";
-  ReportLimit reportLimit(kReportsPerMinute, std::chrono::minutes(1));
+  FeedbackDesk desk(reports.get(), rates);
 
   SiteFolder site;
   if (!site.setRoot(dir)) {
     std::cerr << "pelunix-serve: cannot serve " << dir << "\n";
     return 1;
   }
-  const ConnectionLimits limits;
-  const RequestSetup setup = [&site](httplib::Request& req) {
-    tidyRequest(req);
-    pickCompressedCopy(site, req);
-  };
-  std::unique_ptr<httplib::Server> server;
+  const SiteAnswers answers(site, ca, desk);
+  std::optional<boost::asio::ssl::context> tls;
   if (!cert.empty()) {
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-    server = std::make_unique<GuardedTlsServer>(cert.c_str(), key.c_str(), limits, setup);
-    if (!server->is_valid()) {
-      std::cerr << "pelunix-serve: cannot use the certificate " << cert << "\n";
+    namespace ssl = boost::asio::ssl;
+    tls.emplace(ssl::context::tls_server);
+    tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                     ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    boost::system::error_code ec;
+    tls->use_certificate_chain_file(cert, ec);
+    if (!ec) tls->use_private_key_file(key, ssl::context::pem, ec);
+    if (ec) {
+      std::cerr << "pelunix-serve: cannot use the certificate " << cert << " (" << ec.message()
+                << ")\n";
       return 1;
     }
-#else
-    std::cerr << "pelunix-serve: built without OpenSSL, HTTPS is not available\n";
+  }
+  raiseFileLimit();
+  HttpServer server(answers, ConnectionLimits{}, tls ? &*tls : nullptr);
+  std::string listenError;
+  if (!server.listen(host, port, listenError)) {
+    std::cerr << "pelunix-serve: cannot listen on " << host << ":" << port << " (" << listenError
+              << ")\n";
     return 1;
-#endif
-  } else {
-    server = std::make_unique<GuardedServer>(limits, setup);
   }
-  server->set_payload_max_length(kMaxReportBytes);
-
-  // Files come only from the site's folder, opened by the request's path: the compressed
-  // copy picked for the request goes out as it is, compressed once at build time rather than
-  // by the library on every request.
-  server->set_pre_routing_handler([&site](const httplib::Request& req, httplib::Response& res) {
-    using Result = httplib::Server::HandlerResponse;
-    if (hasControlCharacter(req.path)) {
-      res.status = 400;
-      res.set_content("Bad request\n", "text/plain");
-      return Result::Handled;
-    }
-    if (req.method != "GET" && req.method != "HEAD") return Result::Unhandled;
-    const std::string path = req.path.back() == '/' ? req.path + "index.html" : req.path;
-    if (pickedCopy) {
-      const std::optional<SiteFile> copy = std::move(pickedCopy);
-      pickedCopy.reset();
-      if (sendFile(*copy, path, res)) {
-        res.set_header("Content-Encoding", "gzip");
-        res.set_header("Vary", "Accept-Encoding");
-        return Result::Handled;
-      }
-    }
-    const std::optional<SiteFile> file = site.open(path);
-    if (!file) return Result::Unhandled;
-    if (!sendFile(*file, path, res)) {
-      res.status = 500;
-      res.set_content("Cannot read the file\n", "text/plain");
-    }
-    return Result::Handled;
-  });
-  if (!ca.empty()) {
-    server->Get("/pelunix-ca.crt", [ca](const httplib::Request&, httplib::Response& res) {
-      std::ifstream in(ca, std::ios::binary);
-      std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      res.set_header("Content-Disposition", "attachment; filename=pelunix-ca.crt");
-      res.set_content(pem, "application/x-x509-ca-cert");
-    });
-  }
-  addFeedbackRoute(*server, reports.get(), reportLimit);
-  server->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.status == 404) res.set_content("Not found\n", "text/plain");
-  });
-
   const std::string scheme = cert.empty() ? "http" : "https";
-  if (!bindWithRoomyBacklog(*server, host, port)) {
-    std::cerr << "pelunix-serve: cannot listen on " << host << ":" << port << "\n";
-    return 1;
-  }
   if (host == "0.0.0.0") {
     for (const auto& ip : lanAddresses())
       std::cout << "Pelunix is at " << scheme << "://" << ip << ":" << port << "/\n";
@@ -241,9 +177,6 @@ int main(int argc, char** argv) {
   }
   if (reports) std::cout << "Feedback reports go to " << feedback << "\n";
   std::cout.flush();
-  running = server.get();
-  std::signal(SIGINT, [](int) { running->stop(); });
-  std::signal(SIGTERM, [](int) { running->stop(); });
-  server->listen_after_bind();
+  server.run();
   return 0;
 }

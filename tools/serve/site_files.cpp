@@ -70,6 +70,7 @@ SiteFile& SiteFile::operator=(SiteFile&& other) noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
     size_ = other.size_;
+    id_ = std::move(other.id_);
     other.fd_ = -1;
   }
   return *this;
@@ -111,7 +112,23 @@ std::optional<SiteFile> SiteFolder::open(std::string_view path) const {
     ::close(fd);
     return std::nullopt;
   }
-  return SiteFile(fd, st.st_size);
+  return SiteFile(fd, {real, st.st_dev, st.st_ino, st.st_size,
+                       st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec});
+}
+
+std::shared_ptr<const std::string> FileCache::bytes(const SiteFile& file) {
+  const SiteFile::Identity& id = file.identity();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = entries_.find(id.path);
+    if (it != entries_.end() && it->second.identity == id) return it->second.bytes;
+  }
+  auto read = std::make_shared<std::string>();
+  if (!file.readAll(*read)) return nullptr;
+  std::shared_ptr<const std::string> bytes = std::move(read);
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_[id.path] = Entry{id, bytes};
+  return bytes;
 }
 
 const std::string& contentType(std::string_view path) {

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
 # pelunix_web_deps [chromium]: the packages for the build, and the browser when asked.
 pelunix_web_deps() {
-  local extra=(emscripten libcpp-httplib-dev libssl-dev libsqlite3-dev openssl pkg-config "$@")
+  local extra=(emscripten libboost-dev libssl-dev libsqlite3-dev openssl pkg-config "$@")
   command -v node >/dev/null || extra+=(nodejs)
   command -v npm >/dev/null || extra+=(npm)
   pelunix_install_deps "${extra[@]}"

@@ -117,6 +117,11 @@ class Sim {
         const Language l = currentLanguage(device_).value_or(Language::English);
         device_.toast(std::string(content::uiText("store.notKept", l)), 3.5, "top");
       });
+      // A frame the file refused for now (a full disk) waits for the next commit.
+      file_->whenNotSavedYet([this] {
+        const Language l = currentLanguage(device_).value_or(Language::English);
+        device_.toast(std::string(content::uiText("store.notSavedYet", l)), 3.5, "top");
+      });
     }
     return *file_;
   }

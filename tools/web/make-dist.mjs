@@ -6,7 +6,7 @@ import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((a, v, i, all) =>
@@ -133,11 +133,19 @@ for (const f of files) hash.update(f).update(readFileSync(join(out, f)));
 const version = hash.digest('hex').slice(0, 12);
 // The language packs are kept by the service worker as they are fetched, not all at install.
 const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html' && !f.startsWith('content/'))];
-// Compressed copies for servers that send them gzipped (pelunix-serve does): the module, its
-// loader, the scripts, styles, pictures and the language packs, compressed once here rather
-// than on every request.
+// Compressed copies for servers that send them compressed (pelunix-serve does, Brotli to a
+// browser that takes it and gzip to the others): the module, its loader, the scripts, styles,
+// pictures and the language packs, compressed once here rather than on every request.
 for (const f of files.filter((f) => f === 'pelunix.wasm' || (f !== 'sw.js' && /\.(js|mjs|css|svg|txt|webmanifest)$/.test(f)))) {
-  writeFileSync(join(out, `${f}.gz`), gzipSync(readFileSync(join(out, f)), { level: 9 }));
+  const bytes = readFileSync(join(out, f));
+  writeFileSync(join(out, `${f}.gz`), gzipSync(bytes, { level: 9 }));
+  writeFileSync(join(out, `${f}.br`), brotliCompressSync(bytes, {
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_MODE]: f.endsWith('.wasm') ? constants.BROTLI_MODE_GENERIC : constants.BROTLI_MODE_TEXT,
+      [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+    },
+  }));
 }
 const sw = readFileSync(join(web, 'sw.js'), 'utf8')
   .replace('__PELUNIX_VERSION__', version)

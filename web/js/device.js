@@ -11,7 +11,7 @@ let text = (key) => key;
 export function useTexts(lookup) { text = lookup; }
 function words() {
   return {
-    full: text('web.storeFull'), copied: text('web.copied'), saved: text('web.saved'),
+    full: text('store.notSavedYet'), copied: text('web.copied'), saved: text('web.saved'),
     bye: text('web.bye'), again: text('web.again'), tooLong: text('web.codeTooLong'),
   };
 }
@@ -128,6 +128,28 @@ export class WebDevice {
       // Storage refused (private mode, blocked): the game starts with a fresh store.
     }
     return out;
+  }
+  // The items under `prefix`, and `key`, as localStorage holds them now (another tab may
+  // have written since the game started); null when it cannot be read.
+  storeMatching(prefix, key) {
+    const out = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) {
+        const k = localStorage.key(i);
+        if (k && (k.startsWith(prefix) || k === key)) out.push([k, localStorage.getItem(k) ?? '']);
+      }
+    } catch (e) {
+      return null;  // storage refused: the game goes on with what it knows
+    }
+    return out;
+  }
+  // Another tab's change of the store, passed on to `tell(key, value)` (value null: removed;
+  // key null: the store was cleared).
+  watchStore(tell) {
+    addEventListener('storage', (e) => {
+      if (e.storageArea !== localStorage) return;
+      if (e.key === null || e.key.startsWith(STORE_PREFIX)) tell(e.key, e.newValue);
+    });
   }
   storeSet(key, value) {
     try {

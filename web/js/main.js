@@ -110,6 +110,7 @@ fit();
 function pump() {
   const text = engine.feed();
   if (text) view.apply(JSON.parse(text));
+  view.stepped();
 }
 
 // ---- Input ----
@@ -235,6 +236,8 @@ async function boot() {
   const storeItem = m.cwrap('pelunix_store_item', null, ['number', 'number']);
   const text = m.cwrap('pelunix_text', null, ['number', 'number']);
   const content = m.cwrap('pelunix_content', 'number', ['number']);
+  const storeChanged = m.cwrap('pelunix_store_changed', null, ['number', 'number', 'number']);
+  const storeCleared = m.cwrap('pelunix_store_cleared', null, []);
   const api = {
     storeItem: (key, value) => storeItem(...put(key, value)),
     language: m.cwrap('pelunix_language', null, ['string']),
@@ -283,6 +286,12 @@ async function boot() {
   const seed = params.has('seed') ? Number(params.get('seed'))
     : crypto.getRandomValues(new Uint32Array(1))[0];
   api.start(seed, Number(params.get('screen')) || 0);
+  // What another tab stores reaches this one's memory before its next frame, so the two
+  // never write over each other's entries.
+  device.watchStore((key, value) => {
+    if (key === null) storeCleared();
+    else storeChanged(...put(key, value ?? ''), value === null ? 0 : 1);
+  });
   engine = api;
   targetFps = api.targetFps();
   pump();

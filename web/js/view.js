@@ -53,6 +53,7 @@ const APPLY = {
       // Drawn one engine frame behind: from the previous frame's angle to this one's.
       this.bottle.from = this.bottle.to;
       this.bottle.to = rotation;
+      this.bottle.turned = true;
     } else {
       due.place = true;
     }
@@ -440,6 +441,16 @@ export class View {
       if (over()) hi = mid; else lo = mid;
     }
     el.style.fontSize = `${lo.toFixed(1)}px`;
+  }
+
+  // After the engine's frames of one animation frame, whether or not they changed anything:
+  // frames that left the bottle where it was make it rest on their angle, with nothing left
+  // to ease, until it turns again.
+  stepped() {
+    const b = this.bottle;
+    if (!b) return;
+    if (!b.turned) b.from = b.to;
+    b.turned = false;
   }
 
   // The bottle between two engine frames: `alpha` 0 shows the previous frame, 1 the last.

@@ -21,6 +21,8 @@ extern "C" {
 int pelunix_js_store_set(const char* key, size_t keyLength, const char* value, size_t valueLength);
 void pelunix_js_store_remove(const char* key, size_t keyLength);
 void pelunix_js_store_full();
+int pelunix_js_store_matching(const char* prefix, size_t prefixLength, const char* key,
+                              size_t keyLength);
 }
 
 namespace pelunix {
@@ -36,15 +38,23 @@ class LocalStorage final : public StringStore {
     return pelunix_js_store_set(key.data(), key.size(), value.data(), value.size()) != 0;
   }
   void remove(const std::string& key) override { pelunix_js_store_remove(key.data(), key.size()); }
+  // Read from localStorage as it is now: the page hands each item to pelunix_store_fresh.
+  std::optional<std::vector<std::pair<std::string, std::string>>> matching(
+      const std::string& prefix, const std::string& key) override {
+    fresh.clear();
+    if (!pelunix_js_store_matching(prefix.data(), prefix.size(), key.data(), key.size()))
+      return std::nullopt;
+    return std::move(fresh);
+  }
+  std::vector<std::pair<std::string, std::string>> fresh;
 };
 
 struct App {
   explicit App(uint64_t seed)
-      : store(
-            storage, [] { pelunix_js_store_full(); },
-            [this](const std::string& line) { device.log(line); }),
+      : store(storage, [this](const std::string& line) { device.log(line); }),
         device(feed),
         engine(store, device, seed) {
+    store.whenNotSavedYet([] { pelunix_js_store_full(); });
     registerScreens(engine);
   }
   ViewFeed feed;
@@ -89,6 +99,25 @@ EMSCRIPTEN_KEEPALIVE char* pelunix_inbox(size_t size) {
 // One stored item, before pelunix_start: the key's bytes then the value's, in the inbox.
 EMSCRIPTEN_KEEPALIVE void pelunix_store_item(size_t keyLength, size_t valueLength) {
   App::storage.loaded.emplace_back(fromInbox(0, keyLength), fromInbox(keyLength, valueLength));
+}
+
+// One item of a fresh read of localStorage (see LocalStorage::matching), in the inbox.
+EMSCRIPTEN_KEEPALIVE void pelunix_store_fresh(size_t keyLength, size_t valueLength) {
+  App::storage.fresh.emplace_back(fromInbox(0, keyLength), fromInbox(keyLength, valueLength));
+}
+
+// Another tab changed a stored item (`present` 0: removed it): the key's bytes then the new
+// value's, in the inbox. The game takes it before its next frame.
+EMSCRIPTEN_KEEPALIVE void pelunix_store_changed(size_t keyLength, size_t valueLength, int present) {
+  if (!app) return;
+  std::optional<std::string> value;
+  if (present) value = fromInbox(keyLength, valueLength);
+  app->store.changedInBackend(fromInbox(0, keyLength), value);
+}
+
+// Another tab cleared localStorage.
+EMSCRIPTEN_KEEPALIVE void pelunix_store_cleared() {
+  if (app) app->store.clearedInBackend();
 }
 
 EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {

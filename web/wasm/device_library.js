@@ -58,4 +58,22 @@ mergeInto(LibraryManager.library, {
     Module.device.storeRemove(new TextDecoder().decode(HEAPU8.subarray(key, key + keyLength)));
   },
   pelunix_js_store_full: function () { Module.device.storeFull(); },
+  // localStorage as it is now under a prefix and one key, item by item into the module; 0
+  // when it cannot be read.
+  pelunix_js_store_matching: function (prefix, prefixLength, key, keyLength) {
+    var utf8 = new TextDecoder();
+    var items = Module.device.storeMatching(utf8.decode(HEAPU8.subarray(prefix, prefix + prefixLength)),
+                                            utf8.decode(HEAPU8.subarray(key, key + keyLength)));
+    if (!items) return 0;
+    var encoder = new TextEncoder();
+    for (var i = 0; i < items.length; i++) {
+      var k = encoder.encode(items[i][0]);
+      var v = encoder.encode(items[i][1]);
+      var at = Module['_pelunix_inbox'](k.length + v.length);
+      HEAPU8.set(k, at);  // after the inbox call: the heap may have grown
+      HEAPU8.set(v, at + k.length);
+      Module['_pelunix_store_fresh'](k.length, v.length);
+    }
+    return 1;
+  },
 });

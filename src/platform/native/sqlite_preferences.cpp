@@ -1,58 +1,67 @@
 #include "platform/native/sqlite_preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <system_error>
+
+#include "platform/native/store_salvage.h"
 
 namespace pelunix {
 
 namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
+namespace fs = std::filesystem;
 
 int exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-// The file itself is bad, as opposed to a place the game may not write to.
-bool damaged(int rc) {
-  rc &= 0xff;
-  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+// Whether this process may write `path` (its effective user, as SQLite would be).
+bool writable(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// A path as an SQLite URI: the characters that mean something in a URI are escaped.
-std::string fileUri(const std::string& path, const char* query) {
-  std::string uri = "file:";
-  for (char c : path) {
-    if (c == '%' || c == '?' || c == '#') {
-      static const char* hex = "0123456789ABCDEF";
-      uri += '%';
-      uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-      uri += hex[static_cast<unsigned char>(c) & 0xF];
-    } else {
-      uri += c;
-    }
-  }
-  return uri + "?" + query;
+std::string folderOf(const std::string& path) {
+  const auto parent = fs::path(path).parent_path();
+  return parent.empty() ? "." : parent.string();
 }
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Logger log)
     : path_(std::move(path)), log_(std::move(log)) {
+  // A FIFO would hold the open forever, and a device or a folder is no store: refused at once.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (log_) log_("preference store is not a file: " + path_ + "; keeping preferences in memory");
+    return;
+  }
+  // A read-only -shm left by another program's read-only open would refuse every write.
+  const std::string shm = path_ + "-shm";
+  std::error_code ec;
+  if (fs::exists(shm, ec) && !writable(shm) && writable(folderOf(path_)) && writable(path_))
+    fs::remove(shm, ec);
   const int rc = openWritable();
   if (rc == SQLITE_OK && healthy()) {
-    std::vector<Row> rows;
-    if (readRows("SELECT key, kind, ival, sval FROM prefs", rows) == SQLITE_DONE) {
-      for (auto& r : rows) seed(std::move(r.key), std::move(r.value));
+    Rows rows;
+    if (store_file::readRows(db_, "SELECT key, kind, ival, sval FROM prefs", rows) == SQLITE_DONE) {
+      seedAll(rows);
       return;
     }
   }
-  if (rc == SQLITE_OK || damaged(rc)) {
-    replaceDamaged(rc == SQLITE_OK ? salvage() : std::vector<Row>{},
-                   rc == SQLITE_OK ? "damaged" : "unreadable");
+  // The file is bad, as opposed to a place the game may not write to: SQLite finds it
+  // damaged, not a database, of a format it does not know, or will not write a file that
+  // the game may write.
+  const int base = rc & 0xff;
+  const bool mayWrite = fs::exists(path_, ec) && writable(path_) && writable(folderOf(path_));
+  if (rc == SQLITE_OK || base == SQLITE_CORRUPT || base == SQLITE_NOTADB ||
+      (mayWrite && (base == SQLITE_ERROR || base == SQLITE_READONLY))) {
+    replaceDamaged(rc == SQLITE_OK ? "damaged" : "unreadable");
     return;
   }
   // Opened, but not for writing: a read-only file or folder.
@@ -61,7 +70,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Logger log)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  if (db_) commit();
+  if (db_) flush();
   close();
 }
 
@@ -86,22 +95,13 @@ int SqlitePreferenceStore::openWritable() {
                                -1, &upsert_, nullptr)) != SQLITE_OK) {
     return rc;
   }
+  // Still a file SQLite will write: a format byte that only allows reading shows at the first
+  // write, here one that is rolled back.
+  if ((rc = exec(db_, "BEGIN IMMEDIATE")) != SQLITE_OK) return rc;
+  rc = exec(db_, "PRAGMA user_version = 0");
+  exec(db_, "ROLLBACK");
+  if (rc != SQLITE_OK) return rc;
   return sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key=?1", -1, &erase_, nullptr);
-}
-
-int SqlitePreferenceStore::openReadOnly() {
-  // Through the WAL files when they are there; without them a read-only folder cannot hold
-  // the WAL index, and the file is read as it stands on disk.
-  int rc = SQLITE_CANTOPEN;
-  for (const char* query : {"mode=ro", "immutable=1"}) {
-    close();
-    rc = sqlite3_open_v2(fileUri(path_, query).c_str(), &db_,
-                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc != SQLITE_OK) continue;
-    rc = exec(db_, "SELECT count(*) FROM sqlite_schema");
-    if (rc == SQLITE_OK || damaged(rc)) return rc;
-  }
-  return rc;
 }
 
 bool SqlitePreferenceStore::healthy() {
@@ -116,51 +116,19 @@ bool SqlitePreferenceStore::healthy() {
   return ok;
 }
 
-int SqlitePreferenceStore::readRows(const char* sql, std::vector<Row>& out) {
-  sqlite3_stmt* q = nullptr;
-  int rc = sqlite3_prepare_v2(db_, sql, -1, &q, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
-    const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-    if (!k) continue;
-    std::string key(k, static_cast<size_t>(sqlite3_column_bytes(q, 0)));
-    const int kind = sqlite3_column_int(q, 1);
-    // A row of an unknown kind or a malformed value reads as missing.
-    if (kind == kKindInt && sqlite3_column_type(q, 2) == SQLITE_INTEGER) {
-      const sqlite3_int64 v = sqlite3_column_int64(q, 2);
-      if (v >= INT32_MIN && v <= INT32_MAX)
-        out.push_back({std::move(key), PrefValue{static_cast<int32_t>(v)}});
-    } else if (kind == kKindString && sqlite3_column_type(q, 3) == SQLITE_TEXT) {
-      const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(q, 3));
-      out.push_back({std::move(key),
-                     PrefValue{std::string(s, static_cast<size_t>(sqlite3_column_bytes(q, 3)))}});
-    }
+void SqlitePreferenceStore::seedAll(const Rows& rows) {
+  for (const auto& [key, value] : rows) {
+    if (!seed(key, value) && log_)
+      log_("preference too long to be the game's, dropped: " + key + " (" +
+           std::to_string(std::get<std::string>(value).size()) + " bytes)");
   }
-  sqlite3_finalize(q);
-  return rc;
 }
 
-std::vector<SqlitePreferenceStore::Row> SqlitePreferenceStore::salvage() {
-  // The table read from both ends: a bad page stops a scan, and the other scan reaches the
-  // rows behind it. The table is read in rowid order, never through a (possibly damaged)
-  // index.
-  std::map<std::string, PrefValue> kept;
-  for (const char* sql :
-       {"SELECT key, kind, ival, sval FROM prefs NOT INDEXED ORDER BY rowid",
-        "SELECT key, kind, ival, sval FROM prefs NOT INDEXED ORDER BY rowid DESC"}) {
-    std::vector<Row> rows;
-    readRows(sql, rows);
-    for (auto& r : rows) kept.try_emplace(std::move(r.key), std::move(r.value));
-  }
-  std::vector<Row> out;
-  for (auto& [key, value] : kept) out.push_back({key, std::move(value)});
-  return out;
-}
-
-void SqlitePreferenceStore::replaceDamaged(const std::vector<Row>& rows, const std::string& why) {
+void SqlitePreferenceStore::replaceDamaged(const std::string& why) {
   close();
+  const Rows rows = store_file::salvage(path_);
   salvaged_ = rows.size();
-  for (const auto& r : rows) seed(r.key, r.value);
+  seedAll(rows);
   if (!moveAside(why)) {
     // Kept where it is; what could be read plays on, and nothing is written over it.
     if (log_)
@@ -170,7 +138,7 @@ void SqlitePreferenceStore::replaceDamaged(const std::vector<Row>& rows, const s
   }
   int rc = openWritable();
   std::vector<Change> back;
-  for (const auto& r : rows) back.push_back({r.key, r.value});
+  for (const auto& [key, value] : rows) back.push_back({key, value});
   if (rc != SQLITE_OK || !write(back)) {
     close();
     if (log_) log_("preference store unavailable: " + path_ + "; keeping preferences in memory");
@@ -181,30 +149,30 @@ void SqlitePreferenceStore::replaceDamaged(const std::vector<Row>& rows, const s
 }
 
 void SqlitePreferenceStore::readWithoutWriting() {
-  namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::exists(path_, ec)) {
     if (log_)
       log_("preference store cannot be created: " + path_ + "; keeping preferences in memory");
     return;
   }
-  const int rc = openReadOnly();
-  std::vector<Row> rows;
-  if (rc == SQLITE_OK && healthy() &&
-      readRows("SELECT key, kind, ival, sval FROM prefs", rows) == SQLITE_DONE) {
-    for (auto& r : rows) seed(std::move(r.key), std::move(r.value));
-  } else if (rc == SQLITE_OK || damaged(rc)) {
-    rows = rc == SQLITE_OK ? salvage() : std::vector<Row>{};
+  // Read through a private copy with its WAL: nothing is created beside the file (a -shm
+  // made here would refuse writes once the file is writable again), and a read-only folder
+  // still gives the WAL's committed values.
+  Rows rows;
+  if (auto healthy = store_file::readHealthy(path_)) {
+    rows = std::move(*healthy);
+  } else {
+    rows = store_file::salvage(path_);
     salvaged_ = rows.size();
-    for (auto& r : rows) seed(std::move(r.key), std::move(r.value));
   }
-  close();
+  seedAll(rows);
   if (log_)
     log_("preference store is read-only: " + path_ + "; read " + std::to_string(rows.size()) +
          " values, changes will not be kept");
 }
 
 void SqlitePreferenceStore::close() {
+  locked_ = false;  // closing rolls back what was not committed
   if (upsert_) sqlite3_finalize(upsert_);
   if (erase_) sqlite3_finalize(erase_);
   upsert_ = erase_ = nullptr;
@@ -213,7 +181,6 @@ void SqlitePreferenceStore::close() {
 }
 
 bool SqlitePreferenceStore::moveAside(const std::string& why) {
-  namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::exists(path_, ec)) return true;
   const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
@@ -236,8 +203,46 @@ bool SqlitePreferenceStore::moveAside(const std::string& why) {
   return true;
 }
 
+bool SqlitePreferenceStore::lockForFrame() {
+  if (locked_) return true;
+  locked_ = exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+  return locked_;
+}
+
+std::optional<PreferenceStore::Rows> SqlitePreferenceStore::reread(std::string_view prefix,
+                                                                   std::string_view mark) {
+  // The lock is held to the frame's commit: no other process writes between this read and
+  // the writes that depend on it.
+  if (!db_ || prefix.empty() || !lockForFrame()) return std::nullopt;
+  // The keys from the prefix up to (not including) the prefix with its last byte raised.
+  std::string upto(prefix);
+  upto.back() = static_cast<char>(upto.back() + 1);
+  sqlite3_stmt* q = nullptr;
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT key, kind, ival, sval FROM prefs WHERE (key >= ?1 AND key < ?2) "
+                         "OR key = ?3",
+                         -1, &q, nullptr) != SQLITE_OK)
+    return std::nullopt;
+  sqlite3_bind_text(q, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_STATIC);
+  sqlite3_bind_text(q, 2, upto.data(), static_cast<int>(upto.size()), SQLITE_STATIC);
+  sqlite3_bind_text(q, 3, mark.data(), static_cast<int>(mark.size()), SQLITE_STATIC);
+  Rows rows;
+  if (store_file::readRows(q, rows) != SQLITE_DONE) return std::nullopt;
+  return rows;
+}
+
+void SqlitePreferenceStore::idle() {
+  if (!locked_) return;
+  locked_ = false;
+  exec(db_, "COMMIT");
+}
+
 bool SqlitePreferenceStore::write(const std::vector<Change>& changes) {
-  if (exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+  if (!lockForFrame()) {
+    fail("the store is locked by another copy of the game");
+    return false;
+  }
+  locked_ = false;  // the commit or the rollback below ends the transaction
   bool ok = true;
   for (const auto& c : changes) {
     sqlite3_stmt* q = c.value ? upsert_ : erase_;
@@ -260,7 +265,7 @@ bool SqlitePreferenceStore::write(const std::vector<Change>& changes) {
     if (!ok) break;
   }
   if (ok && exec(db_, "COMMIT") == SQLITE_OK) return true;
-  fail("a frame's writes could not be saved");
+  fail("a frame's writes could not be saved yet");
   exec(db_, "ROLLBACK");
   return false;
 }
@@ -269,9 +274,12 @@ void SqlitePreferenceStore::fail(const std::string& what) {
   if (log_) log_("preference store: " + what + ": " + sqlite3_errmsg(db_));
 }
 
-void SqlitePreferenceStore::persist(const std::vector<Change>& changes) {
-  // The values stay in memory either way; the player hears once that they will not last.
-  if (!db_ || !write(changes)) changesNotKept();
+bool SqlitePreferenceStore::persist(const std::vector<Change>& changes) {
+  // Without a file the values last in memory, and the player hears once that they will not
+  // be kept; a frame the file refuses waits for the next commit.
+  if (db_) return write(changes);
+  changesNotKept();
+  return true;
 }
 
 }  // namespace pelunix

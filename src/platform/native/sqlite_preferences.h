@@ -1,9 +1,11 @@
 #pragma once
 // The native preference store: one SQLite file. At open the file is checked; a damaged one
-// is salvaged (every row that still reads is kept), moved aside (never overwritten) and
-// replaced by a fresh file holding the salvaged rows. A file that cannot be written (a
-// read-only file or folder) is read and left as it is: the game plays on with its values,
-// and changes last until the game closes.
+// (also one SQLite will not open: cut short, a damaged header, a format it does not know) is
+// salvaged row by row, moved aside (never overwritten) and replaced by a fresh file holding
+// the salvaged rows. A file that cannot be written (a read-only file or folder) is read
+// through a private copy and left as it is: the game plays on with its values, and changes
+// last until the game closes. A path that is not a file (a FIFO, a device, a folder) is
+// refused at once, and the game keeps its preferences in memory.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,19 +33,17 @@ class SqlitePreferenceStore final : public PreferenceStore {
   size_t salvaged() const { return salvaged_; }
 
  protected:
-  void persist(const std::vector<Change>& changes) override;
+  bool persist(const std::vector<Change>& changes) override;
+  std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
+  void idle() override;
 
  private:
-  struct Row {
-    std::string key;
-    PrefValue value;
-  };
   int openWritable();
-  int openReadOnly();
   bool healthy();
-  int readRows(const char* sql, std::vector<Row>& out);
-  std::vector<Row> salvage();
-  void replaceDamaged(const std::vector<Row>& rows, const std::string& why);
+  bool lockForFrame();
+  void replaceDamaged(const std::string& why);
+  // Takes what the file holds; a text too long to be the game's is dropped with a log line.
+  void seedAll(const Rows& rows);
   void readWithoutWriting();
   bool write(const std::vector<Change>& changes);
   void close();
@@ -57,6 +57,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  bool locked_ = false;  // inside the frame's write transaction
 };
 
 }  // namespace pelunix

@@ -22,6 +22,15 @@ class StringStore {
   // False when the store refused the write (its quota is full); the old value stays.
   virtual bool set(const std::string& key, const std::string& value) = 0;
   virtual void remove(const std::string& key) = 0;
+  // What the store holds now under keys that start with `prefix`, and under `key`; nothing
+  // when it cannot be read now.
+  virtual std::optional<std::vector<std::pair<std::string, std::string>>> matching(
+      const std::string& prefix, const std::string& key) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& item : all())
+      if (item.first.starts_with(prefix) || item.first == key) out.push_back(std::move(item));
+    return out;
+  }
 };
 
 inline constexpr std::string_view kStoreNamespace = "pelunix:";
@@ -30,23 +39,26 @@ std::string encodePref(const PrefValue& value);
 // A stored text back to a value; nothing for a damaged or foreign text.
 std::optional<PrefValue> decodePref(std::string_view text);
 
-// The longest stored text the game reads: far beyond anything its inputs let a player type
-// (a value this long was put there by something else, and is dropped).
-inline constexpr size_t kLongestStoredText = 64 * 1024;
-
 class WebPreferenceStore final : public PreferenceStore {
  public:
   using Logger = std::function<void(const std::string&)>;
-  // `onFull` runs once per frame whose writes did not fit; that frame's writes are undone,
-  // so the store holds each frame whole or not at all.
-  WebPreferenceStore(StringStore& backend, std::function<void()> onFull, Logger log = nullptr);
+  // A frame whose writes do not fit is undone, so the store holds each frame whole or not at
+  // all, and waits for the next commit (whenNotSavedYet tells the player).
+  explicit WebPreferenceStore(StringStore& backend, Logger log = nullptr);
+
+  // Another tab changed `key` (the full key, namespace included) to `text`, or removed it
+  // (nothing); the page tells this through its storage events.
+  void changedInBackend(const std::string& key, const std::optional<std::string>& text);
+  // Another tab cleared the whole store.
+  void clearedInBackend();
 
  protected:
-  void persist(const std::vector<Change>& changes) override;
+  bool persist(const std::vector<Change>& changes) override;
+  std::optional<Rows> reread(std::string_view prefix, std::string_view mark) override;
 
  private:
   StringStore& backend_;
-  std::function<void()> onFull_;
+  Logger log_;
   // What the backend holds under the namespace, as stored: what a failed frame goes back to.
   std::map<std::string, std::string, std::less<>> stored_;
 };

@@ -1,0 +1,40 @@
+#include "bottle/leave_game.h"
+
+#include "bottle/saved_game.h"
+#include "core/modes.h"
+#include "platform/engine.h"
+
+namespace pelunix {
+
+void SalirPartida::references(FieldRefs& refs) const {
+  refs.add("panel", panel);
+  refs.add("partida", partida);
+}
+
+void SalirPartida::remap(const ObjectMap& map) {
+  remapRef(map, panel);
+  remapRef(map, partida);
+}
+
+std::span<const Handler> SalirPartida::handlers() const {
+  static const Handler table[] = {
+      {"Preguntar", handler<&SalirPartida::Preguntar>},
+      {"Salir", handler<&SalirPartida::Salir>},
+  };
+  return table;
+}
+
+void SalirPartida::Preguntar() {
+  if (partida && partida->enCurso() && panel) {
+    panel->setActive(true);
+  } else {
+    Salir();
+  }
+}
+
+void SalirPartida::Salir() {
+  if (partida) partida->Descartar();
+  engine().loadScreen(screenIndex(ScreenId::MainMenu));
+}
+
+}  // namespace pelunix
