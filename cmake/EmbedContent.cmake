@@ -8,7 +8,8 @@ function(pelunix_embed_content target dir)
     set(EMBED_ONLY ".")
   endif()
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*.txt")
-  # checks/ holds what the content check reads (touch and consent words), not game content.
+  # checks/ holds what the content check reads (touch and consent words, phrase lists), not
+  # game content.
   list(FILTER files EXCLUDE REGEX "^checks/")
   list(FILTER files INCLUDE REGEX "${EMBED_ONLY}")
   list(SORT files)

@@ -150,7 +150,7 @@ void ObjGiro::start() {
   setShown(MessgEmerg, false);
   RondasCount = 0;
 
-  writeRoundLabel(true);
+  writeRoundLabel();
 
   shakeDetectionThreshold *= shakeDetectionThreshold;
   lowPassFilterFactor = accelerometerUpdateInterval / lowPasssKernelWidThSeccon;
@@ -339,15 +339,15 @@ void ObjGiro::countdownStep() {
   }
 }
 
-void ObjGiro::writeRoundLabel(bool atScreenStart) {
+void ObjGiro::writeRoundLabel() {
   if (!Contador || !controlRondas) return;
-  if (auto text = roundCounterText(currentLanguage(device()), RondasCount, controlRondas->finrondas,
-                                   atScreenStart))
+  if (auto text =
+          roundCounterText(currentLanguage(device()), RondasCount, controlRondas->finrondas))
     Contador->text = *text;
 }
 
 void ObjGiro::ShowRondas() {
-  writeRoundLabel(false);
+  writeRoundLabel();
 }
 
 // ---- Truth or dare ----

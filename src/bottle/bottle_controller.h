@@ -162,7 +162,7 @@ class ObjGiro : public Behaviour<ObjGiro> {
   void verdict(int32_t points, bool fulfilled, void (ObjGiro::*popup)());
   void showPrompt(bool dare);
   void playNameAnimation(bool on);
-  void writeRoundLabel(bool atScreenStart);
+  void writeRoundLabel();
 
   // The objects whose sound sources play the stop sound and the countdown tick.
   ScreenObject* fuenteOwner_ = nullptr;

@@ -6,6 +6,7 @@
 #include "bottle/bottle_controller.h"
 #include "bottle/data_player.h"
 #include "bottle/standings.h"
+#include "content/ui_texts.h"
 #include "core/keys.h"
 #include "core/modes.h"
 #include "core/slots.h"
@@ -31,48 +32,20 @@ namespace {
 // A tie buys this many more rounds, once.
 constexpr int32_t kExtraRounds = 5;
 
-struct RoundWords {
-  std::string_view atStart;  // the counter label when the screen starts
-  std::string_view refresh;  // after a countdown start or a tie extension
-  std::string_view tie;      // in the tie-extension message
-};
-
-// In the order of the Language values. Russian has a word only at screen start, Indonesian
-// and Russian none in the tie message.
-constexpr RoundWords kRoundWords[] = {
-    {"Ronda ", "Ronda ", "Ronda "},     // Spanish
-    {"Round ", "Round ", "Round "},     // English
-    {"Rodada ", "Rodada ", "Rodada "},  // Portuguese
-    {"Ronde ", "Ronde ", "Ronde "},     // French
-    {"tondo ", "tondo ", "tondo "},     // Italian
-    {"bulat ", "bulat ", ""},           // Indonesian
-    {"круглый ", "", ""},               // Russian
-    {"Runde ", "Runde ", "Runde "},     // German
-};
-
-const RoundWords& wordsFor(Language l) {
-  return kRoundWords[static_cast<size_t>(l)];
-}
-
 bool isLayout(int n) {
   return n >= kMinSeats && n <= kMaxSeats;
 }
 
 }  // namespace
 
-std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit,
-                                            bool atScreenStart) {
-  if (!lang) return std::nullopt;
-  const RoundWords& w = wordsFor(*lang);
-  std::string text(atScreenStart ? w.atStart : w.refresh);
-  text += std::to_string(rounds);
-  text += '/';
-  text += std::to_string(limit);
-  return text;
+std::string roundWord(std::optional<Language> lang) {
+  if (!lang) return {};
+  return std::string(content::uiText("bottle.round", *lang)) + " ";
 }
 
-std::string_view tieExtensionWord(std::optional<Language> lang) {
-  return lang ? wordsFor(*lang).tie : std::string_view{};
+std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit) {
+  if (!lang) return std::nullopt;
+  return roundWord(lang) + std::to_string(rounds) + "/" + std::to_string(limit);
 }
 
 std::span<const Handler> finRondas::handlers() const {
@@ -95,7 +68,7 @@ void finRondas::remap(const ObjectMap& map) {
 void finRondas::awake() {
   numeroPlayer = prefs().getInt(keys::kPlayercount);
   finrondas = prefs().getInt(keys::kRondasf);
-  ronda = std::string(tieExtensionWord(currentLanguage(device())));
+  ronda = roundWord(currentLanguage(device()));
 }
 
 void finRondas::ComprobarFinRondas() {

@@ -19,16 +19,14 @@ class ObjGiro;
 
 inline constexpr std::string_view kRoundControlObject = "Control de rondas";
 
-// The round counter label ("Ronda 3/10"): the round word of the language, the turns started,
-// "/" and the limit. At screen start every one of the eight languages has a word; after a
-// countdown start or a tie extension Russian shows the bare count. None means the label keeps
-// its text (a language outside the eight).
-std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit,
-                                            bool atScreenStart);
+// The round word of the language and a space ("Ronda "), from the interface texts
+// (bottle.round): the counter label's word and the tie-extension message's ("+5 Ronda ").
+// Empty for a language outside the eight.
+std::string roundWord(std::optional<Language> lang);
 
-// The round word of the tie-extension message ("+5 " + word); empty for Indonesian, Russian
-// and languages outside the eight.
-std::string_view tieExtensionWord(std::optional<Language> lang);
+// The round counter label ("Ronda 3/10"): the round word, the turns started, "/" and the
+// limit. None means the label keeps its text (a language outside the eight).
+std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit);
 
 class finRondas : public Behaviour<finRondas> {
  public:

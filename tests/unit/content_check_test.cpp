@@ -1,10 +1,14 @@
 // The content check names the file and the row of every fault it finds.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "check.h"
 #include "content/catalogue.h"
+#include "figures.h"
 
 namespace pelunix::contentcheck {
 namespace {
@@ -15,9 +19,11 @@ struct Fixture {
   Limits limits{3, 2, 2, 1, 140};
 
   Fixture() {
-    auto rows = [](const std::string& stem, int n, const std::string& tail) {
+    // Each row opens with its own number, so that no two-word opening repeats.
+    auto rows = [](const std::string& head, const std::string& stem, int n,
+                   const std::string& tail) {
       std::string out;
-      for (int i = 1; i <= n; ++i) out += stem + " " + std::to_string(i) + tail + "\n";
+      for (int i = 1; i <= n; ++i) out += head + std::to_string(i) + " " + stem + tail + "\n";
       return out;
     };
     // The check asks for files; answer every path with a valid default by its kind.
@@ -29,20 +35,26 @@ struct Fixture {
       const std::string word = ru ? "Ты" : "Ok";
       if (p.rfind("texts/", 0) == 0)
         return std::string_view(files.emplace(p, "menu.play=Go\n").first->second);
-      if (p.rfind("checks/", 0) == 0)
-        return std::string_view(files
-                                    .emplace(p, ru ? "touch=поцел\nconsent=если согл\n"
-                                                   : "touch=kiss\nconsent=if they\n")
-                                    .first->second);
+      if (p.rfind("checks/consent.", 0) == 0)
+        body = ru ? "touch=поцел\nconsent=если согл\n" : "touch=kiss\nconsent=if they\n";
+      else if (p == "checks/strict.txt")
+        body = "";
+      else if (p == "checks/near-duplicates.txt")
+        body = "es=0\nen=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n";
+      else if (p.rfind("checks/sexplace.", 0) == 0)
+        body = "nowhere*never\n";
+      else if (p.rfind("checks/", 0) == 0)
+        body = "nothing like this\n";
+      if (p.rfind("checks/", 0) == 0) return std::string_view(files.emplace(p, body).first->second);
       const int n = p.rfind("presets/", 0) == 0 ? 2 : 3;
       // Rows differ between files too: a bottle prompt may appear once in its language.
       const std::string stem = word + (ru ? " н" : " n") + std::to_string(files.size());
       if (p.rfind("presets/couples/", 0) == 0)
-        body = rows(", " + stem, n, "");
+        body = rows(", ", stem, n, "");
       else if (p.find("verdades") != std::string::npos && p.rfind("couples/", 0) != 0)
-        body = rows(stem, n, "?");
+        body = rows("", stem, n, "?");
       else
-        body = rows(stem, n, "");
+        body = rows("", stem, n, "");
       return std::string_view(files.emplace(p, body).first->second);
     };
   }
@@ -52,8 +64,21 @@ struct Fixture {
 
 std::vector<std::string> describe(const std::vector<Problem>& ps) {
   std::vector<std::string> out;
-  for (const auto& p : ps) out.push_back(p.file + ":" + std::to_string(p.row) + ": " + p.what);
+  for (const auto& p : ps)
+    out.push_back((p.warning ? "warning: " : "") + p.file + ":" + std::to_string(p.row) + ": " +
+                  p.what);
   return out;
+}
+
+std::vector<std::string> errorsOnly(const std::vector<Problem>& ps) {
+  std::vector<Problem> errors;
+  for (const auto& p : ps)
+    if (!p.warning) errors.push_back(p);
+  return describe(errors);
+}
+
+bool has(const std::vector<std::string>& got, const std::string& want) {
+  return std::find(got.begin(), got.end(), want) != got.end();
 }
 
 TEST(ContentCheck, ACompleteFixturePasses) {
@@ -99,7 +124,7 @@ TEST(ContentCheck, EachFaultNamesItsFileAndRow) {
       {"catalogue/retosRusoS.txt", "Танцуй\nПоцелуй соседа в щёку\nПой\n",
        "catalogue/retosRusoS.txt:2: a touch dare that does not ask the other person first"},
       {"checks/consent.de.txt", "touch=küss\nask=wenn\n",
-       "checks/consent.de.txt:2: not a touch=… or consent=… line"},
+       "checks/consent.de.txt:2: not a touch=…, close=… or consent=… line"},
       {"checks/consent.fr.txt", "consent=s'il\n", "checks/consent.fr.txt:0: no touch words"},
   };
   for (const auto& c : cases) {
@@ -142,13 +167,14 @@ TEST(ContentCheck, ABottlePromptAppearsOnceInItsLanguage) {
   f.files["catalogue/retosLocos.txt"] = "Salta 1\nbaila, ¡como un pato!\nSalta 3\n";
   f.files["couples/retosD.txt"] = "baila como un pato con\nabraza a\n";
   f.files["catalogue/retosPortuguesD.txt"] = "Dança 1\nDança 2\nBaila como un pato\n";
-  auto got = describe(f.run());
-  EXPECT_EQ(got, std::vector<std::string>{
-                     "catalogue/retosLocos.txt:2: duplicate of catalogue/retosD.txt:3"});
+  EXPECT_EQ(
+      errorsOnly(f.run()),
+      std::vector<std::string>{"catalogue/retosLocos.txt:2: duplicate of catalogue/retosD.txt:3"});
 }
 
 // A touch dare passes when it asks first; the stems match a word's start, the phrase's last
-// word may be cut short; truths and the gentle modes are not held to it.
+// word may be cut short; truths are not held to it, and the gentle modes only in a strict
+// language.
 TEST(ContentCheck, TouchDaresOfTheIntimateListsAskFirst) {
   Fixture f;
   f.files["checks/consent.en.txt"] = "touch=kiss\ntouch=hug\nconsent=if they're up\n";
@@ -160,9 +186,413 @@ TEST(ContentCheck, TouchDaresOfTheIntimateListsAskFirst) {
   f.files["catalogue/verdadesIngleS.txt"] = "Kiss or hug?\nWho 2?\nWho 3?\n";
   Stats stats;
   auto got = describe(check(f.probe, f.limits, &stats));
-  EXPECT_EQ(got, std::vector<std::string>{"catalogue/retosInglePicantes.txt:3: a touch dare "
-                                          "that does not ask the other person first"});
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "warning: catalogue/retosIngleD.txt:1: a touch dare that does not ask the "
+                     "other person first",
+                     "catalogue/retosInglePicantes.txt:3: a touch dare that does not ask the "
+                     "other person first"}));
   EXPECT_EQ(stats.touch["en"], std::make_pair(size_t{4}, size_t{2}));
+}
+
+// The rules a language meets only once it is in checks/strict.txt: each planted fault is a
+// warning before, a failure after, and its clean twin passes either way.
+TEST(ContentCheck, StrictRulesWarnUntilTheLanguageIsSwitchedOn) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> planted;  // the fault
+    std::map<std::string, std::string> clean;    // the same files without it
+    const char* lang;
+    const char* want;
+  };
+  const char* kBaselines = "en=2\nes=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n";
+  const std::string fourSexPlaces =
+      "Best place you had sex 1?\nOdd place you had sex 2?\nWild place you had sex 3?\n"
+      "Last place you had sex 4?\n";
+  const Case cases[] = {
+      {"a touch dare of a gentle list",
+       {{"catalogue/retosIngleD.txt", "Jump 1\nKiss a hand\nHop 3\n"}},
+       {{"catalogue/retosIngleD.txt", "Jump 1\nKiss a hand if they agree\nHop 3\n"}},
+       "en",
+       "catalogue/retosIngleD.txt:2: a touch dare that does not ask the other person first"},
+      {"a touch dare of a couples table",
+       {{"couples/retosRusoD.txt", "поцелуй в щёку\nспой для\n"}},
+       {{"couples/retosRusoD.txt", "если согласен, поцелуй в щёку\nспой для\n"}},
+       "ru",
+       "couples/retosRusoD.txt:1: a touch dare that does not ask the other person first"},
+      {"a touch dare of a preset",
+       {{"presets/couples/Normales.fr.retos.txt", ", kiss la main de\n, chante pour\n"}},
+       {{"presets/couples/Normales.fr.retos.txt", ", kiss la main, if they agree, de\n, chante\n"}},
+       "fr",
+       "presets/couples/Normales.fr.retos.txt:1: a touch dare that does not ask the other person "
+       "first"},
+      {"a touch reward",
+       {{"rewards/Suaves.de.txt", "Alle kiss dich\n"}},
+       {{"rewards/Suaves.de.txt", "Alle, if they mögen, kiss dich\n"}},
+       "de",
+       "rewards/Suaves.de.txt:1: a touch reward that does not ask the other person first"},
+      {"coming close in a hot list",
+       {{"checks/consent.en.txt", "touch=kiss\nclose=whisper in\nconsent=if they\n"},
+        {"catalogue/retosIngleC.txt", "Wave 1\nWhisper in an ear\nWink 3\n"}},
+       {{"checks/consent.en.txt", "touch=kiss\nclose=whisper in\nconsent=if they\n"},
+        {"catalogue/retosIngleC.txt", "Wave 1\nWhisper in an ear if they agree\nWink 3\n"}},
+       "en",
+       "catalogue/retosIngleC.txt:2: a touch dare that does not ask the other person first"},
+      {"a timed dare",
+       {{"checks/timed.it.txt", "fino alla fine del turno\n"},
+        {"couples/retosItalioanoD.txt", "canta fino alla fine del turno per\nballa con\n"}},
+       {{"checks/timed.it.txt", "fino alla fine del turno\n"},
+        {"couples/retosItalioanoD.txt", "canta fino alla fine per\nballa con\n"}},
+       "it",
+       "couples/retosItalioanoD.txt:1: a timed dare (timed: \"fino alla fine del turno\")"},
+      {"a reward repeated in another pool",
+       {{"rewards/Locos.ru.txt", "Ты выбираешь музыку\n"},
+        {"rewards/Suaves.ru.txt", "ты выбираешь музыку!\n"}},
+       {{"rewards/Locos.ru.txt", "Ты выбираешь музыку\n"},
+        {"rewards/Suaves.ru.txt", "Ты выбираешь песню\n"}},
+       "ru",
+       "rewards/Suaves.ru.txt:1: a reward that repeats rewards/Locos.ru.txt:1"},
+      {"a list opening a quarter of its rows alike",
+       {{"catalogue/retosIngleD.txt", "Give a wink\nGive a wave\nJump high\nHop low\n"}},
+       {{"catalogue/retosIngleD.txt", "Give a wink\nOffer a wave\nJump high\nHop low\n"}},
+       "en",
+       "catalogue/retosIngleD.txt:1: opens with \"give a\" (50% of the list), more than 25%"},
+      {"half the Soft truths ask who here",
+       {{"checks/whohere.es.txt", "quien de aqui\n"},
+        {"catalogue/verdadesSuave.txt",
+         "¿Quién de aquí canta?\n¿Quién de aquí baila?\n¿Qué comes?\n"
+         "¿Dónde vives?\n"}},
+       {{"checks/whohere.es.txt", "quien de aqui\n"},
+        {"catalogue/verdadesSuave.txt",
+         "¿Quién de aquí canta?\n¿Qué bailas?\n¿Qué comes?\n"
+         "¿Dónde vives?\n"}},
+       "es",
+       "catalogue/verdadesSuave.txt:0: 2 of 4 truths ask \"who here\", 50% or more"},
+      {"more than three Sexy rows ask where someone has had sex",
+       {{"checks/sexplace.en.txt", "place*had sex\n"},
+        {"catalogue/verdadesIngleS.txt", fourSexPlaces}},
+       {{"checks/sexplace.en.txt", "place*had sex\n"},
+        {"catalogue/verdadesIngleS.txt", fourSexPlaces.substr(0, fourSexPlaces.rfind("Last"))}},
+       "en",
+       "catalogue/verdadesIngleS.txt:1: asks where someone has had sex: 4 such rows, more than 3"},
+      // The fixture's English dares number 37: one confession is under one in twenty, two are not.
+      {"more than one dare in twenty only a confession",
+       {{"checks/confess.en.txt", "tell us\n"},
+        {"catalogue/retosIngleD.txt", "Tell us a secret\nTell us a dream\nHop\n"}},
+       {{"checks/confess.en.txt", "tell us\n"},
+        {"catalogue/retosIngleD.txt", "Tell us a secret\nSing a dream\nHop\n"}},
+       "en",
+       "catalogue/retosIngleD.txt:1: a dare that is only a confession or description: 2 of 37 "
+       "dares, more than 5%"},
+      {"near duplicates over half the baseline",
+       {{"checks/near-duplicates.txt", kBaselines},
+        {"catalogue/retosIngleD.txt", "Dance wildly tonight\nTonight dance wildly, please\nHop\n"},
+        {"catalogue/retosIngleA.txt", "Wave 1\nSing loudly forever\nForever sing loudly now\n"}},
+       {{"checks/near-duplicates.txt", kBaselines},
+        {"catalogue/retosIngleD.txt", "Dance wildly tonight\nTonight dance wildly, please\nHop\n"},
+        {"catalogue/retosIngleA.txt", "Wave 1\nSing loudly forever\nShout slowly never\n"}},
+       "en",
+       "checks/near-duplicates.txt:0: en: 2 near-duplicate pairs, more than half the baseline 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](const std::map<std::string, std::string>& files, const std::string& strict) {
+      Fixture f;
+      for (const auto& [file, body] : files) f.files[file] = body;
+      f.files["checks/strict.txt"] = strict;
+      return describe(f.run());
+    };
+    const std::string want = c.want;
+    auto before = run(c.planted, "");
+    EXPECT_TRUE(has(before, "warning: " + want)) << ::testing::PrintToString(before);
+    EXPECT_FALSE(has(before, want));
+    auto after = run(c.planted, std::string(c.lang) + "\n");
+    EXPECT_TRUE(has(after, want)) << ::testing::PrintToString(after);
+    // Another language switched on does not make this one fail.
+    auto other = run(c.planted, std::string(c.lang) == "pt" ? "es\n" : "pt\n");
+    EXPECT_FALSE(has(other, want));
+    EXPECT_EQ(run(c.clean, std::string(c.lang) + "\n"), std::vector<std::string>{});
+  }
+}
+
+TEST(ContentCheck, TheChecksFilesAreReadStrictly) {
+  struct Case {
+    const char* file;
+    const char* body;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"checks/strict.txt", "en\nxx\n", "checks/strict.txt:2: not a language code"},
+      {"checks/near-duplicates.txt", "en=many\n",
+       "checks/near-duplicates.txt:1: not a lang=pairs line"},
+      {"checks/near-duplicates.txt", "en=3\n",
+       "warning: checks/near-duplicates.txt:0: no baseline for de"},
+      {"checks/timed.fr.txt", "", "checks/timed.fr.txt:0: no phrases"},
+      {"checks/confess.de.txt", "sag\n…\n", "checks/confess.de.txt:2: an empty phrase"},
+      {"checks/sexplace.it.txt", "dove*\n*\n", "checks/sexplace.it.txt:2: an empty pattern"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Fixture f;
+    f.files[c.file] = c.body;
+    auto got = describe(f.run());
+    EXPECT_TRUE(has(got, c.want)) << ::testing::PrintToString(got);
+  }
+  Fixture f;
+  Source noStrict = [&](std::string_view p) -> std::optional<std::string_view> {
+    if (p == "checks/strict.txt") return std::nullopt;
+    return f.probe(p);
+  };
+  EXPECT_TRUE(has(describe(check(noStrict, f.limits)), "checks/strict.txt:0: missing"));
+}
+
+// The figures name their rows: a writer finds each one by file and line.
+TEST(ContentCheck, FiguresListTheRowsBehindThem) {
+  Fixture f;
+  f.files["checks/whohere.en.txt"] = "who here\n";
+  f.files["checks/confess.en.txt"] = "describe\n";
+  f.files["catalogue/verdadesIngleA.txt"] = "Who here sings?\nWhat now?\nWhy not?\n";
+  f.files["catalogue/verdadesIngleLocos.txt"] = "Who here runs?\nWho else?\nHow?\n";  // not counted
+  f.files["couples/retosIngleS.txt"] = "describe your day to\nsing to\nhop with\n";
+  Stats stats;
+  check(f.probe, f.limits, &stats);
+  const Figures& en = stats.figures["en"];
+  ASSERT_EQ(en.whoHere.size(), 1u);
+  EXPECT_EQ(en.whoHere[0].file + ":" + std::to_string(en.whoHere[0].row),
+            "catalogue/verdadesIngleA.txt:1");
+  EXPECT_EQ(en.whoHereList, "catalogue/verdadesIngleA.txt");
+  EXPECT_EQ(en.whoHereCount, 1u);
+  EXPECT_EQ(en.whoHereRows, 3u);
+  ASSERT_EQ(en.confessions.size(), 1u);
+  EXPECT_EQ(en.confessions[0].file + ":" + std::to_string(en.confessions[0].row),
+            "couples/retosIngleS.txt:1");
+  EXPECT_EQ(en.dares, 37u);
+  EXPECT_FALSE(en.strict);
+}
+
+TEST(ContentCheck, NearDuplicatesShareTwoThirdsOfTheirContentWords) {
+  const std::set<std::string> stop = {"the", "a", "to"};
+  EXPECT_EQ(contentWords(foldWords("Give a kiss to the neighbourhood 20 times, ok?"), stop),
+            (std::vector<std::string>{"give", "kiss", "neigh", "times"}));
+  struct Case {
+    const char* a;
+    const char* b;
+    bool near;
+  };
+  const Case cases[] = {
+      {"give a kiss on the ear", "give a kiss on the ear, gently", true},  // 3 of 4
+      {"what would you never tell your parents", "what would you never ever tell your parents",
+       true},                                                                   // 3 of 4
+      {"massage the volunteer slowly", "massage the volunteers slowly", true},  // inflection
+      {"give a kiss on the ear", "give a kiss on the neck", false},             // 2 of 4
+      {"sing a song loudly", "dance a song slowly", false},                     // 1 of 5
+      {"hop", "hop", false},  // one word: not compared
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    std::vector<MeasuredRow> rows(2);
+    rows[0].file = "catalogue/x.txt";
+    rows[0].folded = foldWords(c.a);
+    rows[1].file = "catalogue/y.txt";
+    rows[1].folded = foldWords(c.b);
+    Figures fig;
+    measure(rows, {}, {"a", "on", "the", "for", "what", "you", "your", "would"}, Limits{}, fig);
+    EXPECT_EQ(fig.nearPairs.size(), c.near ? 1u : 0u);
+  }
+}
+
+// The mode list's hints name every mode with adult content and Mix, as the mode list names
+// them; a long name may change its ending. Strict-only, like the other wording rules.
+TEST(ContentCheck, ModeHintsNameTheAdultModesAndMix) {
+  struct Case {
+    const char* name;
+    const char* adults;
+    const char* mix;
+    std::vector<std::string> want;  // for English, not yet strict
+  };
+  const Case cases[] = {
+      {"all named",
+       "Hot, Spicy and Sexy are for adults only",
+       "Mix draws from every mode, adult ones included",
+       {}},
+      {"Spicy left out",
+       "Hot and Sexy are for adults only",
+       "Mix draws from every mode",
+       {"warning: texts/en.txt:0: modes.hint.adults does not name mode.picantes (Spicy)"}},
+      {"Mix left out",
+       "Hot, Spicy and Sexy are for adults only",
+       "Every mode at random",
+       {"warning: texts/en.txt:0: modes.hint.mix does not name mode.mix (Mix)"}},
+      {"case and a longer word", "HOT, SPICY and sexy: adults", "Mixes take all", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    const std::string body = std::string("mode.caliente=Hot\nmode.picantes=Spicy\n") +
+                             "mode.sexuales=Sexy\nmode.mix=Mix\nmodes.hint.adults=" + c.adults +
+                             "\nmodes.hint.mix=" + c.mix + "\n";
+    for (Language l : kLanguages)
+      f.files["texts/" + std::string(languageCode(l)) + ".txt"] =
+          l == Language::English ? body
+                                 : std::string("mode.caliente=Hot\nmode.picantes=Spicy\n") +
+                                       "mode.sexuales=Sexy\nmode.mix=Mix\nmodes.hint.adults=Hot "
+                                       "Spicy Sexy\nmodes.hint.mix=Mix\n";
+    EXPECT_EQ(describe(f.run()), c.want);
+  }
+  Fixture f;
+  for (Language l : kLanguages)
+    f.files["texts/" + std::string(languageCode(l)) + ".txt"] =
+        "mode.picantes=Пикантный\nmodes.hint.adults=Кроме пикантного\n";
+  EXPECT_EQ(describe(f.run()), std::vector<std::string>{});
+}
+
+// The shipped consent words: every kind of closeness the reviews found unasked is caught in
+// every language, in a Fun dare list, and the same row passes once it asks first.
+TEST(ContentCheck, TheShippedConsentWordsCatchEveryKindOfCloseness) {
+  struct Case {
+    Language lang;
+    const char* row;
+  };
+  const Case cases[] = {
+      {Language::English, "Whisper a secret in someone's ear"},
+      {Language::English, "Blow gently on the player to your left"},
+      {Language::English, "Feed a grape to the player on your left"},
+      {Language::English, "Sit on someone's knees for a photo"},
+      {Language::English, "Hold someone's hand for a minute"},
+      {Language::English, "Arm wrestle the player on your right"},
+      {Language::English, "Have a thumb war with the player opposite"},
+      {Language::English, "Read the palm of the player on your left"},
+      {Language::English, "Draw a heart on someone's hand with a pen"},
+      {Language::English, "Pose with the player on your left for a photo"},
+      {Language::English, "Swap shoes with the player on your right"},
+      {Language::English, "Sniff the hair of the player on your left"},
+      {Language::English, "Position someone like a statue"},
+      {Language::Spanish, "Susúrrale un secreto a alguien"},
+      {Language::Spanish, "Sopla suave sobre la cara de alguien"},
+      {Language::Spanish, "Dale de comer una uva al jugador de tu izquierda"},
+      {Language::Spanish, "Siéntate en las rodillas de alguien"},
+      {Language::Spanish, "Cógele la mano a alguien un minuto"},
+      {Language::Spanish, "Échale un pulso al jugador de tu derecha"},
+      {Language::Spanish, "Juega una guerra de pulgares con alguien"},
+      {Language::Spanish, "Lee la mano del jugador de tu izquierda"},
+      {Language::Spanish, "Dibuja un corazón en la mano de alguien"},
+      {Language::Spanish, "Posa con el jugador de tu derecha para una foto"},
+      {Language::Spanish, "Intercambia una prenda con alguien"},
+      {Language::Spanish, "Huele el pelo del jugador de tu izquierda"},
+      {Language::Spanish, "Coloca a alguien como una estatua"},
+      {Language::Portuguese, "Diga um segredo no ouvido de alguém"},
+      {Language::Portuguese, "Sopre na bochecha de alguém"},
+      {Language::Portuguese, "Dê comida na boca de alguém"},
+      {Language::Portuguese, "Sente em cima de alguém por dez segundos"},
+      {Language::Portuguese, "Pegue na mão de alguém por um minuto"},
+      {Language::Portuguese, "Faça uma queda de braço com alguém"},
+      {Language::Portuguese, "Jogue uma guerra de polegar com alguém"},
+      {Language::Portuguese, "Leia a mão do jogador à sua esquerda"},
+      {Language::Portuguese, "Desenhe um coração na mão de alguém"},
+      {Language::Portuguese, "Faça uma pose com o jogador à sua direita"},
+      {Language::Portuguese, "Troque de roupa com alguém"},
+      {Language::Portuguese, "Fareje o cabelo de alguém"},
+      {Language::Portuguese, "Posicione alguém como uma estátua"},
+      {Language::French, "Dis un secret à l'oreille de quelqu'un"},
+      {Language::French, "Souffle sur la joue de quelqu'un"},
+      {Language::French, "Donne à manger un raisin à ton voisin"},
+      {Language::French, "Assieds-toi sur la chaise de ton voisin, avec lui dessus"},
+      {Language::French, "Tiens la main de ton voisin une minute"},
+      {Language::French, "Fais un bras de fer avec ton voisin"},
+      {Language::French, "Fais une guerre des pouces avec ton voisin"},
+      {Language::French, "Lis les lignes de la main de ton voisin"},
+      {Language::French, "Dessine un cœur sur la main de quelqu'un"},
+      {Language::French, "Pose avec ton voisin pour une photo"},
+      {Language::French, "Échange un vêtement avec ton voisin"},
+      {Language::French, "Renifle les cheveux de ton voisin"},
+      {Language::French, "Positionne ton voisin comme une statue"},
+      {Language::Italian, "Dici un segreto all'orecchio di qualcuno"},
+      {Language::Italian, "Soffia sul viso di qualcuno"},
+      {Language::Italian, "Imbocca il giocatore alla tua sinistra"},
+      {Language::Italian, "Siediti sulle gambe di qualcuno"},
+      {Language::Italian, "Prendi la mano del giocatore alla tua destra"},
+      {Language::Italian, "Fai braccio di ferro con il tuo vicino"},
+      {Language::Italian, "Fai una guerra di pollici con il tuo vicino"},
+      {Language::Italian, "Leggi la mano del tuo vicino"},
+      {Language::Italian, "Disegna un cuore sulla mano di qualcuno"},
+      {Language::Italian, "Posa con il tuo vicino per una foto"},
+      {Language::Italian, "Scambia una scarpa con il tuo vicino"},
+      {Language::Italian, "Fiuta i capelli del tuo vicino"},
+      {Language::Italian, "Metti in posa il tuo vicino come una statua"},
+      {Language::German, "Sag der Person links ein Geheimnis ins Ohr"},
+      {Language::German, "Puste der Person rechts sanft ins Gesicht"},
+      {Language::German, "Füttere die Person links mit einer Traube"},
+      {Language::German, "Setz dich auf die Beine der Person rechts"},
+      {Language::German, "Nimm die Hand der Person rechts"},
+      {Language::German, "Mach Armdrücken mit der Person rechts"},
+      {Language::German, "Mach einen Daumenkrieg mit der Person links"},
+      {Language::German, "Lies die Handlinien der Person links"},
+      {Language::German, "Male ein Herz auf die Hand der Person links"},
+      {Language::German, "Posier mit der Person rechts für ein Foto"},
+      {Language::German, "Tausch die Schuhe mit der Person rechts"},
+      {Language::German, "Schnupper an den Haaren der Person links"},
+      {Language::German, "Positioniere die Person rechts wie eine Statue"},
+      {Language::Indonesian, "Bisikkan rahasia ke telinga pemain di kirimu"},
+      {Language::Indonesian, "Tiup pipi pemain di kananmu pelan-pelan"},
+      {Language::Indonesian, "Suapi pemain di kirimu dengan sepotong buah"},
+      {Language::Indonesian, "Duduk di atas kaki pemain di kananmu"},
+      {Language::Indonesian, "Pegang tangan pemain di kirimu selama satu menit"},
+      {Language::Indonesian, "Adu panco dengan pemain di kananmu"},
+      {Language::Indonesian, "Main adu jempol dengan pemain di kirimu"},
+      {Language::Indonesian, "Baca garis tangan pemain di kananmu"},
+      {Language::Indonesian, "Gambar hati di tangan pemain di kirimu"},
+      {Language::Indonesian, "Berpose dengan pemain di kananmu untuk foto"},
+      {Language::Indonesian, "Tukar baju dengan pemain di kirimu"},
+      {Language::Indonesian, "Endus rambut pemain di kananmu"},
+      {Language::Indonesian, "Atur posisi pemain di kirimu seperti patung"},
+      {Language::Russian, "Прошепчи игроку слева секрет на ухо"},
+      {Language::Russian, "Подуй игроку справа на щёку"},
+      {Language::Russian, "Покорми игрока слева виноградом"},
+      {Language::Russian, "Сядь к игроку справа поближе"},
+      {Language::Russian, "Возьми игрока слева за руку"},
+      {Language::Russian, "Поборись на руках с игроком справа"},
+      {Language::Russian, "Сыграй с игроком слева в борьбу большими пальцами"},
+      {Language::Russian, "Погадай игроку справа по руке"},
+      {Language::Russian, "Нарисуй сердечко на руке игрока слева"},
+      {Language::Russian, "Сфотографируйся с игроком справа в смешной позе"},
+      {Language::Russian, "Поменяйся одеждой с игроком слева"},
+      {Language::Russian, "Понюхай волосы игрока справа"},
+      {Language::Russian, "Расставь игроков как статуи"},
+  };
+  // One way each language asks, as its writers phrase it.
+  const std::map<Language, std::string> asks = {
+      {Language::English, ", if they agree"},
+      {Language::Spanish, ", si le parece bien"},
+      {Language::Portuguese, ", se a pessoa topar"},
+      {Language::French, ", si la personne est d'accord"},
+      {Language::Italian, ", se è d'accordo"},
+      {Language::German, ", wenn sie einverstanden ist"},
+      {Language::Indonesian, ", kalau dia tidak keberatan"},
+      {Language::Russian, ", если он не против"},
+  };
+  auto shipped = [](Language l) {
+    std::ifstream in(std::string(PELUNIX_SOURCE_DIR) + "/data/checks/consent." +
+                     std::string(languageCode(l)) + ".txt");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::string list =
+        "catalogue/" +
+        content::catalogueListName(content::PromptKind::Dare, GameMode::Divertido, c.lang) + ".txt";
+    const bool ru = c.lang == Language::Russian;
+    const std::string want =
+        "warning: " + list + ":2: a touch dare that does not ask the other person first";
+    for (bool asking : {false, true}) {
+      Fixture f;
+      f.files["checks/consent." + std::string(languageCode(c.lang)) + ".txt"] = shipped(c.lang);
+      f.files[list] = std::string(ru ? "Прыгай\n" : "Jump\n") + c.row +
+                      (asking ? asks.at(c.lang) : "") + (ru ? "\nПой\n" : "\nHop\n");
+      auto got = describe(f.run());
+      EXPECT_EQ(has(got, want), !asking) << ::testing::PrintToString(got);
+    }
+  }
 }
 
 }  // namespace

@@ -10,50 +10,59 @@ namespace {
 using testing::EndOfGameRig;
 using testing::TableSetup;
 
+// One word a language, from the interface texts, for the label at screen start, after every
+// countdown start and in the tie message.
 TEST(RoundWords, CounterLabelAndTieWordByLanguage) {
   struct Case {
     std::optional<Language> lang;
-    std::optional<std::string> atStart, refresh;  // for 3 turns of 10
-    std::string_view tie;
+    std::optional<std::string> label;  // for 3 turns of 10
+    std::string tie;
   };
   const Case cases[] = {
-      {Language::Spanish, "Ronda 3/10", "Ronda 3/10", "Ronda "},
-      {Language::English, "Round 3/10", "Round 3/10", "Round "},
-      {Language::Portuguese, "Rodada 3/10", "Rodada 3/10", "Rodada "},
-      {Language::French, "Ronde 3/10", "Ronde 3/10", "Ronde "},
-      {Language::Italian, "tondo 3/10", "tondo 3/10", "tondo "},
-      {Language::Indonesian, "bulat 3/10", "bulat 3/10", ""},
-      {Language::Russian, "круглый 3/10", "3/10", ""},
-      {Language::German, "Runde 3/10", "Runde 3/10", "Runde "},
-      {std::nullopt, std::nullopt, std::nullopt, ""},  // the label keeps its text
+      {Language::Spanish, "Ronda 3/10", "Ronda "},
+      {Language::English, "Round 3/10", "Round "},
+      {Language::Portuguese, "Rodada 3/10", "Rodada "},
+      {Language::French, "Manche 3/10", "Manche "},
+      {Language::Italian, "Turno 3/10", "Turno "},
+      {Language::Indonesian, "Ronde 3/10", "Ronde "},
+      {Language::Russian, "Раунд 3/10", "Раунд "},
+      {Language::German, "Runde 3/10", "Runde "},
+      {std::nullopt, std::nullopt, ""},  // the label keeps its text
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lang ? std::string(languageCode(*c.lang)) : std::string("none"));
-    EXPECT_EQ(roundCounterText(c.lang, 3, 10, true), c.atStart);
-    EXPECT_EQ(roundCounterText(c.lang, 3, 10, false), c.refresh);
-    EXPECT_EQ(tieExtensionWord(c.lang), c.tie);
+    EXPECT_EQ(roundCounterText(c.lang, 3, 10), c.label);
+    EXPECT_EQ(roundWord(c.lang), c.tie);
   }
 }
 
-TEST(RoundWords, RussianLabelLosesItsWordAfterTheFirstCountdownAndTheTieMessageIsBare) {
-  EndOfGameRig r({.points = {4, 2, 2}, .language = "ru"});
-  EXPECT_EQ(r.giro->Contador->text, "круглый 0/10");
-  r.giro->RondasCount = 1;
-  r.giro->ShowRondas();
-  EXPECT_EQ(r.giro->Contador->text, "1/10");
-  r.verdictOfTurn(10);
-  ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
-  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].text, "+5 ");
-  EXPECT_EQ(r.giro->Contador->text, "10/15");
-}
-
-TEST(RoundWords, IndonesianKeepsItsWordOnTheLabelButNotInTheTieMessage) {
-  EndOfGameRig r({.points = {1, 1}, .language = "id-ID"});
-  EXPECT_EQ(r.giro->Contador->text, "bulat 0/10");
-  r.verdictOfTurn(10);
-  ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
-  EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].text, "+5 ");
-  EXPECT_EQ(r.giro->Contador->text, "bulat 10/15");
+// The Russian and Indonesian counters once lost their word after the first turn or in the
+// tie message; every language keeps it now.
+TEST(RoundWords, TheWordStaysAfterTheFirstCountdownAndInTheTieMessage) {
+  struct Case {
+    const char* device;
+    const char* start;
+    const char* afterTurn;
+    const char* tie;
+    const char* afterTie;
+  };
+  const Case cases[] = {
+      {"ru", "Раунд 0/10", "Раунд 1/10", "+5 Раунд ", "Раунд 10/15"},
+      {"id-ID", "Ronde 0/10", "Ronde 1/10", "+5 Ronde ", "Ronde 10/15"},
+      {"fr-FR", "Manche 0/10", "Manche 1/10", "+5 Manche ", "Manche 10/15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    EndOfGameRig r({.points = {4, 2, 2}, .language = c.device});
+    EXPECT_EQ(r.giro->Contador->text, c.start);
+    r.giro->RondasCount = 1;
+    r.giro->ShowRondas();
+    EXPECT_EQ(r.giro->Contador->text, c.afterTurn);
+    r.verdictOfTurn(10);
+    ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), 1u);
+    EXPECT_EQ(r.phone.all<sim::record::Toast>()[0].text, c.tie);
+    EXPECT_EQ(r.giro->Contador->text, c.afterTie);
+  }
 }
 
 TEST(EndCheck, ALevelPairAtTheLimitGrantsFiveRoundsOnceThenTheRankingFollowsWhateverThePoints) {
