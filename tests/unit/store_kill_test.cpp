@@ -14,11 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/keys.h"
 #include "platform/native/sqlite_preferences.h"
@@ -109,16 +111,36 @@ void play(PreferenceStore& store, uint64_t seed, F afterFrame) {
   while (more) player.step();
 }
 
-// The store as it stood after frame `k` and after frame `k + 1` of the seed.
-std::pair<Values, Values> replay(uint64_t seed, uint64_t k) {
-  MemoryPreferenceStore store;
-  std::pair<Values, Values> at;
+// Keeps every state the game committed, in order: the points at which a killed game's file
+// may stand. A launch commits before the first frame, and a press at once, so a frame's
+// commit is not the only one.
+class CommitPoints final : public PreferenceStore {
+ public:
+  std::vector<Values> points;
+
+ protected:
+  bool persist(const std::vector<Change>&) override {
+    points.push_back(all());
+    return true;
+  }
+};
+
+// What the file of a game killed after it finished frame `k` may hold: the state of its last
+// commit by then (none after frame 0 if it was killed before the launch's), or of any commit
+// up to the end of frame `k + 1`, the one that was under way. `.front()` is frame k's.
+std::vector<Values> replay(uint64_t seed, uint64_t k) {
+  CommitPoints store;
+  size_t first = 0, last = 0;
   play(store, seed, [&](uint64_t frame) {
-    if (frame == k) at.first = store.all();
-    if (frame == k + 1) at.second = store.all();
+    if (frame == k) first = store.points.size();
+    if (frame == k + 1) last = store.points.size();
     return frame <= k;
   });
-  return at;
+  if (k == 0) first = 0;
+  std::vector<Values> states;
+  states.push_back(first == 0 ? Values{} : store.points[first - 1]);
+  for (size_t i = first; i < last; ++i) states.push_back(store.points[i]);
+  return states;
 }
 
 std::string differences(const Values& want, const Values& got) {
@@ -185,16 +207,17 @@ TEST(StoreKill, AKilledGameKeepsEveryFrameItFinishedAndNoFrameInPart) {
 
     SqlitePreferenceStore reopened(path, nullptr);
     EXPECT_TRUE(reopened.movedAside().empty()) << "the killed file was set aside as damaged";
-    const auto [finished, finishing] = replay(seed, last);
+    const std::vector<Values> states = replay(seed, last);
+    const Values& finished = states.front();
     if (reopened.all() == finished) continue;
-    if (reopened.all() == finishing) {
+    if (std::find(states.begin() + 1, states.end(), reopened.all()) != states.end()) {
       ++inFlight;
       continue;
     }
     // Behind the last finished frame: something acknowledged was lost; else a frame in part.
     bool behind = false;
     for (uint64_t k = last > 50 ? last - 50 : 1; k < last && !behind; ++k)
-      behind = reopened.all() == replay(seed, k).first;
+      behind = reopened.all() == replay(seed, k).front();
     ++(behind ? lost : torn);
     ADD_FAILURE() << (behind ? "lost frames after " : "a frame kept in part after ") << last << ":"
                   << differences(finished, reopened.all());
@@ -202,7 +225,7 @@ TEST(StoreKill, AKilledGameKeepsEveryFrameItFinishedAndNoFrameInPart) {
   fs::remove_all(dir);
   std::printf(
       "store kills, seeds %ld..%ld: %ld kills during writes, after %llu finished frames in all; "
-      "lost %ld, in part %ld; %ld kills fell between a frame's commit and its word\n",
+      "lost %ld, in part %ld; %ld kills fell after a commit of the frame under way\n",
       base + 1, base + loops, kills, static_cast<unsigned long long>(acknowledged), lost, torn,
       inFlight);
 }
