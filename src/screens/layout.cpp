@@ -1,5 +1,7 @@
 #include "screens/layout.h"
 
+#include <stdexcept>
+
 #include "content/ui_texts.h"
 #include "core/translator.h"
 #include "platform/engine.h"
@@ -52,8 +54,17 @@ ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::str
 }
 
 void bind(ScreenObject& b, Component& c, std::string handlerName) {
-  if (!b.button) b.button = Button{};
-  b.button->handlers.push_back({&c, std::move(handlerName)});
+  // The name bound is the one in the component's table: a name it lacks is a layout fault,
+  // caught when the screen is built rather than as a button that does nothing.
+  for (const auto& h : c.handlers()) {
+    if (h.name != handlerName) continue;
+    if (!b.button) b.button = Button{};
+    b.button->handlers.push_back({&c, std::string(h.name)});
+    return;
+  }
+  throw std::logic_error("layout binds " + b.name + " to " + std::string(c.typeName()) + "." +
+                         handlerName + ", a handler " + std::string(c.typeName()) +
+                         " does not have");
 }
 
 Language screenLanguage(Scene& s) {

@@ -34,6 +34,7 @@ ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::str
 Language screenLanguage(Scene& s);
 
 // Binds a button to a component's handler ("Component.Handler" as the button shows it).
+// Throws std::logic_error when the component has no handler of that name.
 void bind(ScreenObject& button, Component& c, std::string handlerName);
 
 // A label whose text follows the device language: the interface text `key` in the eight
