@@ -63,10 +63,8 @@ std::span<const Handler> InputPareja::handlers() const {
 
 void InputPareja::start() {
   ComproIDoyDificul();
-  Nmujeres = kNameSlotRange.bound(prefs().has(keys::kNmujeres) ? prefs().getInt(keys::kNmujeres)
-                                                               : Nmujeres);
-  Nhombres = kNameSlotRange.bound(prefs().has(keys::kNhombres) ? prefs().getInt(keys::kNhombres)
-                                                               : Nhombres);
+  Nmujeres = keptCount(prefs(), keys::kNmujeres, Nmujeres, kNameSlotRange);
+  Nhombres = keptCount(prefs(), keys::kNhombres, Nhombres, kNameSlotRange);
   showRows(Mobj, Nmujeres);
   showRows(Hobj, Nhombres);
   if (!namesLoaded) CargarNombres();
@@ -91,10 +89,8 @@ void InputPareja::MenosHombres() {
 }
 
 void InputPareja::GenerarLisHoM() {
-  showRows(Mobj, Nmujeres);
-  showRows(Hobj, Nhombres);
-  prefs().setInt(keys::kNmujeres, Nmujeres);
-  prefs().setInt(keys::kNhombres, Nhombres);
+  keepRows(prefs(), Mobj, Nmujeres, keys::kNmujeres);
+  keepRows(prefs(), Hobj, Nhombres, keys::kNhombres);
 }
 
 void InputPareja::CargarNombres() {

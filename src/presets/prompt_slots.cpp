@@ -39,10 +39,8 @@ void InputData::start() {
     prefs().setInt(keys::kPlaycount, 2);
   }
   // The counts of the last visit, within their range whatever the store holds.
-  Nretos =
-      kPromptSlotRange.bound(prefs().has(keys::kNretos) ? prefs().getInt(keys::kNretos) : Nretos);
-  Nverdades = kPromptSlotRange.bound(
-      prefs().has(keys::kNverdades) ? prefs().getInt(keys::kNverdades) : Nverdades);
+  Nretos = keptCount(prefs(), keys::kNretos, Nretos, kPromptSlotRange);
+  Nverdades = keptCount(prefs(), keys::kNverdades, Nverdades, kPromptSlotRange);
   showRows(Robj, Nretos);
   showRows(Vobj, Nverdades);
   fillInputs(prefs(), iR, keys::kRetoSlot);
@@ -69,10 +67,8 @@ void InputData::MenosVerdades() {
 }
 
 void InputData::GenerarLisVoR() {
-  showRows(Robj, Nretos);
-  showRows(Vobj, Nverdades);
-  prefs().setInt(keys::kNretos, Nretos);
-  prefs().setInt(keys::kNverdades, Nverdades);
+  keepRows(prefs(), Robj, Nretos, keys::kNretos);
+  keepRows(prefs(), Vobj, Nverdades, keys::kNverdades);
 }
 
 void InputData::AnadirRetos() {

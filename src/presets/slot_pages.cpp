@@ -15,6 +15,17 @@ void showRows(std::span<ScreenObject* const> rows, int32_t n) {
     if (rows[i]) rows[i]->setActive(static_cast<int32_t>(i) < n);
 }
 
+void keepRows(PreferenceStore& prefs, std::span<ScreenObject* const> rows, int32_t n,
+              std::string_view key) {
+  showRows(rows, n);
+  prefs.setInt(key, n);
+}
+
+int32_t keptCount(const PreferenceStore& prefs, std::string_view key, int32_t fallback,
+                  CountRange range) {
+  return range.bound(prefs.has(key) ? prefs.getInt(key) : fallback);
+}
+
 void fillInputs(const PreferenceStore& prefs, std::span<ScreenObject* const> inputs,
                 std::string_view prefix) {
   for (size_t i = 0; i < inputs.size(); ++i)

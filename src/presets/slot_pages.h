@@ -17,6 +17,13 @@ namespace pelunix {
 
 // The first n rows shown, the others hidden.
 void showRows(std::span<ScreenObject* const> rows, int32_t n);
+// Shows the first n rows and keeps n under `key`, the count the next visit starts from.
+void keepRows(PreferenceStore& prefs, std::span<ScreenObject* const> rows, int32_t n,
+              std::string_view key);
+// The count the last visit kept under `key`, or `fallback` where none is kept, within range
+// whatever the store holds.
+int32_t keptCount(const PreferenceStore& prefs, std::string_view key, int32_t fallback,
+                  CountRange range);
 
 // Each input shows what is stored under prefix+1, prefix+2, ...
 void fillInputs(const PreferenceStore& prefs, std::span<ScreenObject* const> inputs,

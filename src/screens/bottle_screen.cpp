@@ -103,12 +103,6 @@ void tableLabels(Scene& s, ScreenObject& table, ScreenObject& pointer, ObjGiro& 
   }
 }
 
-ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent) {
-  auto& o = group(s, std::move(name), &parent, {0, 0, 0, 0}, "sound");
-  o.sound = SoundSource{};
-  return o;
-}
-
 struct PromptPanel {
   ScreenObject* panel;
   ScreenObject* verdicts;

@@ -53,6 +53,12 @@ ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::str
   return o;
 }
 
+ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent) {
+  auto& o = group(s, std::move(name), &parent, {0, 0, 0, 0}, "sound");
+  o.sound = SoundSource{};
+  return o;
+}
+
 void bind(ScreenObject& b, Component& c, std::string handlerName) {
   // The name bound is the one in the component's table: a name it lacks is a layout fault,
   // caught when the screen is built rather than as a button that does nothing.

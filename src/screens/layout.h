@@ -29,6 +29,8 @@ ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::stri
 ScreenObject& input(Scene& s, std::string name, ScreenObject* parent, std::string placeholder,
                     Box box);
 ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset, Box box);
+// A sound source the view never draws, playing nothing until a clip is set.
+ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent);
 
 // The language the screen is laid out in: the device's at load time, English outside the eight.
 Language screenLanguage(Scene& s);
