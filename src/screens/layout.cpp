@@ -1,5 +1,7 @@
 #include "screens/layout.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "content/ui_texts.h"
@@ -9,6 +11,16 @@
 namespace pelunix::layout {
 
 namespace {
+[[noreturn]] void layoutFault(const std::string& what) {
+#if defined(__cpp_exceptions)
+  throw std::logic_error(what);
+#else
+  // The web build has no exceptions: the module stops with the reason in the console.
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+#endif
+}
+
 void place(ScreenObject& o, const Box& b) {
   o.position = {b.x, b.y, 0};
   o.size = {b.w, b.h};
@@ -68,9 +80,8 @@ void bind(ScreenObject& b, Component& c, std::string handlerName) {
     b.button->handlers.push_back({&c, std::string(h.name)});
     return;
   }
-  throw std::logic_error("layout binds " + b.name + " to " + std::string(c.typeName()) + "." +
-                         handlerName + ", a handler " + std::string(c.typeName()) +
-                         " does not have");
+  layoutFault("layout binds " + b.name + " to " + std::string(c.typeName()) + "." + handlerName +
+              ", a handler " + std::string(c.typeName()) + " does not have");
 }
 
 Language screenLanguage(Scene& s) {

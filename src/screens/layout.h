@@ -36,7 +36,9 @@ ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent);
 Language screenLanguage(Scene& s);
 
 // Binds a button to a component's handler ("Component.Handler" as the button shows it).
-// Throws std::logic_error when the component has no handler of that name.
+// A name the component's handler table lacks is a layout fault: std::logic_error where
+// exceptions are on (the native builds and their tests), an abort with the reason on stderr
+// in the web build.
 void bind(ScreenObject& button, Component& c, std::string handlerName);
 
 // A label whose text follows the device language: the interface text `key` in the eight
