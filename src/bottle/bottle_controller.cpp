@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bottle/data_player.h"
+#include "bottle/in_game_modes.h"
 #include "bottle/mode_badge.h"
 #include "bottle/prompt_generator.h"
 #include "bottle/rounds.h"
@@ -11,7 +12,6 @@
 #include "core/keys.h"
 #include "core/language.h"
 #include "core/slots.h"
-#include "menu/in_game_modes.h"
 #include "platform/engine.h"
 #include "services/vibrations.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 #include "core/slots.h"
-#include "lists/list_grid.h"
+#include "grid/list_grid.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -96,7 +96,7 @@ std::vector<ScreenObject*> playersBottle::rows() const {
 
 void playersBottle::addRow(const std::string& name, const std::string& slotKey) {
   if (!rowTemplate) return;
-  ScreenObject& row = content::copyRow(scene(), *rowTemplate, object());
+  ScreenObject& row = grid::copyRow(scene(), *rowTemplate, object());
   if (auto* data = row.get<itenData>()) {
     data->nameStri = name;
     data->slotKey = slotKey;
@@ -107,7 +107,7 @@ void playersBottle::addRow(const std::string& name, const std::string& slotKey) 
 void playersBottle::layOut() {
   if (!rowTemplate) return;
   const auto list = rows();
-  content::layOutRows(object(), *rowTemplate, columnCount, list);
+  grid::layOutRows(object(), *rowTemplate, columnCount, list);
 }
 
 // ---- itenData ----
@@ -129,16 +129,6 @@ void itenData::EliminarJugador() {
 
 void itenData::AplicarNombre() {
   if (nameUI && nameUI->label) nameUI->label->text = nameStri;
-}
-
-// ---- ScrollableList ----
-
-void ScrollableList::start() {
-  if (!rowTemplate) return;
-  std::vector<ScreenObject*> copies;
-  for (int32_t i = 0; i < itemCount; ++i)
-    copies.push_back(&content::copyRow(scene(), *rowTemplate, object()));
-  content::layOutRows(object(), *rowTemplate, columnCount, copies);
 }
 
 }  // namespace pelunix

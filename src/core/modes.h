@@ -1,5 +1,6 @@
 #pragma once
 // The game modes, the couples variants and the screens.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -20,6 +21,9 @@ enum class GameMode : int32_t {
 enum class CouplesMode : int32_t { Normales = 0, Atrevidos = 1 };
 
 enum class ScreenId : int { Splash = 0, MainMenu = 1, BottleGame = 2, CouplesGame = 3 };
+// Every screen, in index order: what walks all the screens walks this.
+inline constexpr std::array<ScreenId, 4> kScreens = {ScreenId::Splash, ScreenId::MainMenu,
+                                                     ScreenId::BottleGame, ScreenId::CouplesGame};
 
 inline constexpr int screenIndex(ScreenId s) { return static_cast<int>(s); }
 inline constexpr int32_t modeValue(GameMode m) { return static_cast<int32_t>(m); }

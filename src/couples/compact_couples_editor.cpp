@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 #include "core/modes.h"
-#include "core/slots.h"
+#include "core/quick_add.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -79,24 +79,18 @@ void AnadirHyM::CheckIni() {
 void AnadirHyM::append(ScreenObject* from) {
   // An empty text is stored too, and counts. The name takes the roster's next free slot and
   // keeps the roster's counts, so the roster panel and the couples game see it.
-  const std::string text = from && from->input ? from->input->text : "";
-  const SlotFamily& list = HyM ? kWomanFamily : kManFamily;
-  const int32_t n = appendSlot(prefs(), list, text);
-  if (n == 0) return;  // no slot number left
-  recordSlot(prefs(), HyM ? keys::kXslotsM : keys::kXslotsH, n);
-  const std::string_view counter = HyM ? keys::kXprefM : keys::kXprefH;
-  const int32_t typed = plusOne(prefs().getInt(counter));
-  prefs().setInt(counter, typed);
-  const std::string key = keys::numbered(list.prefix, n);
+  const QuickAddKind& kind = HyM ? kQuickWomen : kQuickMen;
+  const QuickAdded added =
+      quickAdd(prefs(), kind, from, [](int32_t, const std::string& text) { return text; });
+  if (added.slot == 0) return;  // no slot number left
+  const std::string key = keys::numbered(kind.family.prefix, added.slot);
   if (HyM) {
-    xpresfM = typed;
+    xpresfM = added.typed;
     av = key;
   } else {
-    xpresfH = typed;
+    xpresfH = added.typed;
     ar = key;
   }
-  // The next name starts in an empty field, as on the roster panel.
-  if (from && from->input) from->input->text.clear();
 }
 
 void AnadirHyM::AnadeMoH() {
@@ -111,8 +105,8 @@ void AnadirHyM::MosMyHCreados() {
   if (textInput && textInput->label) textInput->label->text.clear();
   setText(showTxt, "");
   setText(showtxtExtreme, "");
-  xpresfM = prefs().getInt(keys::kXprefM);
-  xpresfH = prefs().getInt(keys::kXprefH);
+  xpresfM = prefs().getInt(kQuickWomen.typed);
+  xpresfH = prefs().getInt(kQuickMen.typed);
   // The counts and names of the roster itself, whichever editor typed them.
   const int32_t women = recountSlots(prefs(), kWomanFamily);
   const int32_t men = recountSlots(prefs(), kManFamily);
@@ -120,11 +114,10 @@ void AnadirHyM::MosMyHCreados() {
   setText(totalMujerExtremoP, std::to_string(women));
   setText(totalHombreNormal, std::to_string(men));
   setText(totalHombreExtremoP, std::to_string(men));
-  const SlotFamily& list = HyM ? kWomanFamily : kManFamily;
   std::string listed;
-  for (const auto& slot : filledSlots(prefs(), list.prefix, prefs().getInt(list.highest))) {
-    infiString = slot.text;
-    listed += "\n" + slot.text;
+  for (const auto& text : quickListed(prefs(), HyM ? kQuickWomen : kQuickMen)) {
+    infiString = text;
+    listed += "\n" + text;
   }
   setText(showTxt, listed);
   setText(showtxtExtreme, listed);
@@ -132,10 +125,8 @@ void AnadirHyM::MosMyHCreados() {
 
 void AnadirHyM::EliminarMyH() {
   // Only the names typed here go; the roster's own stay, and its counts stay true.
-  removeRecordedSlots(prefs(), kWomanFamily, keys::kXslotsM);
-  removeRecordedSlots(prefs(), kManFamily, keys::kXslotsH);
-  prefs().setInt(keys::kXprefM, 0);
-  prefs().setInt(keys::kXprefH, 0);
+  quickClear(prefs(), kQuickWomen);
+  quickClear(prefs(), kQuickMen);
 }
 
 void AnadirHyM::LoadSceneDivertido() {

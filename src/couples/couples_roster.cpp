@@ -5,7 +5,7 @@
 
 #include "core/keys.h"
 #include "core/slots.h"
-#include "lists/list_grid.h"
+#include "grid/list_grid.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -25,7 +25,7 @@ template <class Row>
 void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& container,
              const std::string& name, const std::string& key, std::string Row::*nameField) {
   if (!tmpl) return;
-  ScreenObject& row = content::copyRow(scene, *tmpl, container);
+  ScreenObject& row = grid::copyRow(scene, *tmpl, container);
   if (auto* data = row.get<Row>()) {
     data->*nameField = name;
     data->slotKey = key;
@@ -166,13 +166,13 @@ void AddMyH::layOut() {
   if (!sizing) return;
   const int32_t perList = std::max(columnCount, 1);
   const int32_t columns = 2 * perList;
-  const Vec2 cell = content::gridCell(object(), *sizing, columns);
+  const Vec2 cell = grid::gridCell(object(), *sizing, columns);
   const auto women = womenRows();
   const auto men = menRows();
   const int32_t lines = std::max({linesFor(prefs().getInt(keys::kCountMreal), perList),
                                   linesFor(static_cast<int64_t>(women.size()), perList),
                                   linesFor(static_cast<int64_t>(men.size()), perList)});
-  content::sizeForItems(object(), cell, columns, lines * columns);
+  grid::sizeForItems(object(), cell, columns, lines * columns);
 
   auto place = [&](const std::vector<ScreenObject*>& rows, int32_t firstColumn,
                    std::string_view prefix, auto slotKeyOf) {
@@ -180,7 +180,7 @@ void AddMyH::layOut() {
     for (ScreenObject* row : rows) {
       const int32_t line = k / perList;
       const int32_t column = firstColumn + k % perList;
-      content::placeItem(object(), *row, cell, columns, line * columns + column);
+      grid::placeItem(object(), *row, cell, columns, line * columns + column);
       ++k;
       // Named by its slot and its row in its own list: "... item at (4,3)".
       row->name = object().name + " item at (" +

@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 #include "core/modes.h"
-#include "core/slots.h"
+#include "core/quick_add.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -71,47 +71,37 @@ void AnadirVoR::CheckIni() {
 
 void AnadirVoR::AnadeVoR() {
   // An empty input still makes an entry: its number and mark are never empty.
-  const std::string text = inputext && inputext->input ? inputext->input->text : "";
-  const SlotFamily& list = VoR ? kTruthFamily : kDareFamily;
-  const int32_t n = nextFreeSlot(prefs(), list);
-  if (n == 0 || appendSlot(prefs(), list, storedForm(n, text)) != n) return;
-  recordSlot(prefs(), VoR ? keys::kXslotsV : keys::kXslotsR, n);
-  const std::string_view counter = VoR ? keys::kXprefV : keys::kXprefR;
-  const int32_t typed = plusOne(prefs().getInt(counter));
-  prefs().setInt(counter, typed);
+  const QuickAddKind& kind = VoR ? kQuickTruths : kQuickDares;
+  const QuickAdded added = quickAdd(prefs(), kind, inputext, storedForm);
+  if (added.slot == 0) return;
   if (VoR) {
-    xpresfV = typed;
-    av = keys::numbered(list.prefix, n);
+    xpresfV = added.typed;
+    av = keys::numbered(kind.family.prefix, added.slot);
     log("añadio verdades");
   } else {
-    xpresfR = typed;
-    ar = keys::numbered(list.prefix, n);
+    xpresfR = added.typed;
+    ar = keys::numbered(kind.family.prefix, added.slot);
   }
   log("toco añadir");
-  // The next entry starts in an empty field, as in the list editor.
-  if (inputext && inputext->input) inputext->input->text.clear();
 }
 
 void AnadirVoR::MosVoRCreados() {
   if (textInput && textInput->label) textInput->label->text.clear();
-  xpresfV = prefs().getInt(keys::kXprefV);
-  xpresfR = prefs().getInt(keys::kXprefR);
+  xpresfV = prefs().getInt(kQuickTruths.typed);
+  xpresfR = prefs().getInt(kQuickDares.typed);
   // The whole list as it is played, whichever editor typed it: one entry a line.
-  const SlotFamily& list = VoR ? kTruthFamily : kDareFamily;
   std::string listed;
-  for (const auto& slot : filledSlots(prefs(), list.prefix, prefs().getInt(list.highest))) {
-    infiString = slot.text;
-    listed += slot.text;
-    if (!slot.text.ends_with('\n')) listed += '\n';
+  for (const auto& text : quickListed(prefs(), VoR ? kQuickTruths : kQuickDares)) {
+    infiString = text;
+    listed += text;
+    if (!text.ends_with('\n')) listed += '\n';
   }
   if (showTxt) showTxt->text = listed;
 }
 
 void AnadirVoR::EliminarV() {
-  removeRecordedSlots(prefs(), kTruthFamily, keys::kXslotsV);
-  removeRecordedSlots(prefs(), kDareFamily, keys::kXslotsR);
-  prefs().setInt(keys::kXprefV, 0);
-  prefs().setInt(keys::kXprefR, 0);
+  quickClear(prefs(), kQuickTruths);
+  quickClear(prefs(), kQuickDares);
 }
 
 void AnadirVoR::Jugar() {}

@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 #include "core/slots.h"
-#include "lists/list_grid.h"
+#include "grid/list_grid.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -31,7 +31,7 @@ template <class Row>
 void makeRow(Scene& scene, const ScreenObject* tmpl, ScreenObject& area, const std::string& text,
              const std::string& key, std::string Row::*textField) {
   if (!tmpl) return;
-  ScreenObject& row = content::copyRow(scene, *tmpl, area);
+  ScreenObject& row = grid::copyRow(scene, *tmpl, area);
   if (auto* data = row.get<Row>()) {
     data->*textField = text;
     data->slotKey = key;
@@ -151,7 +151,7 @@ void AddVoR::layOut() {
   if (!sizing) return;
   std::vector<ScreenObject*> all = truthRows();
   for (ScreenObject* row : dareRows()) all.push_back(row);
-  content::layOutRows(object(), *sizing, columnCount, all);
+  grid::layOutRows(object(), *sizing, columnCount, all);
 }
 
 // ---- rows ----

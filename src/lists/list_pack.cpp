@@ -4,7 +4,7 @@
 
 #include "platform/utf8.h"
 
-namespace pelunix::lists {
+namespace pelunix {
 
 namespace {
 
@@ -192,4 +192,4 @@ std::string_view packErrorKey(PackError e) {
   return "import.damaged";
 }
 
-}  // namespace pelunix::lists
+}  // namespace pelunix

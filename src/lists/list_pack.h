@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelunix::lists {
+namespace pelunix {
 
 inline constexpr uint8_t kPackVersion = 1;
 inline constexpr uint8_t kPackDeflated = 0x80;
@@ -65,4 +65,4 @@ std::optional<std::string> base64urlDecode(std::string_view text);
 // The interface text that tells the player what is wrong with a pack.
 std::string_view packErrorKey(PackError e);
 
-}  // namespace pelunix::lists
+}  // namespace pelunix

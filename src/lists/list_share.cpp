@@ -71,14 +71,14 @@ std::string CompartirLista::text(std::string_view key) const {
 }
 
 void CompartirLista::Compartir() {
-  const auto fitted = lists::fitForSharing(
-      filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),
-      filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest)));
+  const auto fitted =
+      fitForSharing(filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),
+                    filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest)));
   if (fitted.list.truths.empty() && fitted.list.dares.empty()) {
     device().toast(text(fitted.leftOut ? "share.nothingFits" : "share.empty"), 3.5, "top");
     return;
   }
-  fragment = std::string(lists::kPackFragment) + lists::encodePack(fitted.list);
+  fragment = std::string(kPackFragment) + encodePack(fitted.list);
   if (resumen)
     resumen->text =
         listCounts(text("share.counts"), fitted.list.truths.size(), fitted.list.dares.size());
@@ -122,17 +122,17 @@ void ImportarLista::update() {
   // A link opened while the menu runs (the page's fragment changed) counts as well.
   if (!current_.empty()) return;
   const std::string fragment = device().openedFragment();
-  if (fragment.starts_with(lists::kPackFragment) && fragment != handled_) open(fragment);
+  if (fragment.starts_with(kPackFragment) && fragment != handled_) open(fragment);
 }
 
 void ImportarLista::open(const std::string& fragment) {
   current_ = fragment;
   nuevas = {};
-  const lists::PackResult pack = lists::decodePack(fragment);
+  const PackResult pack = decodePack(fragment);
   bool adds = false;
-  if (pack.error != lists::PackError::None) {
-    if (pregunta) pregunta->text = text(lists::packErrorKey(pack.error));
-    log("Lista compartida ilegible: " + std::string(lists::packErrorKey(pack.error)));
+  if (pack.error != PackError::None) {
+    if (pregunta) pregunta->text = text(packErrorKey(pack.error));
+    log("Lista compartida ilegible: " + std::string(packErrorKey(pack.error)));
   } else {
     nuevas.truths =
         newEntries(filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),

@@ -64,7 +64,7 @@ class ImportarLista : public Behaviour<ImportarLista> {
   AddVoR* editor = nullptr;          // the list editor, set by the layout: shows what was added
 
   // The entries of the link not yet in the lists, in list order.
-  lists::SharedList nuevas;
+  SharedList nuevas;
 
  private:
   void open(const std::string& fragment);

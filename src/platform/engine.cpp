@@ -120,15 +120,18 @@ void Engine::pause(bool paused) {
   prefs_.flush();
 }
 
-void Engine::press(ScreenObject& button) {
-  if (!button.button) return;
+std::vector<std::string> Engine::press(ScreenObject& button) {
+  std::vector<std::string> unknown;
+  if (!button.button) return unknown;
   auto handlers = button.button->handlers;  // a handler may rebind the button
   for (const auto& h : handlers)
-    if (h.component) h.component->invoke(h.handler);
+    if (h.component && !h.component->invoke(h.handler))
+      unknown.push_back(std::string(h.component->typeName()) + "." + h.handler);
   // What a press wrote is stored at once, not at the end of the next frame: a store shared
   // with another copy of the game is not held locked while the game waits, and a closed
   // page loses no acknowledged change.
   prefs_.commit();
+  return unknown;
 }
 
 bool Engine::type(ScreenObject& input, std::string_view text) {

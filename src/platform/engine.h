@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/input.h"
@@ -44,8 +45,9 @@ class Engine {
   // The app goes to the background (true) or comes back (false).
   void pause(bool paused);
 
-  // Presses a button: its bound handlers run at once.
-  void press(ScreenObject& button);
+  // Presses a button: its bound handlers run at once. Returns the bound handlers that their
+  // component does not have ("Component.Handler"), which a layout never binds.
+  std::vector<std::string> press(ScreenObject& button);
   // The player typed `text` into a text input: made valid UTF-8 and cut at the input's
   // length. True when the text fills the input (the player has reached its limit).
   bool type(ScreenObject& input, std::string_view text);

@@ -27,7 +27,7 @@ void loadRoster(const PreferenceStore& prefs, const SlotFamily& family,
 bool saveNames(PreferenceStore& prefs, const SlotFamily& family,
                std::span<ScreenObject* const> inputs, std::array<int32_t, kNameSlots>& slots,
                int32_t n) {
-  const auto names = fixed::filledTexts(inputs, n);
+  const auto names = filledTexts(inputs, n);
   if (!names) return false;
   for (size_t i = 0; i < names->size(); ++i) {
     const std::string key = keys::numbered(family.prefix, slots[i]);
@@ -63,18 +63,16 @@ std::span<const Handler> InputPareja::handlers() const {
 
 void InputPareja::start() {
   ComproIDoyDificul();
-  Nmujeres = kNameSlotRange.bound(prefs().has(keys::kNmujeres) ? prefs().getInt(keys::kNmujeres)
-                                                               : Nmujeres);
-  Nhombres = kNameSlotRange.bound(prefs().has(keys::kNhombres) ? prefs().getInt(keys::kNhombres)
-                                                               : Nhombres);
-  fixed::showRows(Mobj, Nmujeres);
-  fixed::showRows(Hobj, Nhombres);
+  Nmujeres = keptCount(prefs(), keys::kNmujeres, Nmujeres, kNameSlotRange);
+  Nhombres = keptCount(prefs(), keys::kNhombres, Nhombres, kNameSlotRange);
+  showRows(Mobj, Nmujeres);
+  showRows(Hobj, Nhombres);
   if (!namesLoaded) CargarNombres();
 }
 
 void InputPareja::update() {
-  fixed::showCount(NumMujer, ButtonMujeresMenos, ButtonMujeresMas, Nmujeres, kNameSlotRange);
-  fixed::showCount(NumHombre, ButtonHombresMenos, ButtonHombresMas, Nhombres, kNameSlotRange);
+  showCount(NumMujer, ButtonMujeresMenos, ButtonMujeresMas, Nmujeres, kNameSlotRange);
+  showCount(NumHombre, ButtonHombresMenos, ButtonHombresMas, Nhombres, kNameSlotRange);
 }
 
 void InputPareja::MasMujeres() {
@@ -91,10 +89,8 @@ void InputPareja::MenosHombres() {
 }
 
 void InputPareja::GenerarLisHoM() {
-  fixed::showRows(Mobj, Nmujeres);
-  fixed::showRows(Hobj, Nhombres);
-  prefs().setInt(keys::kNmujeres, Nmujeres);
-  prefs().setInt(keys::kNhombres, Nhombres);
+  keepRows(prefs(), Mobj, Nmujeres, keys::kNmujeres);
+  keepRows(prefs(), Hobj, Nhombres, keys::kNhombres);
 }
 
 void InputPareja::CargarNombres() {
@@ -121,18 +117,18 @@ void InputPareja::ComproIDoyDificul() {
   if (GetModPareja == 0 || GetModPareja == 1) {
     const auto variant = static_cast<CouplesMode>(GetModPareja);
     const auto lang = currentLanguage(device());
-    R = presets::couplePresets(content::PromptKind::Dare, variant, lang);
-    V = presets::couplePresets(content::PromptKind::Truth, variant, lang);
+    R = couplePresets(content::PromptKind::Dare, variant, lang);
+    V = couplePresets(content::PromptKind::Truth, variant, lang);
   }
-  fixed::showPresets(prefs(), PRP, keys::kRetoPairPreset, R);
-  fixed::showPresets(prefs(), PVP, keys::kVerdadPairPreset, V);
+  showPresets(prefs(), PRP, keys::kRetoPairPreset, R);
+  showPresets(prefs(), PVP, keys::kVerdadPairPreset, V);
 }
 
 void InputPareja::SetPreParejaVyR() {
-  fixed::savePresets(prefs(), iRP, keys::kRetoPairPreset, R);
-  fixed::savePresets(prefs(), iVP, keys::kVerdadPairPreset, V);
-  fixed::showPresets(prefs(), PRP, keys::kRetoPairPreset, R);
-  fixed::showPresets(prefs(), PVP, keys::kVerdadPairPreset, V);
+  savePresets(prefs(), iRP, keys::kRetoPairPreset, R);
+  savePresets(prefs(), iVP, keys::kVerdadPairPreset, V);
+  showPresets(prefs(), PRP, keys::kRetoPairPreset, R);
+  showPresets(prefs(), PVP, keys::kVerdadPairPreset, V);
 }
 
 void InputPareja::LoadScene() {

@@ -15,7 +15,7 @@
 namespace pelunix {
 
 inline constexpr int kNameSlots = 10;
-inline constexpr presets::CountRange kNameSlotRange{3, kNameSlots};
+inline constexpr CountRange kNameSlotRange{3, kNameSlots};
 
 class InputPareja : public Behaviour<InputPareja> {
  public:
@@ -60,8 +60,8 @@ class InputPareja : public Behaviour<InputPareja> {
   Label* NumHombre = nullptr;
   std::array<ScreenObject*, kNameSlots> Mobj{};  // M1obj .. M10obj: the slot rows
   std::array<ScreenObject*, kNameSlots> Hobj{};
-  presets::Presets R;                         // default couple dares
-  presets::Presets V;                         // default couple truths (VI1, V2 .. V15)
+  Presets R;                                  // default couple dares
+  Presets V;                                  // default couple truths (VI1, V2 .. V15)
   std::array<ScreenObject*, kNameSlots> M{};  // name inputs
   std::array<ScreenObject*, kNameSlots> H{};
   int32_t Nmujeres = 3;
@@ -70,10 +70,10 @@ class InputPareja : public Behaviour<InputPareja> {
   int32_t Nhombres = 3;
   ScreenObject* ButtonHombresMenos = nullptr;
   ScreenObject* ButtonHombresMas = nullptr;
-  std::array<ScreenObject*, presets::kPresetCount> iRP{};
-  std::array<Label*, presets::kPresetCount> PRP{};
-  std::array<ScreenObject*, presets::kPresetCount> iVP{};
-  std::array<Label*, presets::kPresetCount> PVP{};
+  std::array<ScreenObject*, kPresetCount> iRP{};
+  std::array<Label*, kPresetCount> PRP{};
+  std::array<ScreenObject*, kPresetCount> iVP{};
+  std::array<Label*, kPresetCount> PVP{};
   int32_t GetModPareja = 0;
   bool HO = false;
   bool MU = false;

@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 
-namespace pelunix::presets {
+namespace pelunix {
 
 namespace {
 std::string_view kindPart(content::PromptKind k) {
@@ -57,4 +57,4 @@ void savePreset(PreferenceStore& prefs, std::string_view prefix, int i, const st
   }
 }
 
-}  // namespace pelunix::presets
+}  // namespace pelunix

@@ -14,7 +14,7 @@
 #include "core/modes.h"
 #include "platform/preferences.h"
 
-namespace pelunix::presets {
+namespace pelunix {
 
 inline constexpr int kPresetCount = 15;
 using Presets = std::array<std::string, kPresetCount>;
@@ -40,4 +40,4 @@ struct CountRange {
   int32_t bound(int32_t v) const { return v < low ? low : v > high ? high : v; }
 };
 
-}  // namespace pelunix::presets
+}  // namespace pelunix

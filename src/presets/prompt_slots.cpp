@@ -39,21 +39,18 @@ void InputData::start() {
     prefs().setInt(keys::kPlaycount, 2);
   }
   // The counts of the last visit, within their range whatever the store holds.
-  Nretos =
-      kPromptSlotRange.bound(prefs().has(keys::kNretos) ? prefs().getInt(keys::kNretos) : Nretos);
-  Nverdades = kPromptSlotRange.bound(
-      prefs().has(keys::kNverdades) ? prefs().getInt(keys::kNverdades) : Nverdades);
-  fixed::showRows(Robj, Nretos);
-  fixed::showRows(Vobj, Nverdades);
-  fixed::fillInputs(prefs(), iR, keys::kRetoSlot);
-  fixed::fillInputs(prefs(), iV, keys::kVetoSlot);
+  Nretos = keptCount(prefs(), keys::kNretos, Nretos, kPromptSlotRange);
+  Nverdades = keptCount(prefs(), keys::kNverdades, Nverdades, kPromptSlotRange);
+  showRows(Robj, Nretos);
+  showRows(Vobj, Nverdades);
+  fillInputs(prefs(), iR, keys::kRetoSlot);
+  fillInputs(prefs(), iV, keys::kVetoSlot);
   SetDefoulRoV();
 }
 
 void InputData::update() {
-  fixed::showCount(NumeroRetos, ButtonRetosMenos, ButtonRetosMas, Nretos, kPromptSlotRange);
-  fixed::showCount(NumeroVerdades, ButtonVerdadesMenos, ButtonVerdadesMas, Nverdades,
-                   kPromptSlotRange);
+  showCount(NumeroRetos, ButtonRetosMenos, ButtonRetosMas, Nretos, kPromptSlotRange);
+  showCount(NumeroVerdades, ButtonVerdadesMenos, ButtonVerdadesMas, Nverdades, kPromptSlotRange);
 }
 
 void InputData::MasRetos() {
@@ -70,33 +67,31 @@ void InputData::MenosVerdades() {
 }
 
 void InputData::GenerarLisVoR() {
-  fixed::showRows(Robj, Nretos);
-  fixed::showRows(Vobj, Nverdades);
-  prefs().setInt(keys::kNretos, Nretos);
-  prefs().setInt(keys::kNverdades, Nverdades);
+  keepRows(prefs(), Robj, Nretos, keys::kNretos);
+  keepRows(prefs(), Vobj, Nverdades, keys::kNverdades);
 }
 
 void InputData::AnadirRetos() {
-  if (fixed::saveFilled(prefs(), iR, Nretos, keys::kRetoSlot)) {
+  if (saveFilled(prefs(), iR, Nretos, keys::kRetoSlot)) {
     if (RetoInterfa) RetoInterfa->setActive(false);
     if (VerdaInterfa) VerdaInterfa->setActive(true);
   }
-  fixed::savePresets(prefs(), iRP, keys::kRetoPreset, R);
+  savePresets(prefs(), iRP, keys::kRetoPreset, R);
 }
 
 void InputData::AndirVerdades() {
-  const bool saved = fixed::saveFilled(prefs(), iV, Nverdades, keys::kVetoSlot);
-  fixed::savePresets(prefs(), iVP, keys::kVerdadPreset, V);
+  const bool saved = saveFilled(prefs(), iV, Nverdades, keys::kVetoSlot);
+  savePresets(prefs(), iVP, keys::kVerdadPreset, V);
   if (saved) engine().loadScreen(screenIndex(ScreenId::MainMenu));
 }
 
 void InputData::SetDefoulRoV() {
   GetMod = prefs().getInt(keys::kModo);
   const auto mode = gameModeFrom(GetMod);
-  if (!mode || !presets::hasBottlePresets(*mode)) return;
+  if (!mode || !hasBottlePresets(*mode)) return;
   const auto lang = currentLanguage(device());
-  R = presets::bottlePresets(content::PromptKind::Dare, *mode, lang);
-  V = presets::bottlePresets(content::PromptKind::Truth, *mode, lang);
+  R = bottlePresets(content::PromptKind::Dare, *mode, lang);
+  V = bottlePresets(content::PromptKind::Truth, *mode, lang);
   log(*mode == GameMode::Sexuales    ? "Sexuales Enviado"
       : *mode == GameMode::Divertido ? "Facil Enviado"
                                      : "Dificil Enviado");
@@ -105,10 +100,10 @@ void InputData::SetDefoulRoV() {
 
 void InputData::SeteoValue() {
   // A preset the player typed stays; a default goes only where nothing is stored.
-  fixed::showPresets(prefs(), PRP, keys::kRetoPreset, R);
-  fixed::showPresets(prefs(), PVP, keys::kVerdadPreset, V);
-  fixed::storeDefaults(prefs(), keys::kRetoPreset, R);
-  fixed::storeDefaults(prefs(), keys::kVerdadPreset, V);
+  showPresets(prefs(), PRP, keys::kRetoPreset, R);
+  showPresets(prefs(), PVP, keys::kVerdadPreset, V);
+  storeDefaults(prefs(), keys::kRetoPreset, R);
+  storeDefaults(prefs(), keys::kVerdadPreset, V);
 }
 
 }  // namespace pelunix

@@ -15,7 +15,7 @@
 namespace pelunix {
 
 inline constexpr int kPromptSlots = 10;
-inline constexpr presets::CountRange kPromptSlotRange{1, kPromptSlots};
+inline constexpr CountRange kPromptSlotRange{1, kPromptSlots};
 
 class InputData : public Behaviour<InputData> {
  public:
@@ -57,16 +57,16 @@ class InputData : public Behaviour<InputData> {
   ScreenObject* VerdaInterfa = nullptr;
   Label* NumeroRetos = nullptr;
   Label* NumeroVerdades = nullptr;
-  std::array<ScreenObject*, kPromptSlots> Robj{};          // R1obj .. R10obj: the slot rows
-  std::array<ScreenObject*, kPromptSlots> Vobj{};          // V1obj .. V10obj
-  std::array<ScreenObject*, kPromptSlots> iR{};            // dare inputs
-  std::array<ScreenObject*, presets::kPresetCount> iRP{};  // preset dare inputs
-  presets::Presets R;                                      // default preset dares
-  std::array<Label*, presets::kPresetCount> PRP{};         // the preset dares shown
+  std::array<ScreenObject*, kPromptSlots> Robj{};  // R1obj .. R10obj: the slot rows
+  std::array<ScreenObject*, kPromptSlots> Vobj{};  // V1obj .. V10obj
+  std::array<ScreenObject*, kPromptSlots> iR{};    // dare inputs
+  std::array<ScreenObject*, kPresetCount> iRP{};   // preset dare inputs
+  Presets R;                                       // default preset dares
+  std::array<Label*, kPresetCount> PRP{};          // the preset dares shown
   std::array<ScreenObject*, kPromptSlots> iV{};
-  std::array<ScreenObject*, presets::kPresetCount> iVP{};
-  presets::Presets V;
-  std::array<Label*, presets::kPresetCount> PVP{};
+  std::array<ScreenObject*, kPresetCount> iVP{};
+  Presets V;
+  std::array<Label*, kPresetCount> PVP{};
   int32_t Nretos = 1;
   ScreenObject* ButtonRetosMenos = nullptr;
   ScreenObject* ButtonRetosMas = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/keys.h"
 
-namespace pelunix::fixed {
+namespace pelunix {
 
 namespace {
 std::string textOf(const ScreenObject* o) {
@@ -15,6 +15,17 @@ void showRows(std::span<ScreenObject* const> rows, int32_t n) {
     if (rows[i]) rows[i]->setActive(static_cast<int32_t>(i) < n);
 }
 
+void keepRows(PreferenceStore& prefs, std::span<ScreenObject* const> rows, int32_t n,
+              std::string_view key) {
+  showRows(rows, n);
+  prefs.setInt(key, n);
+}
+
+int32_t keptCount(const PreferenceStore& prefs, std::string_view key, int32_t fallback,
+                  CountRange range) {
+  return range.bound(prefs.has(key) ? prefs.getInt(key) : fallback);
+}
+
 void fillInputs(const PreferenceStore& prefs, std::span<ScreenObject* const> inputs,
                 std::string_view prefix) {
   for (size_t i = 0; i < inputs.size(); ++i)
@@ -22,8 +33,7 @@ void fillInputs(const PreferenceStore& prefs, std::span<ScreenObject* const> inp
       inputs[i]->input->text = prefs.getString(keys::numbered(prefix, static_cast<int>(i) + 1));
 }
 
-void showCount(Label* label, ScreenObject* minus, ScreenObject* plus, int32_t n,
-               presets::CountRange range) {
+void showCount(Label* label, ScreenObject* minus, ScreenObject* plus, int32_t n, CountRange range) {
   if (label) label->text = std::to_string(n) + "/" + std::to_string(range.high);
   if (minus) minus->setActive(n > range.low);
   if (plus) plus->setActive(n < range.high);
@@ -51,22 +61,21 @@ bool saveFilled(PreferenceStore& prefs, std::span<ScreenObject* const> inputs, i
 }
 
 void showPresets(const PreferenceStore& prefs, std::span<Label* const> labels,
-                 std::string_view prefix, const presets::Presets& defaults) {
+                 std::string_view prefix, const Presets& defaults) {
   for (size_t i = 0; i < labels.size() && i < defaults.size(); ++i)
     if (labels[i])
-      labels[i]->text = presets::shownPreset(prefs, prefix, static_cast<int>(i) + 1, defaults[i]);
+      labels[i]->text = shownPreset(prefs, prefix, static_cast<int>(i) + 1, defaults[i]);
 }
 
 void savePresets(PreferenceStore& prefs, std::span<ScreenObject* const> inputs,
-                 std::string_view prefix, const presets::Presets& defaults) {
+                 std::string_view prefix, const Presets& defaults) {
   for (size_t i = 0; i < inputs.size() && i < defaults.size(); ++i)
-    presets::savePreset(prefs, prefix, static_cast<int>(i) + 1, textOf(inputs[i]), defaults[i]);
+    savePreset(prefs, prefix, static_cast<int>(i) + 1, textOf(inputs[i]), defaults[i]);
 }
 
-void storeDefaults(PreferenceStore& prefs, std::string_view prefix,
-                   const presets::Presets& defaults) {
+void storeDefaults(PreferenceStore& prefs, std::string_view prefix, const Presets& defaults) {
   for (size_t i = 0; i < defaults.size(); ++i)
-    presets::savePreset(prefs, prefix, static_cast<int>(i) + 1, "", defaults[i]);
+    savePreset(prefs, prefix, static_cast<int>(i) + 1, "", defaults[i]);
 }
 
-}  // namespace pelunix::fixed
+}  // namespace pelunix

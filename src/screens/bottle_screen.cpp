@@ -8,6 +8,7 @@
 #include "bottle/bottle_controller.h"
 #include "bottle/data_player.h"
 #include "bottle/follow_bottle.h"
+#include "bottle/in_game_modes.h"
 #include "bottle/leave_game.h"
 #include "bottle/mode_badge.h"
 #include "bottle/prompt_generator.h"
@@ -18,7 +19,6 @@
 #include "bottle/seats.h"
 #include "bottle/sprite_giro.h"
 #include "content/ui_texts.h"
-#include "menu/in_game_modes.h"
 #include "menu/panel_opener.h"
 #include "menu/splash.h"
 #include "platform/engine.h"
@@ -101,12 +101,6 @@ void tableLabels(Scene& s, ScreenObject& table, ScreenObject& pointer, ObjGiro& 
     label.botella = &pointer;
     label.objGiro = &giro;
   }
-}
-
-ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent) {
-  auto& o = group(s, std::move(name), &parent, {0, 0, 0, 0}, "sound");
-  o.sound = SoundSource{};
-  return o;
 }
 
 struct PromptPanel {

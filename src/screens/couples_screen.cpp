@@ -13,12 +13,6 @@ namespace pelunix {
 namespace {
 using namespace layout;
 
-ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent) {
-  auto& o = group(s, std::move(name), &parent, {0, 0, 0, 0}, "sound");
-  o.sound = SoundSource{};
-  return o;
-}
-
 struct Side {
   Animator* waiting;
   Animator* reveal;

@@ -365,7 +365,7 @@ ScreenObject& buildNameSlots(Scene& s, ScreenObject& root, SoundClick& click) {
   editor.AnadirRyV = &prompts;
   localized(s, "AñadirRyV.title", &prompts, "pairs.presetsTitle", {0, 820, 1000, 120}, "heading");
   localized(s, "AñadirRyV.hint", &prompts, "slots.presets", {0, 680, 1000, 80}, "hint");
-  const int presets = presets::kPresetCount;
+  const int presets = kPresetCount;
   const float presetsHeight = kPresetHeight * 2 * presets;
   auto& plist =
       scrollList(s, "AñadirRyV.presetList", prompts, {0, 40, kWidth, 1160}, presetsHeight);

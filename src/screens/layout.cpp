@@ -1,5 +1,9 @@
 #include "screens/layout.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
 #include "content/ui_texts.h"
 #include "core/translator.h"
 #include "platform/engine.h"
@@ -7,6 +11,16 @@
 namespace pelunix::layout {
 
 namespace {
+[[noreturn]] void layoutFault(const std::string& what) {
+#if defined(__cpp_exceptions)
+  throw std::logic_error(what);
+#else
+  // The web build has no exceptions: the module stops with the reason in the console.
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+#endif
+}
+
 void place(ScreenObject& o, const Box& b) {
   o.position = {b.x, b.y, 0};
   o.size = {b.w, b.h};
@@ -51,9 +65,23 @@ ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::str
   return o;
 }
 
+ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent) {
+  auto& o = group(s, std::move(name), &parent, {0, 0, 0, 0}, "sound");
+  o.sound = SoundSource{};
+  return o;
+}
+
 void bind(ScreenObject& b, Component& c, std::string handlerName) {
-  if (!b.button) b.button = Button{};
-  b.button->handlers.push_back({&c, std::move(handlerName)});
+  // The name bound is the one in the component's table: a name it lacks is a layout fault,
+  // caught when the screen is built rather than as a button that does nothing.
+  for (const auto& h : c.handlers()) {
+    if (h.name != handlerName) continue;
+    if (!b.button) b.button = Button{};
+    b.button->handlers.push_back({&c, std::string(h.name)});
+    return;
+  }
+  layoutFault("layout binds " + b.name + " to " + std::string(c.typeName()) + "." + handlerName +
+              ", a handler " + std::string(c.typeName()) + " does not have");
 }
 
 Language screenLanguage(Scene& s) {

@@ -29,11 +29,16 @@ ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::stri
 ScreenObject& input(Scene& s, std::string name, ScreenObject* parent, std::string placeholder,
                     Box box);
 ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset, Box box);
+// A sound source the view never draws, playing nothing until a clip is set.
+ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent);
 
 // The language the screen is laid out in: the device's at load time, English outside the eight.
 Language screenLanguage(Scene& s);
 
 // Binds a button to a component's handler ("Component.Handler" as the button shows it).
+// A name the component's handler table lacks is a layout fault: std::logic_error where
+// exceptions are on (the native builds and their tests), an abort with the reason on stderr
+// in the web build.
 void bind(ScreenObject& button, Component& c, std::string handlerName);
 
 // A label whose text follows the device language: the interface text `key` in the eight

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/modes.h"
 #include "platform/engine.h"
 #include "screens/screens.h"
 
@@ -70,8 +71,8 @@ std::set<std::string> placedByLayouts() {
   Engine engine(store, device, 1);
   registerScreens(engine);
   std::set<std::string> placed;
-  for (int screen = 0; screen <= 3; ++screen) {
-    engine.launch(screen);
+  for (const ScreenId screen : kScreens) {
+    engine.launch(screenIndex(screen));
     for (const Component* c : engine.scene()->components()) placed.emplace(c->typeName());
   }
   return placed;

@@ -109,6 +109,36 @@ TEST(Engine, AScreenLoadAtTheEndOfTheFrameDropsTheOldScreenAndItsCallbacks) {
   EXPECT_FALSE(ran);
 }
 
+// A component with one handler, for presses.
+class Tally : public Behaviour<Tally> {
+ public:
+  std::string_view typeName() const override { return "Tally"; }
+  std::span<const Handler> handlers() const override {
+    static const Handler table[] = {{"Add", handler<&Tally::Add>}};
+    return table;
+  }
+  void Add() { ++count; }
+  int count = 0;
+};
+
+TEST(Engine, APressRunsEveryBoundHandlerAndNamesTheOnesItsComponentLacks) {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine(store, device, 1);
+  Tally* tally = nullptr;
+  engine.addScreen(0, [&](Scene& s) {
+    auto& b = s.create("b");
+    tally = &s.add<Tally>(b);
+    b.button = Button{true, {{tally, "Add"}, {tally, "Ad"}, {tally, "Add"}}, ""};
+    s.create("plain").button = Button{};
+  });
+  engine.launch(0);
+  Scene& s = *engine.scene();
+  EXPECT_EQ(engine.press(*s.find("b")), std::vector<std::string>{"Tally.Ad"});
+  EXPECT_EQ(tally->count, 2);  // the bound ones still run, before and after the unknown one
+  EXPECT_EQ(engine.press(*s.find("plain")), std::vector<std::string>{});
+}
+
 TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
   MemoryPreferenceStore store;
   Device device;

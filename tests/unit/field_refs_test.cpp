@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/modes.h"
 #include "platform/engine.h"
 #include "recording_device.h"
 #include "screens/screens.h"
@@ -137,7 +138,8 @@ TEST(FieldRefs, AnObjectNamedAfterAFieldIsTheOneThatFieldReferences) {
   sim::RecordingDevice phone;
   Engine engine(store, phone, 1);
   registerScreens(engine);
-  for (int screen = 0; screen <= 3; ++screen) {
+  for (const ScreenId id : kScreens) {
+    const int screen = screenIndex(id);
     SCOPED_TRACE(screen);
     engine.launch(screen);
     const Scene& s = *engine.scene();

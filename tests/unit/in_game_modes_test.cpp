@@ -1,5 +1,5 @@
 // The bottle game's own mode buttons and its message panel.
-#include "menu/in_game_modes.h"
+#include "bottle/in_game_modes.h"
 
 #include <gtest/gtest.h>
 

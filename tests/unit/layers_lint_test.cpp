@@ -1,7 +1,7 @@
 // The game's folders stand on floors, and a file includes only from its own folder or from a
 // lower floor: the engine and the links at the bottom knowing nothing of the game, the store's
-// keys and the game's words above them, then the content and the services, then the menu and
-// the editors, then the two games, and the screen layouts on top, which place everything.
+// keys, the game's words and the row grid above them, then the content and the services, then the
+// menu and the editors, then the two games, and the screen layouts on top, which place everything.
 // README.md draws the same floors in its map. A new folder under src/ must take a floor here.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ const fs::path kRoot = PELUNIX_SOURCE_DIR;
 const std::map<std::string, int>& floors() {
   static const std::map<std::string, int> table = {
       {"platform", 0}, {"config", 0},                                  //
-      {"core", 1},                                                     //
+      {"core", 1},     {"grid", 1},                                    //
       {"content", 2},  {"rewards", 2}, {"sound", 2}, {"services", 2},  //
       {"lists", 3},    {"presets", 3}, {"menu", 3},                    //
       {"bottle", 4},   {"couples", 4},                                 //

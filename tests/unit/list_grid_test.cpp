@@ -1,12 +1,12 @@
 // The grid of the menu's lists: cell sizes from the template, rows from the top down,
 // names after the container, and the plain filler that uses the same rule.
-#include "lists/list_grid.h"
+#include "grid/list_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "bottle/roster.h"
+#include "bottle/scrollable_list.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -70,7 +70,7 @@ TEST(ListGrid, ItemsFillColumnsThenRowsFromTheTop) {
     tmpl.size = c.rowTemplate;
     std::vector<ScreenObject*> rows;
     for (int i = 0; i < c.items; ++i) rows.push_back(&s.create("row", &list));
-    content::layOutRows(list, tmpl, c.columns, rows);
+    grid::layOutRows(list, tmpl, c.columns, rows);
     EXPECT_FLOAT_EQ(list.size.y, c.height);
     for (int i = 0; i < c.items; ++i) {
       const ScreenObject& r = *rows[static_cast<size_t>(i)];
@@ -89,10 +89,10 @@ TEST(ListGrid, ItemCountsAtTheTopOfTheIntRangeDoNotWrap) {
   list.size = {1000, 0};
   for (const int columns : {1, 2, 7}) {
     SCOPED_TRACE(columns);
-    content::sizeForItems(list, {10, 2}, columns, kMost);
+    grid::sizeForItems(list, {10, 2}, columns, kMost);
     EXPECT_GT(list.size.y, 0);
     ScreenObject item(2, "row");
-    content::placeItem(list, item, {10, 2}, columns, kMost);
+    grid::placeItem(list, item, {10, 2}, columns, kMost);
     EXPECT_EQ(item.name, "L item at (" + std::to_string(kMost) + "," +
                              std::to_string(int64_t{kMost} / columns + 1) + ")");
   }

@@ -138,8 +138,7 @@ TEST(ListShare, AListSharedFromOnePhoneJoinsTheOtherAfterEverythingItHolds) {
 }
 
 TEST(ListShare, CancelAndBadLinksLeaveTheStoreAsItWas) {
-  const std::string good =
-      std::string(lists::kPackFragment) + lists::encodePack({{"t1", "t2"}, {"d1"}});
+  const std::string good = std::string(kPackFragment) + encodePack({{"t1", "t2"}, {"d1"}});
   struct Case {
     const char* what;
     std::string fragment;
@@ -176,8 +175,7 @@ TEST(ListShare, TheToastTellsWhatWasStoredAtTheSlotLimit) {
   p.prefs().setString(keys::numbered(keys::kTruthSlot, kMark), "mine");
   p.prefs().setInt(keys::kCountVreal, kMark);
   p.prefs().setInt(keys::kVerdacount, 1);
-  p.open(std::string(lists::kPackFragment) +
-         lists::encodePack({{"t1", "t2", "t3", "t4", "t5"}, {"d1"}}));
+  p.open(std::string(kPackFragment) + encodePack({{"t1", "t2", "t3", "t4", "t5"}, {"d1"}}));
   ASSERT_TRUE(p.asks());
   p.press("ImportarLista.Agregar");
   EXPECT_EQ(stored(p.prefs(), "V", keys::kCountVreal),
@@ -206,9 +204,9 @@ TEST(ListShare, TheLinkLeavesOutWhatNoLinkCarriesAndSaysSo) {
   storeDares(p.prefs(), std::vector<std::string>(120, "d"));
   p.restart();
   const std::string link = p.share();
-  const auto back = lists::decodePack(link);
-  ASSERT_EQ(back.error, lists::PackError::None);
-  EXPECT_EQ(back.list.truths.size() + back.list.dares.size(), lists::kPackMostEntries);
+  const auto back = decodePack(link);
+  ASSERT_EQ(back.error, PackError::None);
+  EXPECT_EQ(back.list.truths.size() + back.list.dares.size(), kPackMostEntries);
   EXPECT_TRUE(p.obj("CompartirLista.fuera").activeSelf());
   EXPECT_EQ(p.text("CompartirLista.fuera"),
             "70 left out: over 140 characters, or past 200 entries.");

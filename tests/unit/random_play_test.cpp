@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/modes.h"
 #include "platform/engine.h"
 #include "random_player.h"
 #include "recording_device.h"
@@ -90,7 +91,7 @@ Coverage playSeed(uint64_t seed, long steps) {
     EXPECT_TRUE(testing::callbacksBelongToTheScreen(engine)) << "after step " << i;
     EXPECT_TRUE(testing::textsAreValid(*engine.scene())) << "after step " << i;
     EXPECT_GE(engine.screenIndex(), 0);
-    EXPECT_LT(engine.screenIndex(), 4);
+    EXPECT_LT(engine.screenIndex(), static_cast<int>(kScreens.size()));
     if (::testing::Test::HasFailure()) break;
   }
   return player.coverage();
@@ -153,7 +154,7 @@ TEST(RandomPlay, CoverageAcrossSeedsReachesEveryScreenAndEnd) {
   }
   std::printf("random play, seeds %ld..%ld: %s\n", seedBase() + 1, seedBase() + seedCount(),
               all.summary().c_str());
-  for (int screen = 0; screen < 4; ++screen)
+  for (size_t screen = 0; screen < kScreens.size(); ++screen)
     EXPECT_GT(all.onScreen[screen], 0) << "screen " << screen << " never reached";
   EXPECT_GT(all.endWithNames, 0) << "no game with names reached its end";
   EXPECT_GT(all.endWithoutNames, 0) << "no game without names reached its end";

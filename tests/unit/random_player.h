@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/modes.h"
 #include "platform/engine.h"
 #include "platform/utf8.h"
 #include "screens/screens.h"
@@ -48,16 +49,16 @@ inline const char* const kPlayTexts[] = {
 struct Coverage {
   long steps = 0;
   long frames = 0;
-  long onScreen[4] = {};     // steps that ended on each screen
-  long endWithNames = 0;     // steps at the end panel of a game with names
-  long endWithoutNames = 0;  // steps at the end panel of a game without names
-  long bottlePrompts = 0;    // steps with a truth or dare shown in the bottle game
-  long couplesPrompts = 0;   // steps with a truth or dare shown in the couples game
+  long onScreen[kScreens.size()] = {};  // steps that ended on each screen
+  long endWithNames = 0;                // steps at the end panel of a game with names
+  long endWithoutNames = 0;             // steps at the end panel of a game without names
+  long bottlePrompts = 0;               // steps with a truth or dare shown in the bottle game
+  long couplesPrompts = 0;              // steps with a truth or dare shown in the couples game
 
   Coverage& operator+=(const Coverage& o) {
     steps += o.steps;
     frames += o.frames;
-    for (int i = 0; i < 4; ++i) onScreen[i] += o.onScreen[i];
+    for (size_t i = 0; i < kScreens.size(); ++i) onScreen[i] += o.onScreen[i];
     endWithNames += o.endWithNames;
     endWithoutNames += o.endWithoutNames;
     bottlePrompts += o.bottlePrompts;
@@ -218,7 +219,7 @@ class RandomPlayer {
   void count() {
     ++coverage_.steps;
     const int screen = engine_.screenIndex();
-    if (screen < 0 || screen > 3) return;
+    if (screen < 0 || screen >= static_cast<int>(kScreens.size())) return;
     ++coverage_.onScreen[screen];
     Scene& s = *engine_.scene();
     if (screen == 2) {

@@ -305,7 +305,11 @@ void Sim::press(const Target& t, bool soft) {
     print(Obj().boolean("pressed", false).str("reason", reason).done());
     return;
   }
-  app().press(*ready);
+  if (auto unknown = app().press(*ready); !unknown.empty()) {
+    std::string names;
+    for (const auto& n : unknown) names += (names.empty() ? "" : " ") + n;
+    throw ScriptError("cannot press " + t.name + ": no handler " + names);
+  }
   if (soft) print(Obj().boolean("pressed", true).done());
 }
 

@@ -13,7 +13,7 @@
 #include "platform/scene.h"
 #include "platform/vec.h"
 
-namespace pelunix::content {
+namespace pelunix::grid {
 
 // The size of one cell of the container's grid.
 Vec2 gridCell(const ScreenObject& container, const ScreenObject& rowTemplate, int columns);
@@ -33,4 +33,4 @@ void layOutRows(ScreenObject& container, const ScreenObject& rowTemplate, int co
 // A shown copy of the hidden row template, as the container's last child.
 ScreenObject& copyRow(Scene& scene, const ScreenObject& rowTemplate, ScreenObject& container);
 
-}  // namespace pelunix::content
+}  // namespace pelunix::grid

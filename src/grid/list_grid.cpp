@@ -1,9 +1,9 @@
-#include "lists/list_grid.h"
+#include "grid/list_grid.h"
 
 #include <cstdint>
 #include <string>
 
-namespace pelunix::content {
+namespace pelunix::grid {
 
 namespace {
 int atLeastOne(int columns) {
@@ -54,4 +54,4 @@ ScreenObject& copyRow(Scene& scene, const ScreenObject& rowTemplate, ScreenObjec
   return row;
 }
 
-}  // namespace pelunix::content
+}  // namespace pelunix::grid

@@ -1,4 +1,4 @@
-#include "menu/in_game_modes.h"
+#include "bottle/in_game_modes.h"
 
 #include "core/keys.h"
 #include "platform/engine.h"

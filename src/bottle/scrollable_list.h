@@ -1,0 +1,34 @@
+#pragma once
+// The plain grid filler: copies of a row template when its screen starts.
+#include <cstdint>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/screen_object.h"
+
+namespace pelunix {
+
+// A plain grid filler: fills its own object with itemCount copies of the template when
+// its screen starts. The last three fields are declared and never used.
+class ScrollableList : public Behaviour<ScrollableList> {
+ public:
+  std::string_view typeName() const override { return "ScrollableList"; }
+  void references(FieldRefs& refs) const override {
+    refs.add("rowTemplate", rowTemplate);
+    refs.add("inputPlayers", inputPlayers);
+  }
+  void remap(const ObjectMap& map) override {
+    remapRef(map, rowTemplate);
+    remapRef(map, inputPlayers);
+  }
+  void start() override;
+
+  ScreenObject* rowTemplate = nullptr;
+  int32_t itemCount = 1;
+  int32_t columnCount = 1;
+  int32_t incremtplayer = 0;
+  std::string namesPl;
+  ScreenObject* inputPlayers = nullptr;
+};
+
+}  // namespace pelunix
