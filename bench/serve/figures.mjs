@@ -15,7 +15,7 @@ import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { SERVE_BIN, serve } from '../../tests/web/harness.mjs';
+import { SERVE_BIN, floodHeaders, serve } from '../../tests/web/harness.mjs';
 
 const held = Number(process.argv[2] || 1000);
 const addresses = Number(process.argv[3] || 400);
@@ -107,30 +107,7 @@ async function headerFlood(ms) {
   const before = rssKb();
   let peak = before;
   const watch = setInterval(() => { peak = Math.max(peak, rssKb()); }, 50);
-  const result = await new Promise((resolve) => {
-    const socket = connect(server.port, '127.0.0.1');
-    const line = `X-N: ${'n'.repeat(8000)}\r\n`;
-    let text = '';
-    let sent = 0;
-    let open = true;
-    const t0 = performance.now();
-    const stop = () => { open = false; socket.destroy(); resolve({ text, sent, ms: performance.now() - t0 }); };
-    const limit = setTimeout(stop, ms);
-    // A few lines at a time, so that the answer is read as soon as it comes.
-    const pump = () => {
-      for (let i = 0; i < 64 && open; i++) {
-        sent += line.length;
-        if (!socket.write(line)) return;
-      }
-      if (open) setImmediate(pump);
-    };
-    socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
-    socket.on('drain', pump);
-    // It reads its answer, and stops sending once one comes.
-    socket.on('data', (d) => { text += d; open = false; });
-    socket.on('error', () => {});
-    socket.on('close', () => { clearTimeout(limit); stop(); });
-  });
+  const result = await floodHeaders(server.port, ms);
   clearInterval(watch);
   const answer = /^HTTP\/1\.[01] (\d{3}[^\r]*)/.exec(result.text)?.[1] || 'none';
   console.log(`header flood: ${(result.sent / 1e6).toFixed(1)} MB of headers sent in ${(result.ms / 1000).toFixed(1)} s; ` +

@@ -2,6 +2,7 @@
 // and Debian's Chromium driven by playwright-core in a phone-sized window with touch.
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { connect } from 'node:net';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
@@ -144,4 +145,33 @@ export function siteAndBrowser(options = {}) {
     await site.server?.stop();
   });
   return site;
+}
+
+// One connection to 127.0.0.1:`port` sending 8 KB header lines as fast as it can, a few at a
+// time so that an answer is read as soon as it comes, until the server answers or closes or
+// `ms` have passed. Resolves to { text, sent, ms }: what came back, the bytes sent, the time.
+export function floodHeaders(port, ms) {
+  return new Promise((resolve) => {
+    const socket = connect(port, '127.0.0.1');
+    const line = `X-N: ${'n'.repeat(8000)}\r\n`;
+    let text = '';
+    let sent = 0;
+    let open = true;
+    const t0 = performance.now();
+    const stop = () => { open = false; socket.destroy(); resolve({ text, sent, ms: performance.now() - t0 }); };
+    const limit = setTimeout(stop, ms);
+    const pump = () => {
+      for (let i = 0; i < 64 && open; i++) {
+        sent += line.length;
+        if (!socket.write(line)) return;
+      }
+      if (open) setImmediate(pump);
+    };
+    socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
+    socket.on('drain', pump);
+    // A client that reads its answer stops sending once it has one.
+    socket.on('data', (d) => { text += d; open = false; });
+    socket.on('error', () => {});
+    socket.on('close', () => { clearTimeout(limit); stop(); });
+  });
 }

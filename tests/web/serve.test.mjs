@@ -10,7 +10,7 @@ import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from 'node:zlib';
-import { ROOT, SERVE_BIN, serve } from './harness.mjs';
+import { ROOT, SERVE_BIN, floodHeaders, serve } from './harness.mjs';
 
 const work = mkdtempSync(join(tmpdir(), 'pelunix-serve-'));
 const site = join(work, 'site');
@@ -420,29 +420,7 @@ test('a flood of headers on one connection leaves the memory flat', async () => 
   const before = rssKb(server.pid);
   let peak = before;
   const watch = setInterval(() => { peak = Math.max(peak, rssKb(server.pid)); }, 50);
-  const { answer, sent } = await new Promise((resolve) => {
-    const socket = connect(port, '127.0.0.1');
-    const line = `X-N: ${'n'.repeat(8000)}\r\n`;
-    let text = '';
-    let sent = 0;
-    let open = true;
-    const stop = () => { open = false; socket.destroy(); resolve({ answer: text, sent }); };
-    const limit = setTimeout(stop, 3000);
-    // A few lines at a time, so that an answer is read as soon as it comes.
-    const pump = () => {
-      for (let i = 0; i < 64 && open; i++) {
-        sent += line.length;
-        if (!socket.write(line)) return;
-      }
-      if (open) setImmediate(pump);
-    };
-    socket.on('connect', () => { socket.write('GET /index.html HTTP/1.1\r\nHost: x\r\n'); pump(); });
-    socket.on('drain', pump);
-    // A client that reads its answer stops sending once it has one.
-    socket.on('data', (d) => { text += d; open = false; });
-    socket.on('error', () => {});
-    socket.on('close', () => { clearTimeout(limit); stop(); });
-  });
+  const { text: answer, sent } = await floodHeaders(port, 3000);
   clearInterval(watch);
   peak = Math.max(peak, rssKb(server.pid));
   assert.match(answer, /^HTTP\/1\.1 431 /);

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
-namespace pelunix::serve {
+#include "hex_digit.h"
 
-namespace {
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
+namespace pelunix::serve {
 
 std::string formDecode(std::string_view text) {
   std::string out;
