@@ -272,19 +272,19 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   sound.SoundOff = &picture(s, "Soundcontrol.SoundOff", &toggle, "sound-off", {0, 0, 110, 110});
 
   // The bottle skin.
-  localized(s, "Settings.bottleTitle", &panel, "settings.bottle", {-330, -180, 360, 120});
-  auto& bottle = picture(s, "Settings.bottle", &panel, "bottle-classic", {60, -180, 150, 240});
+  localized(s, "Settings.bottleTitle", &panel, "settings.bottle", {-330, -150, 360, 120});
+  auto& bottle = picture(s, "Settings.bottle", &panel, "bottle-classic", {60, -150, 150, 200});
   auto& skin = s.add<BottleCgange>(bottle);
   auto& change = localizedButton(s, "Settings.changeBottle", &panel, "settings.change",
-                                 {340, -180, 260, 120}, "button secondary");
+                                 {340, -150, 260, 120}, "button secondary");
   bind(change, skin, "ChangeBottle");
   withClick(change, click);
 
   // Each list dealt like a deck; each player drawn once before anyone twice; every prompt
   // read aloud as it shows.
-  onOffSetting(s, panel, click, -400, "MazoSinRepetir", "settings.deck", keys::kSinRepetir);
-  onOffSetting(s, panel, click, -545, "TurnosJustos", "settings.fairTurns", keys::kTurnosJustos);
-  onOffSetting(s, panel, click, -690, "LeerSiempre", "settings.readAloud", keys::kLeerSiempre);
+  onOffSetting(s, panel, click, -360, "MazoSinRepetir", "settings.deck", keys::kSinRepetir);
+  onOffSetting(s, panel, click, -520, "TurnosJustos", "settings.fairTurns", keys::kTurnosJustos);
+  onOffSetting(s, panel, click, -680, "LeerSiempre", "settings.readAloud", keys::kLeerSiempre);
   return {panel, names};
 }
 

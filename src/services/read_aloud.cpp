@@ -8,7 +8,7 @@ namespace pelunix {
 
 namespace {
 constexpr const char* kReadSign = "🔊";
-constexpr const char* kStopSign = "⏹";
+constexpr const char* kStopSign = "■";
 }  // namespace
 
 LeerEnVoz::~LeerEnVoz() {

@@ -6,39 +6,9 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { FAST, addPlayers, closePanel, openMenu, settle, shown, startGame } from './flows.mjs';
-import { byName, phone, siteAndBrowser, touch } from './harness.mjs';
+import { byName, phone, siteAndBrowser, speechStandIn, touch } from './harness.mjs';
 
 const site = siteAndBrowser();
-
-// The phone's speech engine with voices for `langs`: it logs what it is asked, and a
-// reading lasts until it is cancelled.
-function speechStandIn(langs) {
-  const log = [];
-  let current = null;
-  const voices = langs.map((lang) => ({ name: `Voice ${lang}`, lang, voiceURI: lang, localService: true, default: false }));
-  window.__speech = log;
-  window.SpeechSynthesisUtterance = class {
-    constructor(text) { this.text = text; this.lang = ''; this.voice = null; }
-  };
-  const synth = {
-    getVoices: () => voices.slice(),
-    speak(u) {
-      log.push({ kind: 'speak', text: u.text, lang: u.lang, voice: u.voice && u.voice.name });
-      current = u;
-    },
-    cancel() {
-      log.push({ kind: 'cancel' });
-      const u = current;
-      current = null;
-      if (u && u.onend) setTimeout(() => u.onend({}), 0);
-    },
-    get speaking() { return !!current; },
-    get pending() { return false; },
-    addEventListener() {},
-    removeEventListener() {},
-  };
-  Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true });
-}
 
 const spoken = (page) => page.evaluate(() => window.__speech.filter((e) => e.kind === 'speak'));
 const cancels = (page) => page.evaluate(() => window.__speech.filter((e) => e.kind === 'cancel').length);
