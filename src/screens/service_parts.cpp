@@ -167,7 +167,9 @@ void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& witho
 }
 
 void addReadAloud(Scene& s, ScreenObject& card, Label& prompt, Box at, Box status) {
-  auto& read = button(s, card.name + ".leer", &card, "🔊", at, "button icon");
+  auto& read = button(s, card.name + ".leer", &card, "", at, "button icon");
+  read.label = Label{};  // the stop sign while it reads
+  read.picture = Picture{"sound-on"};
   // On an object that stays shown, so that it sees the card close.
   auto& voice =
       s.add<LeerEnVoz>(group(s, card.name + ".voz", card.parent(), {0, 0, 0, 0}, "control"));

@@ -7,7 +7,7 @@
 namespace pelunix {
 
 namespace {
-constexpr const char* kReadSign = "🔊";
+// While it reads, the button shows the stop sign instead of its speaker.
 constexpr const char* kStopSign = "■";
 }  // namespace
 
@@ -29,6 +29,7 @@ void LeerEnVoz::remap(const ObjectMap& map) {
 void LeerEnVoz::start() {
   siempre = prefs().getInt(keys::kLeerSiempre) == 1;
   setShown(boton, false);
+  if (boton && boton->picture) altavoz_ = boton->picture->asset;
   if (estado) estado->text.clear();
 }
 
@@ -60,9 +61,8 @@ void LeerEnVoz::update() {
 void LeerEnVoz::opened() {
   open_ = true;
   voice_ = device().canSpeak(language());
+  show(false);
   if (estado) estado->text.clear();
-  if (boton && boton->label) boton->label->text = kReadSign;
-  if (boton && boton->button) boton->button->spoken = nombreLeer;
   pending_ = siempre && voice_;
 }
 
@@ -89,7 +89,8 @@ void LeerEnVoz::Leer() {
 void LeerEnVoz::show(bool reading) {
   leyendo_ = reading;
   if (estado) estado->text = reading ? textoLeyendo : textoParado;
-  if (boton && boton->label) boton->label->text = reading ? kStopSign : kReadSign;
+  if (boton && boton->label) boton->label->text = reading ? kStopSign : "";
+  if (boton && boton->picture) boton->picture->asset = reading ? "" : altavoz_;
   if (boton && boton->button) boton->button->spoken = reading ? nombreParar : nombreLeer;
 }
 

@@ -45,6 +45,7 @@ class LeerEnVoz : public Behaviour<LeerEnVoz> {
   void closed();
   void show(bool reading);
 
+  std::string altavoz_;  // the button's picture, a speaker: the stop sign takes its place
   bool open_ = false;
   bool voice_ = false;  // the phone has a voice for the prompt's language
   bool leyendo_ = false;
