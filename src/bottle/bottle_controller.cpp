@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bottle/data_player.h"
+#include "bottle/fair_turns.h"
 #include "bottle/in_game_modes.h"
 #include "bottle/mode_badge.h"
 #include "bottle/prompt_generator.h"
@@ -162,6 +163,9 @@ void ObjGiro::start() {
   // A damaged store may hold any count; only the entries that exist can be flagged.
   if (targetgetdata >= 0 && targetgetdata < static_cast<int32_t>(generaltarget.size()))
     generaltarget[static_cast<size_t>(targetgetdata)] = true;
+
+  turnosJustos = suichtplayers && prefs().getInt(keys::kTurnosJustos) == 1;
+  if (turnosJustos) asientos = seatSlots(prefs());
 }
 
 // ---- Every frame and every physics step ----
@@ -246,6 +250,7 @@ void ObjGiro::detectShake() {
 // ---- Whose turn ----
 
 void ObjGiro::RandonPlayer() {
+  if (fairDraw()) return;
   if (targetgetdata < 3) {
     positionPlayer = random().range(0, static_cast<int32_t>(target[2].size()));
     return;
@@ -262,6 +267,22 @@ void ObjGiro::RandonPlayer() {
     positionPlayer = random().range(0, count);
   } while (positionPlayer == oldpost);
   oldpost = positionPlayer;
+}
+
+bool ObjGiro::fairDraw() {
+  if (!turnosJustos) return false;
+  // Only a whole table: a layout whose every seat has its player in the roster.
+  const int n = currentLayout();
+  if (n == 0 || target[static_cast<size_t>(n)].size() != static_cast<size_t>(n) ||
+      asientos.size() != static_cast<size_t>(n))
+    return false;
+  FairChoice c = fairChoice(asientos, recordedSlots(prefs(), keys::kTurnosDados));
+  const int32_t k = random().range(0, static_cast<int32_t>(c.seats.size()));
+  positionPlayer = c.seats[static_cast<size_t>(k)];
+  oldpost = positionPlayer;
+  c.pass.push_back(asientos[static_cast<size_t>(positionPlayer)]);
+  writeRecordedSlots(prefs(), keys::kTurnosDados, c.pass);
+  return true;
 }
 
 void ObjGiro::aim() {

@@ -156,9 +156,15 @@ class ObjGiro : public Behaviour<ObjGiro> {
   MixData* mixData = nullptr;
   // "Two truths in a row: a dare this time", where the truth button was.
   ScreenObject* dosVerdades = nullptr;
+  // Fair turns (bottle/fair_turns.h), read at start: on only with names, and then the
+  // roster slot of each seat.
+  bool turnosJustos = false;
+  std::vector<int32_t> asientos;
 
  private:
   void stopSpin();
+  // The draw of fair turns; false when it does not apply and the plain draw is made.
+  bool fairDraw();
   void aim();
   void countdownStep();
   void detectShake();

@@ -1,6 +1,7 @@
 #include "bottle/saved_game.h"
 
 #include <charconv>
+#include <limits>
 
 #include "bottle/bottle_controller.h"
 #include "bottle/data_player.h"
@@ -9,6 +10,7 @@
 #include "bottle/standings.h"
 #include "core/keys.h"
 #include "core/modes.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 #include "platform/utf8.h"
 
@@ -18,7 +20,8 @@ namespace {
 
 // "P1 g 3 4 10 0 2 2 1 3 4 -1 0 3:Ana 3:Ben 4:Cleo": the version, g (under way) or c (to
 // continue), the mode, rounds, limit, extension, seat, last seat, truths in a row, the
-// count of seats, their points, their names with their byte lengths.
+// count of seats, their points, their names with their byte lengths; then, when fair turns
+// dealt the game, "t" and the roster slots drawn in the pass ("... 5:Cleo t 2 3").
 constexpr std::string_view kVersion = "P1";
 // Far beyond any game the settings make (50 rounds, five more on a tie).
 constexpr int32_t kMostRounds = 1000;
@@ -90,6 +93,8 @@ std::string encodeSavedGame(const SavedGame& g) {
     out += ' ' + std::to_string(v);
   for (int32_t p : g.points) out += ' ' + std::to_string(p);
   for (const auto& name : g.names) out += ' ' + std::to_string(name.size()) + ':' + name;
+  if (!g.turns.empty()) out += " t";
+  for (int32_t slot : g.turns) out += ' ' + std::to_string(slot);
   return out;
 }
 
@@ -133,6 +138,15 @@ std::optional<SavedGame> decodeSavedGame(std::string_view text) {
     auto name = r.text();
     if (!name) return std::nullopt;
     g.names.push_back(std::move(*name));
+  }
+  // The pass holds each player once at most.
+  if (r.word("t")) {
+    while (!r.atEnd()) {
+      const auto slot = r.number(1, std::numeric_limits<int32_t>::max());
+      if (!slot || g.turns.size() == static_cast<size_t>(kMaxSeats)) return std::nullopt;
+      g.turns.push_back(*slot);
+    }
+    if (g.turns.empty()) return std::nullopt;
   }
   if (!r.atEnd()) return std::nullopt;
   return g;
@@ -203,6 +217,7 @@ void PartidaGuardada::restore(const SavedGame& g) {
   rondas->finrondas = g.limit;
   rondas->replay = g.extended;
   objGiro->ShowRondas();
+  if (!g.turns.empty()) writeRecordedSlots(prefs(), keys::kTurnosDados, g.turns);
   enCurso_ = true;
 }
 
@@ -229,6 +244,10 @@ void PartidaGuardada::Guardar() {
   g.lastSeat = objGiro->oldpost;
   g.truthsInRow = objGiro->countchoseverda;
   g.names = seatNames(prefs());
+  if (objGiro->turnosJustos) {
+    g.turns = recordedSlots(prefs(), keys::kTurnosDados);
+    if (g.turns.size() > static_cast<size_t>(kMaxSeats)) g.turns.clear();  // an altered store's
+  }
   const int n = static_cast<int>(g.names.size());
   for (int i = 0; i < n; ++i) {
     const DataPlayer* seat = seatData(objGiro, n, i);

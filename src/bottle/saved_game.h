@@ -30,6 +30,10 @@ struct SavedGame {
   int32_t truthsInRow = 0;         // 2: the next turn is a dare
   std::vector<std::string> names;  // seat by seat
   std::vector<int32_t> points;     // seat by seat
+  // Fair turns: the roster slots drawn in the pass under way (keys::kTurnosDados), so that
+  // a continued game deals on from where its last verdict left the deck; empty when the
+  // game was not dealing fairly.
+  std::vector<int32_t> turns;
 
   bool operator==(const SavedGame&) const = default;
 };

@@ -42,17 +42,31 @@ void GetbotteP::start() {
   }
 }
 
+namespace {
+// The first slots of the roster, one a seat of the stored count's layout (none without one).
+std::vector<FilledSlot> seatedSlots(const PreferenceStore& prefs) {
+  const int32_t n = prefs.getInt(keys::kPlayercount);
+  if (n < kMinSeats || n > kMaxSeats) return {};
+  // Only stored names are visited: an altered "playerb" costs no more than the roster holds.
+  auto slots = filledSlots(prefs, keys::kPlayerSlot, prefs.getInt(keys::kPlayerb));
+  if (slots.size() > static_cast<size_t>(n)) slots.resize(static_cast<size_t>(n));
+  return slots;
+}
+}  // namespace
+
 std::vector<std::string> seatNames(const PreferenceStore& prefs) {
   const int32_t n = prefs.getInt(keys::kPlayercount);
   if (n < kMinSeats || n > kMaxSeats) return {};
   std::vector<std::string> names(static_cast<size_t>(n));
   size_t next = 0;
-  // Only stored names are visited: an altered "playerb" costs no more than the roster holds.
-  for (const auto& slot : filledSlots(prefs, keys::kPlayerSlot, prefs.getInt(keys::kPlayerb))) {
-    if (next == names.size()) break;
-    names[next++] = slot.text;
-  }
+  for (auto& slot : seatedSlots(prefs)) names[next++] = std::move(slot.text);
   return names;
+}
+
+std::vector<int32_t> seatSlots(const PreferenceStore& prefs) {
+  std::vector<int32_t> out;
+  for (const auto& slot : seatedSlots(prefs)) out.push_back(slot.index);
+  return out;
 }
 
 int GetbotteP::layoutInUse() const {

@@ -21,6 +21,9 @@ inline constexpr std::string_view kSeatsObject = "Obj sprite contenedor";
 // as many as the stored player count (seats beyond the names stay unnamed); empty when the
 // count selects no layout.
 std::vector<std::string> seatNames(const PreferenceStore& prefs);
+// The roster slot numbers behind those seats, seat by seat ("j3" -> 3); fewer than the
+// count when the roster holds fewer names.
+std::vector<int32_t> seatSlots(const PreferenceStore& prefs);
 
 class GetbotteP : public Behaviour<GetbotteP> {
  public:

@@ -15,6 +15,8 @@ inline constexpr std::string_view kVivrate = "vivrate";        // int: vibration
 inline constexpr std::string_view kSoundStado = "SoundStado";  // int: music 1 on, 0 off
 inline constexpr std::string_view kBottle = "bottle";          // int: bottle skin 0..2
 inline constexpr std::string_view kSinRepetir = "sinRepetir";  // int: 1 = no prompt twice a game
+inline constexpr std::string_view kTurnosJustos = "turnosJustos";  // int: 1 = fair turns
+inline constexpr std::string_view kLeerSiempre = "leerSiempre";    // int: 1 = read every prompt
 
 // Bottle game roster
 inline constexpr std::string_view kPlayerSlot = "j";             // string family j1, j2, ...
@@ -62,6 +64,8 @@ inline constexpr std::string_view kPlaycount = "Playcount";
 
 // The bottle game played with names while it is under way (bottle/saved_game.h)
 inline constexpr std::string_view kPartida = "partida";  // string
+// Fair turns: the roster slots drawn in the pass under way, in order ("3 7 1": 1 came last)
+inline constexpr std::string_view kTurnosDados = "turnosDados";  // string
 
 // Written by the fixed-slot editors
 inline constexpr std::string_view kRetoSlot = "Reto";              // 1..10
@@ -93,6 +97,8 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kSoundStado, KeyType::Int},
     {kBottle, KeyType::Int},
     {kSinRepetir, KeyType::Int},
+    {kTurnosJustos, KeyType::Int},
+    {kLeerSiempre, KeyType::Int},
     {kPlayerSlot, KeyType::String, true},
     {kPlayerb, KeyType::Int},
     {kPlayercount, KeyType::Int},
@@ -129,6 +135,7 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kDescarga, KeyType::Int},
     {kPlaycount, KeyType::Int},
     {kPartida, KeyType::String},
+    {kTurnosDados, KeyType::String},
     {kRetoSlot, KeyType::String, true, 10},
     {kVetoSlot, KeyType::String, true, 10},
     {kRetoPreset, KeyType::String, true, 15},

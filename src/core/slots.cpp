@@ -95,6 +95,16 @@ void recordSlot(PreferenceStore& prefs, std::string_view record, int32_t slot) {
   prefs.setString(record, text);
 }
 
+void writeRecordedSlots(PreferenceStore& prefs, std::string_view record,
+                        const std::vector<int32_t>& slots) {
+  std::string text;
+  for (const int32_t n : slots) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  prefs.setString(record, text);
+}
+
 void removeRecordedSlots(PreferenceStore& prefs, const SlotFamily& family,
                          std::string_view record) {
   for (const int32_t n : recordedSlots(prefs, record))

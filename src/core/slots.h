@@ -66,6 +66,9 @@ int32_t appendSlot(PreferenceStore& prefs, const SlotFamily& family, const std::
 // no other editor's.
 std::vector<int32_t> recordedSlots(const PreferenceStore& prefs, std::string_view record);
 void recordSlot(PreferenceStore& prefs, std::string_view record, int32_t slot);
+// Writes the whole record: the slots in the order given.
+void writeRecordedSlots(PreferenceStore& prefs, std::string_view record,
+                        const std::vector<int32_t>& slots);
 // Removes every recorded slot of the family, forgets the record and recounts the family.
 void removeRecordedSlots(PreferenceStore& prefs, const SlotFamily& family, std::string_view record);
 

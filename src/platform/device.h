@@ -77,6 +77,18 @@ class Device {
   // has dealt with it; then the device clears it, so that a reload does not bring it back.
   virtual std::string openedFragment() { return ""; }
   virtual void clearOpenedFragment() {}
+  // Speech: the device's own voices read a text aloud; nothing is sent anywhere. `language`
+  // is a BCP 47 tag ("de-AT", "ru"). speak() replaces whatever was being read.
+  virtual bool canSpeak(const std::string& language) {
+    (void)language;
+    return false;
+  }
+  virtual void speak(const std::string& text, const std::string& language) {
+    (void)text, (void)language;
+  }
+  virtual void stopSpeaking() {}
+  // Still reading what speak() was given (false once it has read it all or was stopped).
+  virtual bool speaking() { return false; }
   // Network
   virtual Reachability reachability() { return Reachability::None; }
   virtual void post(const std::string& url, const std::string& contentType,

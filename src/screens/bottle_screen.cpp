@@ -142,6 +142,9 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
                     {-250, -260, 200, 80}, "points plus");
   auto& minus = text(s, "finRondas.menos" + kind, &panel, std::string(1, '-').append(worth),
                      {250, -260, 200, 80}, "points minus");
+  // Between what the prompt is worth, the button that reads it aloud; under the verdicts, the
+  // line that says it reads.
+  addReadAloud(s, panel, *promptLabel, {0, -260, 140, 130}, {0, -570, 900, 70});
 
   auto& verdicts = group(s, "Veredicto " + kind, &panel, {0, -420, 1000, 160}, "row");
   auto& done = localizedButton(s, "Cumplido " + kind, &verdicts, "bottle.done", {-250, 0, 440, 140},

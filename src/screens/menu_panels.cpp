@@ -2,9 +2,11 @@
 
 #include "bottle/roster.h"
 #include "content/ui_texts.h"
+#include "core/keys.h"
 #include "lists/custom_list.h"
 #include "menu/bottle_skin.h"
 #include "menu/main_menu.h"
+#include "menu/on_off_setting.h"
 #include "menu/panel_opener.h"
 #include "menu/settings.h"
 #include "menu/splash.h"
@@ -38,6 +40,25 @@ AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_
   withClick(add, click);
   field.input->submit = &add;
   return {field, add};
+}
+
+// One line of the settings panel at height y: its title and the pair that turns the setting
+// stored under `key` on or off; the buttons are named `name`.btOn and `name`.btOff.
+void onOffSetting(Scene& s, ScreenObject& panel, SoundClick& click, float y,
+                  const std::string& name, std::string_view titleKey, std::string_view key) {
+  localized(s, name + ".title", &panel, titleKey, {-330, y, 360, 120});
+  auto& setting = s.add<AjusteSiNo>(panel);
+  setting.clave = std::string(key);
+  auto& on = localizedButton(s, name + ".btOn", &panel, "settings.turnOn", {140, y, 250, 120},
+                             "button toggle");
+  auto& off = localizedButton(s, name + ".btOff", &panel, "settings.turnOff", {400, y, 250, 120},
+                              "button toggle");
+  bind(on, setting, "Activar");
+  bind(off, setting, "Desactivar");
+  withClick(on, click);
+  withClick(off, click);
+  setting.btOn = &on;
+  setting.btOff = &off;
 }
 
 // The with-names / without-names pair, bound to the menu's own switch handlers; a check
@@ -251,15 +272,19 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   sound.SoundOff = &picture(s, "Soundcontrol.SoundOff", &toggle, "sound-off", {0, 0, 110, 110});
 
   // The bottle skin.
-  localized(s, "Settings.bottleTitle", &panel, "settings.bottle", {-330, -200, 360, 120});
-  auto& bottle = picture(s, "Settings.bottle", &panel, "bottle-classic", {60, -200, 200, 320});
+  localized(s, "Settings.bottleTitle", &panel, "settings.bottle", {-330, -150, 360, 120});
+  auto& bottle = picture(s, "Settings.bottle", &panel, "bottle-classic", {60, -150, 150, 200});
   auto& skin = s.add<BottleCgange>(bottle);
   auto& change = localizedButton(s, "Settings.changeBottle", &panel, "settings.change",
-                                 {340, -200, 260, 120}, "button secondary");
+                                 {340, -150, 260, 120}, "button secondary");
   bind(change, skin, "ChangeBottle");
   withClick(change, click);
 
-  buildDeckSetting(s, panel, click, -480);
+  // Each list dealt like a deck; each player drawn once before anyone twice; every prompt
+  // read aloud as it shows.
+  onOffSetting(s, panel, click, -360, "MazoSinRepetir", "settings.deck", keys::kSinRepetir);
+  onOffSetting(s, panel, click, -520, "TurnosJustos", "settings.fairTurns", keys::kTurnosJustos);
+  onOffSetting(s, panel, click, -680, "LeerSiempre", "settings.readAloud", keys::kLeerSiempre);
   return {panel, names};
 }
 

@@ -10,6 +10,7 @@
 #include "screens/panel_parts.h"
 #include "services/feedback_report.h"
 #include "services/rating_prompt.h"
+#include "services/read_aloud.h"
 #include "services/reminders.h"
 #include "services/screen_share.h"
 #include "services/star_pick.h"
@@ -163,6 +164,27 @@ void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& witho
                                  {0, -300, 600, 130}, "button secondary");
   auto& whole = s.add<ShareScreen>(screen);
   bind(screen, whole, "takeScreenShotAndShare");
+}
+
+void addReadAloud(Scene& s, ScreenObject& card, Label& prompt, Box at, Box status) {
+  auto& read = button(s, card.name + ".leer", &card, "", at, "button icon");
+  read.label = Label{};  // the stop sign while it reads
+  read.picture = Picture{"sound-on"};
+  // On an object that stays shown, so that it sees the card close.
+  auto& voice =
+      s.add<LeerEnVoz>(group(s, card.name + ".voz", card.parent(), {0, 0, 0, 0}, "control"));
+  bind(read, voice, "Leer");
+  const Language l = screenLanguage(s);
+  voice.tarjeta = &card;
+  voice.texto = &prompt;
+  voice.boton = &read;
+  voice.estado = &*text(s, card.name + ".lectura", &card, "", status, "hint live").label;
+  voice.nombreLeer = std::string(content::uiText("a11y.readAloud", l));
+  voice.nombreParar = std::string(content::uiText("a11y.stopReading", l));
+  voice.textoLeyendo = std::string(content::uiText("read.reading", l));
+  voice.textoParado = std::string(content::uiText("read.stopped", l));
+  read.button->spoken = voice.nombreLeer;
+  read.setActive(false);
 }
 
 }  // namespace pelunix

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "lists/list_share.h"
-#include "menu/deck_setting.h"
 #include "screens/menu_panels.h"
 #include "screens/panel_parts.h"
 
@@ -83,21 +82,6 @@ void buildListSharing(Scene& s, ScreenObject& customPanel, AddVoR& editor, Sound
   ScreenObject& root = rootOf(customPanel);
   buildSharePanel(s, root, share, click);
   buildImportPanel(s, root, click).editor = &editor;
-}
-
-void buildDeckSetting(Scene& s, ScreenObject& panel, SoundClick& click, float y) {
-  localized(s, "Settings.deck", &panel, "settings.deck", {-330, y, 360, 120});
-  auto& deck = s.add<MazoSinRepetir>(panel);
-  auto& on = localizedButton(s, "MazoSinRepetir.btOn", &panel, "settings.turnOn",
-                             {140, y, 250, 120}, "button toggle");
-  auto& off = localizedButton(s, "MazoSinRepetir.btOff", &panel, "settings.turnOff",
-                              {400, y, 250, 120}, "button toggle");
-  bind(on, deck, "Activar");
-  bind(off, deck, "Desactivar");
-  withClick(on, click);
-  withClick(off, click);
-  deck.btOn = &on;
-  deck.btOff = &off;
 }
 
 }  // namespace pelunix

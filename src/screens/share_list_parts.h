@@ -1,6 +1,6 @@
 #pragma once
 // The menu's parts for passing a list by link: the Share control of the custom list panel
-// with the panel showing the link's code, the import panel, and the no-repeats setting.
+// with the panel showing the link's code and the import panel.
 #include "platform/scene.h"
 
 namespace pelunix {
@@ -11,8 +11,5 @@ class SoundClick;
 // The Share control beside the custom list panel's Close, its panel, and the import panel;
 // both panels open over the whole menu.
 void buildListSharing(Scene& s, ScreenObject& customPanel, AddVoR& editor, SoundClick& click);
-
-// One line of the settings panel, at height y: no repeats, on or off.
-void buildDeckSetting(Scene& s, ScreenObject& settingsPanel, SoundClick& click, float y);
 
 }  // namespace pelunix

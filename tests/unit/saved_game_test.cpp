@@ -41,6 +41,13 @@ TEST(SavedGame, ComesBackAsItWasWrittenWhateverTheNamesHold) {
   g.names = {"Ana María", "3:Bea 4:", "Александра", "🙋‍♀️ Zoë"};
   g.points = {-100, 100, 0, 7};
   EXPECT_EQ(decodeSavedGame(encodeSavedGame(g)), g);
+
+  // Dealt with fair turns: the pass under way comes back with the game.
+  g.turns = {4, 1, 12};
+  EXPECT_EQ(encodeSavedGame(g).substr(encodeSavedGame(g).size() - 9), " t 4 1 12");
+  EXPECT_EQ(decodeSavedGame(encodeSavedGame(g)), g);
+  g.turns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 2147483647};
+  EXPECT_EQ(decodeSavedGame(encodeSavedGame(g)), g);
 }
 
 TEST(SavedGame, AnyDamagedOrImpossibleTextIsNoGame) {
@@ -76,6 +83,11 @@ TEST(SavedGame, AnyDamagedOrImpossibleTextIsNoGame) {
       "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Ca\xff\xfe"
       "a",                                                         // not UTF-8
       "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 99999999:Carla",  // a huge length
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla t",       // a pass without players
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla t 0",     // no such slot
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla t 2 x",   // not a slot
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla t 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
+      "P1 g 1 2 5 0 0 0 1 3 -1 2 0 3:Ana 5:Bruno 5:Carla x 2",  // another field
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);

@@ -205,3 +205,50 @@ TEST(Settings, TheNextGameFindsTheChangedSettings) {
 
 }  // namespace
 }  // namespace pelunix::testing
+
+namespace pelunix::testing {
+namespace {
+
+TEST(Settings, TheOnOffSettingsStartOffWriteNothingUntilChangedAndKeepTheirOwnKeys) {
+  struct Case {
+    const char* name;
+    std::string_view key;
+  };
+  const Case cases[] = {
+      {"MazoSinRepetir", keys::kSinRepetir},
+      {"TurnosJustos", keys::kTurnosJustos},
+      {"LeerSiempre", keys::kLeerSiempre},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string on = std::string(c.name) + ".btOn", off = std::string(c.name) + ".btOff";
+    SettingsRig r;
+    r.open();
+    EXPECT_TRUE(r.usable(on));
+    EXPECT_FALSE(r.usable(off));
+    for (const Case& other : cases) EXPECT_FALSE(r.store.has(other.key)) << other.name;
+    r.press(on);
+    EXPECT_EQ(r.store.getInt(c.key), 1);
+    for (const Case& other : cases)
+      if (other.key != c.key) {
+        EXPECT_FALSE(r.store.has(other.key)) << other.name;
+      }
+    // After a relaunch the panel shows it on; an altered value reads as off.
+    r.restart();
+    r.open();
+    EXPECT_FALSE(r.usable(on));
+    EXPECT_TRUE(r.usable(off));
+    r.store.setInt(c.key, 7);
+    r.restart();
+    r.open();
+    EXPECT_TRUE(r.usable(on));
+    EXPECT_FALSE(r.usable(off));
+    r.press(on);
+    EXPECT_EQ(r.store.getInt(c.key), 1);
+    r.press(off);
+    EXPECT_EQ(r.store.getInt(c.key), 0);
+  }
+}
+
+}  // namespace
+}  // namespace pelunix::testing

@@ -7,7 +7,7 @@ import { availableParallelism } from 'node:os';
 import { describe, test } from 'node:test';
 
 import { FAST, LOCALES, SIZES, visitEveryPanel } from './flows.mjs';
-import { phone, siteAndBrowser } from './harness.mjs';
+import { phone, siteAndBrowser, speechStandIn } from './harness.mjs';
 
 const site = siteAndBrowser();
 
@@ -80,6 +80,8 @@ describe('every label fits and every button takes its touch', { concurrency: JOU
       test(`${locale} ${size.width}x${size.height}`, async () => {
         const all = [];
         const { context, page, problems } = await phone(site.browser, { locale, viewport: size });
+        // A voice for the language: the prompt card shows its read-aloud button.
+        await context.addInitScript(speechStandIn, [locale]);
         try {
           await visitEveryPanel(page, site.server.url + FAST, async (where) => {
             all.push(...(await faults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));

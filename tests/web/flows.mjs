@@ -255,6 +255,12 @@ export async function visitEveryPanel(page, url, look) {
   await tap(page, 'ObjGiro.ElegirReto');
   await page.locator('button[data-handler~="ObjGiro.RetoCumplido"]').locator('visible=true').first().waitFor({ timeout: 30000 });
   await look('prompt');
+  // Where the phone has a voice, the card reads its prompt and says so.
+  if (await isShown(page, 'ObjGiro.panelRet.leer')) {
+    await tap(page, 'ObjGiro.panelRet.leer');
+    await shown(page, 'ObjGiro.panelRet.lectura').waitFor();
+    await look('prompt read aloud');
+  }
   await tap(page, 'ObjGiro.RetoCumplido');
   await tap(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
   // A verdict given: the Menu button asks before the game is left.

@@ -75,6 +75,37 @@ export async function phone(browser, options = {}) {
   return { context, page, problems };
 }
 
+// A stand-in for the phone's speech engine, for context.addInitScript(speechStandIn, langs):
+// voices for `langs`, a log of what it is asked in window.__speech, and a reading that lasts
+// until it is cancelled.
+export function speechStandIn(langs) {
+  const log = [];
+  let current = null;
+  const voices = langs.map((lang) => ({ name: `Voice ${lang}`, lang, voiceURI: lang, localService: true, default: false }));
+  window.__speech = log;
+  window.SpeechSynthesisUtterance = class {
+    constructor(text) { this.text = text; this.lang = ''; this.voice = null; }
+  };
+  const synth = {
+    getVoices: () => voices.slice(),
+    speak(u) {
+      log.push({ kind: 'speak', text: u.text, lang: u.lang, voice: u.voice && u.voice.name });
+      current = u;
+    },
+    cancel() {
+      log.push({ kind: 'cancel' });
+      const u = current;
+      current = null;
+      if (u && u.onend) setTimeout(() => u.onend({}), 0);
+    },
+    get speaking() { return !!current; },
+    get pending() { return false; },
+    addEventListener() {},
+    removeEventListener() {},
+  };
+  Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true });
+}
+
 // Waits until the game has drawn its first frame.
 export async function ready(page) {
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');

@@ -1,5 +1,6 @@
 #include "recording_device.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "json.h"
@@ -98,6 +99,10 @@ std::string line(const Record& r) {
             return event("code").str("object", v.object).str("fragment", v.fragment).done();
           },
           [](const LinkCleared&) { return event("linkCleared").done(); },
+          [](const Speak& v) {
+            return event("speak").str("text", v.text).str("language", v.language).done();
+          },
+          [](const StopSpeaking&) { return event("stopSpeaking").done(); },
       },
       r);
 }
@@ -252,6 +257,21 @@ LocalDateTime RecordingDevice::localDateTime() {
   out.minute = tm.tm_min;
   out.weekday = tm.tm_wday;
   return out;
+}
+
+bool RecordingDevice::canSpeak(const std::string& language) {
+  const std::string part = language.substr(0, language.find_first_of("-_"));
+  return std::find(voices.begin(), voices.end(), part) != voices.end();
+}
+
+void RecordingDevice::speak(const std::string& text, const std::string& language) {
+  records_.push_back(record::Speak{text, language});
+  speakingNow = true;
+}
+
+void RecordingDevice::stopSpeaking() {
+  records_.push_back(record::StopSpeaking{});
+  speakingNow = false;
 }
 
 }  // namespace pelunix::sim

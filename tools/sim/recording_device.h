@@ -68,13 +68,18 @@ struct Code {  // a QR code of a link drawn into an object's element
   std::string object, fragment;
 };
 struct LinkCleared {};
+struct Speak {
+  std::string text, language;
+};
+struct StopSpeaking {};
 }  // namespace record
 
-using Record = std::variant<record::Vibrate, record::VibratePattern, record::CancelNotifications,
-                            record::Notify, record::Share, record::ShareText, record::Capture,
-                            record::Post, record::Open, record::Toast, record::KeepAwake,
-                            record::Quit, record::FrameRate, record::ScreenLoaded, record::Sound,
-                            record::Log, record::ShareLink, record::Code, record::LinkCleared>;
+using Record =
+    std::variant<record::Vibrate, record::VibratePattern, record::CancelNotifications,
+                 record::Notify, record::Share, record::ShareText, record::Capture, record::Post,
+                 record::Open, record::Toast, record::KeepAwake, record::Quit, record::FrameRate,
+                 record::ScreenLoaded, record::Sound, record::Log, record::ShareLink, record::Code,
+                 record::LinkCleared, record::Speak, record::StopSpeaking>;
 
 class RecordingDevice : public Device {
  public:
@@ -112,6 +117,10 @@ class RecordingDevice : public Device {
   bool gyroscope = false;        // the device has one
   bool gyroscopeTurnsOn = true;  // enabling it works
   Vec3 attitude;
+  // The languages the device has a voice for, by their language part ("de" reads "de-AT");
+  // none by default. A reading goes on until it is stopped or `speakingNow` is cleared.
+  std::vector<std::string> voices;
+  bool speakingNow = false;
 
   // What the device was left in.
   bool quitRequested = false;
@@ -147,6 +156,10 @@ class RecordingDevice : public Device {
   void setFrameRate(int fps) override;
   void screenLoaded(int index) override;
   void playSound(const std::string& source, const std::string& clip) override;
+  bool canSpeak(const std::string& language) override;
+  void speak(const std::string& text, const std::string& language) override;
+  void stopSpeaking() override;
+  bool speaking() override { return speakingNow; }
   std::string systemLanguage() override { return language; }
   LocalDateTime localDateTime() override;
   void log(const std::string& text) override;

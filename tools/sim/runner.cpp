@@ -393,6 +393,8 @@ void Sim::exec(const std::vector<std::string>& w) {
   } else if (cmd == "lang") {
     needArgs(w, 2, 2, "lang TAG");
     device_.language = w[1];
+  } else if (cmd == "voices") {
+    device_.voices.assign(w.begin() + 1, w.end());
   } else if (cmd == "link") {
     needArgs(w, 2, 2, "link FRAGMENT");
     device_.fragment = w[1];

@@ -106,6 +106,9 @@ export class WebDevice {
     this.wantAwake = false;
     this.captures = new Map();  // file name -> Promise<Blob|null>
     this.events = [];           // the last calls, for the tests
+    this.reading = null;        // the utterance being read aloud
+    // Chromium lists its voices only after a first ask.
+    if (window.speechSynthesis) window.speechSynthesis.getVoices();
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'visible' && this.wantAwake) this.keepAwake();
     });
@@ -390,6 +393,42 @@ export class WebDevice {
       return false;
     }
   }
+
+  // ---- Read aloud: the phone's own voices (Web Speech API); nothing leaves the device ----
+  // A voice for the BCP 47 tag: the same tag first, else one of the same language.
+  voiceFor(language) {
+    const synth = window.speechSynthesis;
+    if (!synth || typeof window.SpeechSynthesisUtterance !== 'function') return null;
+    const norm = (tag) => String(tag || '').toLowerCase().replace(/_/g, '-');
+    const tag = norm(language);
+    const base = tag.split('-')[0];
+    const voices = synth.getVoices() || [];
+    return voices.find((v) => norm(v.lang) === tag) ||
+      voices.find((v) => norm(v.lang).split('-')[0] === base) || null;
+  }
+  canSpeak(language) { return !!this.voiceFor(language); }
+  speak(text, language) {
+    this.note('speak', { text, language });
+    const voice = this.voiceFor(language);
+    if (!voice) return;
+    const synth = window.speechSynthesis;
+    this.reading = null;
+    synth.cancel();
+    const u = new window.SpeechSynthesisUtterance(text);
+    u.voice = voice;
+    u.lang = voice.lang || language;
+    const done = () => { if (this.reading === u) this.reading = null; };
+    u.onend = done;
+    u.onerror = done;
+    this.reading = u;
+    synth.speak(u);
+  }
+  stopSpeaking() {
+    this.note('stopSpeaking', {});
+    this.reading = null;
+    if (window.speechSynthesis) window.speechSynthesis.cancel();
+  }
+  speaking() { return this.reading !== null; }
 
   // ---- Network ----
   reachability() {

@@ -48,6 +48,12 @@ mergeInto(LibraryManager.library, {
     Module.device.showCode(UTF8ToString(object), UTF8ToString(fragment));
   },
   pelunix_js_clear_fragment: function () { Module.device.clearFragment(); },
+  pelunix_js_can_speak: function (language) { return Module.device.canSpeak(UTF8ToString(language)) ? 1 : 0; },
+  pelunix_js_speak: function (text, language) {
+    Module.device.speak(UTF8ToString(text), UTF8ToString(language));
+  },
+  pelunix_js_stop_speaking: function () { Module.device.stopSpeaking(); },
+  pelunix_js_speaking: function () { return Module.device.speaking() ? 1 : 0; },
   // Stored text crosses with its length, so a NUL in it stays text.
   pelunix_js_store_set: function (key, keyLength, value, valueLength) {
     var utf8 = new TextDecoder();

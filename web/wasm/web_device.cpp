@@ -28,6 +28,10 @@ void pelunix_js_log(const char* text);
 void pelunix_js_share_link(const char* subject, const char* text, const char* fragment);
 void pelunix_js_show_code(const char* object, const char* fragment);
 void pelunix_js_clear_fragment();
+int pelunix_js_can_speak(const char* language);
+void pelunix_js_speak(const char* text, const char* language);
+void pelunix_js_stop_speaking();
+int pelunix_js_speaking();
 }
 
 namespace pelunix {
@@ -135,6 +139,22 @@ void WebDevice::screenLoaded(int index) {
 
 void WebDevice::playSound(const std::string& source, const std::string& clip) {
   feed_.soundPlayed(source, clip);
+}
+
+bool WebDevice::canSpeak(const std::string& language) {
+  return pelunix_js_can_speak(language.c_str()) != 0;
+}
+
+void WebDevice::speak(const std::string& text, const std::string& language) {
+  pelunix_js_speak(text.c_str(), language.c_str());
+}
+
+void WebDevice::stopSpeaking() {
+  pelunix_js_stop_speaking();
+}
+
+bool WebDevice::speaking() {
+  return pelunix_js_speaking() != 0;
 }
 
 LocalDateTime WebDevice::localDateTime() {

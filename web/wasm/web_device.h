@@ -46,6 +46,10 @@ class WebDevice final : public Device {
   void setFrameRate(int fps) override;
   void screenLoaded(int index) override;
   void playSound(const std::string& source, const std::string& clip) override;
+  bool canSpeak(const std::string& language) override;
+  void speak(const std::string& text, const std::string& language) override;
+  void stopSpeaking() override;
+  bool speaking() override;
   std::string systemLanguage() override { return language; }
   LocalDateTime localDateTime() override;
   void log(const std::string& text) override;

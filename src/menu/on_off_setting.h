@@ -1,15 +1,18 @@
 #pragma once
-// The setting "no repeats": when on, a game deals each list's prompts like a deck, none
-// twice until the list is used up. Off by default. Two buttons, the one of the current state
-// not pressable.
+// A setting of the settings panel that is on or off, stored under its own key as 1 or 0 and
+// off by default: no repeats (each list dealt like a deck), fair turns (each player drawn
+// once before anyone twice), reading every prompt aloud. Two buttons, the one of the
+// current state not pressable.
+#include <string>
+
 #include "platform/component.h"
 #include "platform/screen_object.h"
 
 namespace pelunix {
 
-class MazoSinRepetir : public Behaviour<MazoSinRepetir> {
+class AjusteSiNo : public Behaviour<AjusteSiNo> {
  public:
-  std::string_view typeName() const override { return "MazoSinRepetir"; }
+  std::string_view typeName() const override { return "AjusteSiNo"; }
   void references(FieldRefs& refs) const override {
     refs.add("btOn", btOn);
     refs.add("btOff", btOff);
@@ -21,6 +24,7 @@ class MazoSinRepetir : public Behaviour<MazoSinRepetir> {
   void Activar();
   void Desactivar();
 
+  std::string clave;  // the store key, set by the layout
   ScreenObject* btOn = nullptr;
   ScreenObject* btOff = nullptr;
 
