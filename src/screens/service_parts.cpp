@@ -88,10 +88,26 @@ ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
   description.input->maxLength = kReportLength;
   report.correo->input->maxLength = kEmailLength;
   report.descirpcion = &description;
-  auto& missing = localized(s, "Reporte.faltaMensaje", &panel, "feedback.missing",
-                            {0, -108, 900, 50}, "hint missing");
-  missing.setActive(false);
-  report.faltaMensaje = &missing;
+  // One line under the form says why nothing was thanked for yet, each in its own words.
+  const struct {
+    ScreenObject** line;
+    const char* name;
+    const char* key;
+  } lines[] = {
+      {&report.faltaMensaje, "Reporte.faltaMensaje", "feedback.missing"},
+      {&report.enviando, "Reporte.enviando", "feedback.sending"},
+      {&report.correoMalo, "Reporte.correoMalo", "feedback.badEmail"},
+      {&report.muyLargo, "Reporte.muyLargo", "feedback.tooLong"},
+      {&report.demasiados, "Reporte.demasiados", "feedback.tooMany"},
+      {&report.ocupado, "Reporte.ocupado", "feedback.busy"},
+      {&report.sinRed, "Reporte.sinRed", "feedback.noNetwork"},
+      {&report.noLlego, "Reporte.noLlego", "feedback.notArrived"},
+  };
+  for (const auto& l : lines) {
+    auto& line = localized(s, l.name, &panel, l.key, {0, -108, 900, 50}, "hint missing");
+    line.setActive(false);
+    *l.line = &line;
+  }
   auto& send = localizedButton(s, "Reporte.Enviar", &panel, "feedback.send", {0, -200, 600, 130},
                                "button primary");
   bind(send, report, "Enviar");
