@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bottle/standings.h"
 #include "config/links.h"
 #include "content/ui_texts.h"
 #include "menu/panel_opener.h"
@@ -158,7 +159,7 @@ void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundC
 }
 
 void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& withoutNames,
-                          Label& winner) {
+                          finRinstante& standings) {
   // The framed area: the winner and the standings, without the buttons.
   auto& frame = group(s, "SocialShared.rectT", &withNames, {0, 125, 1040, 1520}, "frame");
   auto& picture = localizedButton(s, "panelFinrondasCon.sharePicture", &withNames,
@@ -169,11 +170,11 @@ void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& witho
 
   auto& text = localizedButton(s, "panelFinrondasCon.shareText", &withNames, "end.shareText",
                                {250, -700, 440, 90}, "button secondary");
-  auto& name = s.add<txtShare>(text);
-  name.title = std::string(kGameName);
-  name.content = &winner;
-  name.linkGame = std::string(config::kStorePage);
-  bind(text, name, "OnMouseDowd");
+  auto& results = s.add<CompartirTabla>(text);
+  results.title = std::string(kGameName);
+  results.tabla = &standings;
+  results.linkGame = std::string(config::kStorePage);
+  bind(text, results, "OnMouseDowd");
 
   auto& screen = localizedButton(s, "panelFinrondasSin.share", &withoutNames, "end.sharePicture",
                                  {0, -300, 600, 130}, "button secondary");

@@ -6,6 +6,8 @@
 
 namespace pelunix {
 
+class finRinstante;
+
 class SoundClick;
 
 // NofiManager on the screen's root: a reminder while the app is away.
@@ -15,9 +17,9 @@ void addReminders(Scene& s, ScreenObject& root);
 // button, on the menu's start group.
 void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundClick& click);
 
-// A picture of the standings and the winner's name on the end panel with names; a picture
-// of the screen on the end panel without names.
+// A picture of the standings and the standings as text on the end panel with names; a
+// picture of the screen on the end panel without names.
 void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& withoutNames,
-                          Label& winner);
+                          finRinstante& standings);
 
 }  // namespace pelunix
