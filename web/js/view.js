@@ -4,6 +4,8 @@
 
 const STAGE_W = 1080;
 const STAGE_H = 1920;
+// A list of up to this many rows is in the page whole; a longer one only near its view.
+const WHOLE_LIST_ROWS = 100;
 
 // Texts the live region reads out, by the layout's style hint: `live` reads the text,
 // `live-count` only the last counts, `live-prompt` a drawn prompt with its card's title.
@@ -428,11 +430,11 @@ export class View {
     }
   }
 
-  // A list may hold thousands of rows (an own list after a few imported links). Only the
-  // rows in its view and a view's height either side are in the page, in their order from
-  // the top; the others wait outside it with every change applied, and come in (fitted
-  // then) as a scroll brings them near. The page so lays out and styles a few dozen rows,
-  // whatever the list holds.
+  // A list may hold thousands of rows (an own list after a few imported links). A short one
+  // is in the page whole; of a longer one only the rows in its view and a view's height
+  // either side are, in the game's order; the others wait outside it with every change
+  // applied, and come in (placed and fitted then) as a scroll brings them near. The page so
+  // lays out and styles a few dozen rows, whatever the list holds.
   watchList(list) {
     this.lists.add(list);
     const holder = list.parent;
@@ -461,6 +463,7 @@ export class View {
     const scroller = holder && /\bscroll\b/.test(holder.style) ? holder.el : null;
     const top = scroller ? scroller.scrollTop : 0;
     const height = scroller ? scroller.clientHeight || holder.size[1] : Infinity;
+    const whole = list.kids.length <= WHOLE_LIST_ROWS;
     const from = top - height;
     const to = top + 2 * height;
     const near = [];
@@ -468,14 +471,13 @@ export class View {
       // A row's centre, from the list's top edge.
       const centre = list.size[1] / 2 - row.position[1];
       const half = row.size[1] / 2;
-      if (row.active && centre + half >= from && centre - half <= to) {
+      if (whole || (row.active && centre + half >= from && centre - half <= to)) {
         near.push(row);
       } else if (row.inView) {
         row.inView = false;
         row.el.remove();
       }
     }
-    near.sort((a, b) => b.position[1] - a.position[1]);
     let before = list.el.firstChild;
     for (const row of near) {
       if (row.placeDue) {
