@@ -374,6 +374,7 @@ export class View {
       this.nodes.delete(n.id);
       this.musicNodes.delete(n);
       this.modals.delete(n);
+      this.lists.delete(n);
       if (this.topModal === n) this.topModal = undefined;
       if (this.bottle && this.bottle.node === n) this.bottle = null;
       n.kids.forEach(forget);
