@@ -1,9 +1,12 @@
 #include "bottle/standings.h"
 
+#include <algorithm>
+
 #include "bottle/data_player.h"
 #include "core/keys.h"
 #include "core/slots.h"
 #include "platform/engine.h"
+#include "services/text_share.h"
 
 namespace pelunix {
 
@@ -139,6 +142,43 @@ void finRinstante::CrearPlayersName() {
   }
   row->Aplipuntos();
   row->AplicarValores();
+}
+
+std::string standingsText(const finRinstante& standings, int playerCount) {
+  if (!isLayout(playerCount) || !standings.primerApli) return {};
+  const auto& rows = standings.players[static_cast<size_t>(playerCount)];
+  const size_t written = std::min(rows.size(), static_cast<size_t>(standings.toapli) + 1);
+  std::string out;
+  const ScreenObject* heading =
+      standings.encabezadoEmpate && standings.encabezadoEmpate->activeSelf()
+          ? standings.encabezadoEmpate
+          : standings.encabezado;
+  if (heading && heading->label) out += heading->label->text + ": ";
+  if (standings.winerTitulo) out += standings.winerTitulo->text;
+  size_t place = 0;
+  for (size_t r = 0; r < written; ++r) {
+    const winerdata* row = rows[r];
+    if (!row) continue;
+    if (r == 0 || rows[r - 1] == nullptr || rows[r - 1]->puntos != row->puntos) place = r + 1;
+    out +=
+        "\n" + std::to_string(place) + ". " + row->playerName + " — " + std::to_string(row->puntos);
+  }
+  return out;
+}
+
+std::span<const Handler> CompartirTabla::handlers() const {
+  static const Handler kHandlers[] = {{"OnMouseDowd", handler<&CompartirTabla::OnMouseDowd>}};
+  return kHandlers;
+}
+
+void CompartirTabla::start() {
+  reportPlugin(device());
+}
+
+void CompartirTabla::OnMouseDowd() {
+  const std::string standings =
+      tabla ? standingsText(*tabla, prefs().getInt(keys::kPlayercount)) : std::string();
+  Share::CallShare(device(), title, "", standings.empty() ? linkGame : standings + "\n" + linkGame);
 }
 
 }  // namespace pelunix

@@ -88,4 +88,24 @@ class finRinstante : public Behaviour<finRinstante> {
   int32_t topSeat_ = -1;  // drifted points may place the first winner's seat again
 };
 
+// The standings as a text to share: the heading shown over the winner's name with that name
+// (or names), then a line a player in place order, "1. Ana — 5"; level players share a
+// place. Empty before the standings are written.
+std::string standingsText(const finRinstante& standings, int playerCount);
+
+// The end panel's text share: the standings (above), then the game's link.
+class CompartirTabla : public Behaviour<CompartirTabla> {
+ public:
+  std::string_view typeName() const override { return "CompartirTabla"; }
+  void references(FieldRefs& refs) const override { refs.add("tabla", tabla); }
+  std::span<const Handler> handlers() const override;
+  void start() override;
+
+  void OnMouseDowd();
+
+  std::string title;
+  finRinstante* tabla = nullptr;
+  std::string linkGame;
+};
+
 }  // namespace pelunix

@@ -63,6 +63,8 @@ void Game2::start() {
   setShown(AniHombreNull, true);
   setInteractable(Inibutton, true);
   setShown(VoRPanel, false);
+  setShown(cajaVerdad, false);
+  setShown(cajaReto, false);
 }
 
 void Game2::update() {
@@ -101,6 +103,11 @@ void Game2::IniciarH() {
     Ronda->text = *label;
   setInteractable(Inibutton, false);
   setShown(VoRPanel, false);
+  // The last pair's prompts go with it.
+  for (Label* prompt : {Verdad, Reto})
+    if (prompt) prompt->text.clear();
+  setShown(cajaVerdad, false);
+  setShown(cajaReto, false);
   invokeAfter(t1, [this] { IniciarHombre(); });
   starH = true;
   starM = false;

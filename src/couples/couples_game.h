@@ -48,6 +48,8 @@ class Game2 : public Behaviour<Game2> {
     refs.add("AniMujerNull", AniMujerNull);
     refs.add("Inibutton", Inibutton);
     refs.add("VoRPanel", VoRPanel);
+    refs.add("cajaVerdad", cajaVerdad);
+    refs.add("cajaReto", cajaReto);
     refs.add("outsound", outsound);
     refs.add("outsound2", outsound2);
   }
@@ -80,6 +82,10 @@ class Game2 : public Behaviour<Game2> {
   ScreenObject* AniMujerNull = nullptr;
   ScreenObject* Inibutton = nullptr;
   ScreenObject* VoRPanel = nullptr;
+  // The objects of the truth and the dare labels: each shows once its prompt is drawn, and
+  // both hide again at the next round start.
+  ScreenObject* cajaVerdad = nullptr;
+  ScreenObject* cajaReto = nullptr;
   int32_t GetModPareja = 0;
   // The couples tables by name. Empty: the embedded tables serve; a table given here
   // replaces the embedded one of the same name.

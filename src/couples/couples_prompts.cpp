@@ -57,6 +57,7 @@ void Game2::draw(PromptKind kind) {
       const std::string man = Hombre ? Hombre->text : "?";
       const std::string woman = Mujer ? Mujer->text : "?";
       into->text = truth ? couplesTruth(man, *row, woman) : couplesDare(woman, *row, man);
+      setShown(truth ? cajaVerdad : cajaReto, true);
     }
   }
   // Either way the next round may start.

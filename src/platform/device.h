@@ -2,6 +2,7 @@
 // Device services. Each front end implements what its device offers; every operation of
 // this base class does nothing, so a device without a service simply ignores it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 namespace pelunix {
 
 enum class Reachability { None, Wifi, Mobile };
+
+// What came back for a post: the site's HTTP status, or one of these.
+constexpr int32_t kPostUnread = 0;   // it went out, but another site's answer cannot be read
+constexpr int32_t kPostFailed = -1;  // it never arrived: no network, or no answer in time
 
 struct LocalDateTime {
   int year = 2026, month = 1, day = 1, hour = 12, minute = 0;
@@ -91,9 +96,17 @@ class Device {
   virtual bool speaking() { return false; }
   // Network
   virtual Reachability reachability() { return Reachability::None; }
-  virtual void post(const std::string& url, const std::string& contentType,
-                    const std::string& body) {
+  // Sends a form and returns the request's number, from 1 (0: this device cannot send).
+  // The answer comes later, never within the frame of the call: answer() gives it once it
+  // has come, and only once.
+  virtual int32_t post(const std::string& url, const std::string& contentType,
+                       const std::string& body) {
     (void)url, (void)contentType, (void)body;
+    return 0;
+  }
+  virtual std::optional<int32_t> answer(int32_t request) {
+    (void)request;
+    return std::nullopt;
   }
   // Links, toast, display, app
   virtual void openUrl(const std::string& url) { (void)url; }

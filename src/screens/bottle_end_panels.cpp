@@ -106,7 +106,7 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root, ObjGiro& giro) {
   localized(s, "panelFinrondasSin.title", &sin, "end.over", {0, 300, 900, 180}, "title");
   localized(s, "panelFinrondasSin.thanks", &sin, "end.thanks", {0, 100, 900, 110}, "subtitle");
   endControls(s, sin, "panelFinrondasSin", rounds, exit);
-  buildEndShareButtons(s, con, sin, *builder.winerTitulo);
+  buildEndShareButtons(s, con, sin, builder);
 
   return rounds;
 }

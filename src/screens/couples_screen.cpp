@@ -73,11 +73,21 @@ void buildCouplesGame(Scene& s) {
   auto& dare = localizedButton(s, "VoRPanel.dare", &choice, "bottle.dare", {250, 190, 440, 120},
                                "button danger");
   layout::bind(dare, game, "GENERARretos");
-  game.Verdad =
-      &*text(s, "Game2.Verdad", &choice, "", {0, 35, 940, 170}, "prompt truth couples-prompt")
-            .label;
-  game.Reto =
-      &*text(s, "Game2.Reto", &choice, "", {0, -155, 940, 170}, "prompt dare couples-prompt").label;
+  // Each prompt shows once its kind is drawn. It sits in a box with the kind's title, hidden
+  // (the button above says it), which the live region reads before the prompt.
+  auto prompt = [&](const std::string& kind, std::string_view titleKey, float y,
+                    const std::string& style) -> ScreenObject& {
+    auto& box = group(s, "Game2." + kind + ".box", &choice, {0, y, 940, 170});
+    localized(s, "Game2." + kind + ".title", &box, titleKey, {0, 0, 940, 170}, "heading")
+        .setActive(false);
+    auto& label = text(s, "Game2." + kind, &box, "", {0, 0, 940, 170}, style + " live-prompt");
+    label.setActive(false);
+    return label;
+  };
+  game.cajaVerdad = &prompt("Verdad", "bottle.truth", 35, "prompt truth couples-prompt");
+  game.Verdad = &*game.cajaVerdad->label;
+  game.cajaReto = &prompt("Reto", "bottle.dare", -155, "prompt dare couples-prompt");
+  game.Reto = &*game.cajaReto->label;
 
   game.outsound = &soundObject(s, "Game2.outsound", root);
   game.outsound2 = &soundObject(s, "Game2.outsound2", root);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bottle/standings.h"
 #include "config/links.h"
 #include "content/ui_texts.h"
 #include "menu/panel_opener.h"
@@ -89,10 +90,26 @@ ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
   description.input->maxLength = kReportLength;
   report.correo->input->maxLength = kEmailLength;
   report.descirpcion = &description;
-  auto& missing = localized(s, "Reporte.faltaMensaje", &panel, "feedback.missing",
-                            {0, -108, 900, 50}, "hint missing");
-  missing.setActive(false);
-  report.faltaMensaje = &missing;
+  // One line under the form says why nothing was thanked for yet, each in its own words.
+  const struct {
+    ScreenObject** line;
+    const char* name;
+    const char* key;
+  } lines[] = {
+      {&report.faltaMensaje, "Reporte.faltaMensaje", "feedback.missing"},
+      {&report.enviando, "Reporte.enviando", "feedback.sending"},
+      {&report.correoMalo, "Reporte.correoMalo", "feedback.badEmail"},
+      {&report.muyLargo, "Reporte.muyLargo", "feedback.tooLong"},
+      {&report.demasiados, "Reporte.demasiados", "feedback.tooMany"},
+      {&report.ocupado, "Reporte.ocupado", "feedback.busy"},
+      {&report.sinRed, "Reporte.sinRed", "feedback.noNetwork"},
+      {&report.noLlego, "Reporte.noLlego", "feedback.notArrived"},
+  };
+  for (const auto& l : lines) {
+    auto& line = localized(s, l.name, &panel, l.key, {0, -108, 900, 50}, "hint missing");
+    line.setActive(false);
+    *l.line = &line;
+  }
   auto& send = localizedButton(s, "Reporte.Enviar", &panel, "feedback.send", {0, -200, 600, 130},
                                "button primary");
   bind(send, report, "Enviar");
@@ -143,7 +160,7 @@ void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundC
 }
 
 void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& withoutNames,
-                          Label& winner) {
+                          finRinstante& standings) {
   // The framed area: the winner and the standings, without the buttons.
   auto& frame = group(s, "SocialShared.rectT", &withNames, {0, 125, 1040, 1520}, "frame");
   auto& picture = localizedButton(s, "panelFinrondasCon.sharePicture", &withNames,
@@ -154,11 +171,11 @@ void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& witho
 
   auto& text = localizedButton(s, "panelFinrondasCon.shareText", &withNames, "end.shareText",
                                {250, -700, 440, 90}, "button secondary");
-  auto& name = s.add<txtShare>(text);
-  name.title = std::string(kGameName);
-  name.content = &winner;
-  name.linkGame = std::string(config::kStorePage);
-  bind(text, name, "OnMouseDowd");
+  auto& results = s.add<CompartirTabla>(text);
+  results.title = std::string(kGameName);
+  results.tabla = &standings;
+  results.linkGame = std::string(config::kStorePage);
+  bind(text, results, "OnMouseDowd");
 
   auto& screen = localizedButton(s, "panelFinrondasSin.share", &withoutNames, "end.sharePicture",
                                  {0, -300, 600, 130}, "button secondary");

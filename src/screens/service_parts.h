@@ -6,6 +6,8 @@
 
 namespace pelunix {
 
+class finRinstante;
+
 class SoundClick;
 
 // NofiManager on the screen's root: a reminder while the app is away.
@@ -20,9 +22,9 @@ void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundC
 void addReadAloud(Scene& s, ScreenObject& card, Label& prompt, layout::Box button,
                   layout::Box status);
 
-// A picture of the standings and the winner's name on the end panel with names; a picture
-// of the screen on the end panel without names.
+// A picture of the standings and the standings as text on the end panel with names; a
+// picture of the screen on the end panel without names.
 void buildEndShareButtons(Scene& s, ScreenObject& withNames, ScreenObject& withoutNames,
-                          Label& winner);
+                          finRinstante& standings);
 
 }  // namespace pelunix

@@ -4,12 +4,10 @@
 
 namespace pelunix {
 
-namespace {
 // Every device offers the text share; one without it ignores the call.
 void reportPlugin(Device& device) {
   device.log("sharePluginClass no es nula");
 }
-}  // namespace
 
 std::span<const Handler> Share::handlers() const {
   static const Handler kHandlers[] = {{"OnMouseDowd", handler<&Share::OnMouseDowd>}};

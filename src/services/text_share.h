@@ -10,6 +10,9 @@ namespace pelunix {
 
 class Device;
 
+// What a text share logs when its screen starts: whether the device's text share is there.
+void reportPlugin(Device& device);
+
 class Share : public Behaviour<Share> {
  public:
   std::string_view typeName() const override { return "Share"; }

@@ -336,7 +336,33 @@ TEST(CouplesGame, NoTableMeansNoPromptButTheRoundsGoOn) {
     EXPECT_EQ(r.dare(), "");
     EXPECT_TRUE(r.usable("Game2.Inibutton"));
     EXPECT_EQ(r.phone.logs().back(), "Modo de juego: " + std::to_string(c.variant));
+    EXPECT_FALSE(r.obj("Game2.Verdad").activeInHierarchy()) << "no empty box";
+    EXPECT_FALSE(r.obj("Game2.Reto").activeInHierarchy()) << "no empty box";
   }
+}
+
+// A prompt's box shows once its kind is drawn, never empty; the next round starts with none,
+// and without the last pair's words.
+TEST(CouplesGame, EachPromptBoxShowsOnceItsKindIsDrawn) {
+  GameRig r({"Ana", "Eva"}, {"Leo", "Tom"});
+  const auto boxes = [&r] {
+    return std::make_pair(r.obj("Game2.Verdad").activeInHierarchy(),
+                          r.obj("Game2.Reto").activeInHierarchy());
+  };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    r.playRound();
+    EXPECT_EQ(boxes(), std::make_pair(false, false));
+    EXPECT_EQ(r.text("Game2.Verdad"), "");
+    EXPECT_EQ(r.text("Game2.Reto"), "");
+    const bool truthFirst = round == 1;
+    EXPECT_NE(truthFirst ? r.truth() : r.dare(), "");
+    EXPECT_EQ(boxes(), std::make_pair(truthFirst, !truthFirst));
+    EXPECT_NE(truthFirst ? r.dare() : r.truth(), "");
+    EXPECT_EQ(boxes(), std::make_pair(true, true));
+  }
+  r.press("Game2.Inibutton");
+  EXPECT_EQ(boxes(), std::make_pair(false, false));
 }
 
 TEST(CouplesGame, TheDareWritesTheVariantToTheLogBeforeDrawing) {

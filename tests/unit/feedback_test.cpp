@@ -1,6 +1,6 @@
 // The feedback form: the form body escaped so typed text stays in its field, the connection
-// check, the message it will not send empty, the sent panel, the privacy page and the link
-// buttons.
+// check, the message it will not send empty, the e-mail it points out, the site's answer
+// (thanks only for a report that arrived), the privacy page and the link buttons.
 #include <gtest/gtest.h>
 
 #include "config/links.h"
@@ -41,6 +41,10 @@ TEST(FormEncoding, BodyKeepsTheFieldsInOrder) {
   EXPECT_EQ(formBody({{"entry 1", "x"}}), "entry+1=x");
 }
 
+// The lines under the form that say why nothing was thanked for yet.
+constexpr const char* kLines[] = {"faltaMensaje", "enviando", "correoMalo", "muyLargo",
+                                  "demasiados",   "ocupado",  "sinRed",     "noLlego"};
+
 struct FormScreen : ServiceRig {
   FormScreen()
       : ServiceRig([](Scene& s) {
@@ -50,9 +54,36 @@ struct FormScreen : ServiceRig {
           r.descirpcion = &layout::input(s, "Reporte.descirpcion", &root, "", {});
           r.PanelInternet = &layout::group(s, "Reporte.PanelInternet", &root, {}, "panel", false);
           r.enviadoPanel = &layout::group(s, "Reporte.enviadoPanel", &root, {}, "panel", false);
-          r.faltaMensaje = &layout::group(s, "Reporte.faltaMensaje", &root, {}, "hint", false);
+          ScreenObject** lines[] = {&r.faltaMensaje, &r.enviando, &r.correoMalo, &r.muyLargo,
+                                    &r.demasiados,   &r.ocupado,  &r.sinRed,     &r.noLlego};
+          for (size_t i = 0; i < std::size(lines); ++i)
+            *lines[i] =
+                &layout::group(s, std::string("Reporte.") + kLines[i], &root, {}, "hint", false);
         }) {}
   bool shown(const std::string& name) { return obj(name).activeSelf(); }
+  // The one line shown under the form ("" for none).
+  std::string line() {
+    std::string out;
+    for (const char* l : kLines)
+      if (shown(std::string("Reporte.") + l)) out += out.empty() ? l : std::string("+") + l;
+    return out;
+  }
+  std::string text(const std::string& field) { return obj(field).input->text; }
+  void fill(const std::string& email, const std::string& message) {
+    type("Reporte.correo", email);
+    type("Reporte.descirpcion", message);
+  }
+  void send() {
+    component<Reporte>().Enviar();
+    frames(1);
+  }
+  // The site answers the last post; the game hears it in its next frame.
+  void answer(int32_t status) {
+    const auto posts = phone.all<sim::record::Post>();
+    ASSERT_FALSE(posts.empty());
+    ASSERT_TRUE(phone.answerPost(posts.back().id, status));
+    frames(1);
+  }
 };
 
 TEST(FeedbackReport, SendsOnAnyConnectionAndNeverWhenOffline) {
@@ -65,14 +96,13 @@ TEST(FeedbackReport, SendsOnAnyConnectionAndNeverWhenOffline) {
     FormScreen f;
     f.phone.net = c.net;
     f.launch();
-    f.type("Reporte.correo", "ana@mail.com");
-    f.type("Reporte.descirpcion", "The bottle & the dares = fun");
-    f.component<Reporte>().Enviar();
+    f.fill("ana@mail.com", "The bottle & the dares = fun");
+    f.send();
     EXPECT_EQ(f.shown("Reporte.PanelInternet"), !c.sent);
-    EXPECT_EQ(f.shown("Reporte.enviadoPanel"), c.sent);
     ASSERT_EQ(f.phone.all<sim::record::Post>().size(), c.sent ? 1u : 0u);
     if (!c.sent) {
-      EXPECT_EQ(f.obj("Reporte.correo").input->text, "ana@mail.com") << "the texts stay";
+      EXPECT_EQ(f.text("Reporte.correo"), "ana@mail.com") << "the texts stay";
+      EXPECT_EQ(f.line(), "");
       continue;
     }
     EXPECT_EQ(f.phone.all<sim::record::Post>()[0].url, config::kFeedbackEndpoint);
@@ -80,7 +110,65 @@ TEST(FeedbackReport, SendsOnAnyConnectionAndNeverWhenOffline) {
     EXPECT_EQ(f.phone.all<sim::record::Post>()[0].body,
               "=ana%40mail.com&=The+bottle+%26+the+dares+%3D+fun");
     EXPECT_EQ(f.component<Reporte>().txtcorreo, "ana@mail.com");
+    // Not thanked for before the site has answered.
+    EXPECT_FALSE(f.shown("Reporte.enviadoPanel"));
+    EXPECT_EQ(f.line(), "enviando");
   }
+}
+
+// Only a report that arrived is thanked for, and only then is the form cleared; a refusal or
+// a lost connection says what happened and keeps both texts for another press, which sends
+// them again.
+TEST(FeedbackReport, OnlyAnArrivedReportIsThankedForAndClearsTheForm) {
+  const struct {
+    int32_t status;
+    const char* line;  // "" when thanked
+  } cases[] = {
+      {204, ""},           {200, ""},        {kPostUnread, ""},       {413, "muyLargo"},
+      {429, "demasiados"}, {503, "ocupado"}, {kPostFailed, "sinRed"}, {400, "noLlego"},
+      {415, "noLlego"},    {500, "noLlego"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("answer " + std::to_string(c.status));
+    FormScreen f;
+    f.launch();
+    f.fill("ana@mail.com", "más retos");
+    f.send();
+    f.frames(5);
+    EXPECT_FALSE(f.shown("Reporte.enviadoPanel")) << "no answer yet";
+    f.answer(c.status);
+    const bool thanked = std::string(c.line).empty();
+    EXPECT_EQ(f.shown("Reporte.enviadoPanel"), thanked);
+    EXPECT_EQ(f.line(), c.line);
+    EXPECT_EQ(f.text("Reporte.correo"), thanked ? "" : "ana@mail.com");
+    EXPECT_EQ(f.text("Reporte.descirpcion"), thanked ? "" : "más retos");
+    // A thanked form sends nothing on a second press; a refused one sends its texts again.
+    f.send();
+    const auto posts = f.phone.all<sim::record::Post>();
+    ASSERT_EQ(posts.size(), thanked ? 1u : 2u);
+    if (thanked) {
+      EXPECT_EQ(f.line(), "faltaMensaje");
+    } else {
+      EXPECT_EQ(posts[1].body, posts[0].body);
+      EXPECT_EQ(f.line(), "enviando");
+      f.answer(204);
+      EXPECT_TRUE(f.shown("Reporte.enviadoPanel"));
+      EXPECT_EQ(f.line(), "");
+    }
+  }
+}
+
+TEST(FeedbackReport, APressWhileAReportIsOnItsWaySendsNothingMore) {
+  FormScreen f;
+  f.launch();
+  f.fill("", "x");
+  f.send();
+  f.send();
+  f.send();
+  EXPECT_EQ(f.phone.all<sim::record::Post>().size(), 1u);
+  f.answer(kPostFailed);
+  f.send();
+  EXPECT_EQ(f.phone.all<sim::record::Post>().size(), 2u);
 }
 
 TEST(FeedbackReport, AnEmptyMessageIsNotSentNorThankedForAndTheFormSaysItIsMissing) {
@@ -92,34 +180,69 @@ TEST(FeedbackReport, AnEmptyMessageIsNotSentNorThankedForAndTheFormSaysItIsMissi
     SCOPED_TRACE(std::string("message \"") + c.message + "\"");
     FormScreen f;
     f.launch();
-    f.type("Reporte.correo", c.email);
-    f.type("Reporte.descirpcion", c.message);
-    f.component<Reporte>().Enviar();
+    f.fill(c.email, c.message);
+    f.send();
     EXPECT_TRUE(f.phone.all<sim::record::Post>().empty());
     EXPECT_FALSE(f.shown("Reporte.enviadoPanel"));
-    EXPECT_TRUE(f.shown("Reporte.faltaMensaje"));
-    EXPECT_EQ(f.obj("Reporte.correo").input->text, c.email) << "the texts stay";
+    EXPECT_EQ(f.line(), "faltaMensaje");
+    EXPECT_EQ(f.text("Reporte.correo"), c.email) << "the texts stay";
     // Once there is a message, it goes and the hint goes away.
     f.type("Reporte.descirpcion", "  hola  ");
-    f.component<Reporte>().Enviar();
+    f.send();
     ASSERT_EQ(f.phone.all<sim::record::Post>().size(), 1u);
     EXPECT_EQ(f.phone.all<sim::record::Post>()[0].body, "=" + formEncode(c.email) + "&=++hola++");
-    EXPECT_FALSE(f.shown("Reporte.faltaMensaje"));
-    EXPECT_TRUE(f.shown("Reporte.enviadoPanel"));
+    EXPECT_EQ(f.line(), "enviando");
   }
 }
 
-TEST(FeedbackReport, EachPressPostsAgainToTheSiteThatServesTheGame) {
+TEST(FeedbackReport, AnEmailThatIsNoAddressIsPointedOutAndNothingIsSent) {
+  const struct {
+    const char* email;
+    const char* body;  // what goes, null when the form points the address out
+  } cases[] = {
+      {"ana@mail.com", "=ana%40mail.com&=hola"},
+      {"  ana.b+x@mail.co.uk ", "=ana.b%2Bx%40mail.co.uk&=hola"},  // without the spaces
+      {"a@b.c", "=a%40b.c&=hola"},
+      {"not-an-email", nullptr},
+      {"ana@mail", nullptr},
+      {"@mail.com", nullptr},
+      {"ana@", nullptr},
+      {"ana@@mail.com", nullptr},
+      {"a@b@c.com", nullptr},
+      {"ana@mail..com", nullptr},
+      {"ana@.mail.com", nullptr},
+      {"ana@mail.com.", nullptr},
+      {"ana @mail.com", nullptr},
+      {"ana\t@mail.com", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.email);
+    FormScreen f;
+    f.launch();
+    f.fill(c.email, "hola");
+    f.send();
+    const auto posts = f.phone.all<sim::record::Post>();
+    ASSERT_EQ(posts.size(), c.body ? 1u : 0u);
+    if (c.body) {
+      EXPECT_EQ(posts[0].body, c.body);
+    }
+    EXPECT_EQ(f.line(), c.body ? "enviando" : "correoMalo");
+    EXPECT_EQ(f.text("Reporte.correo"), c.email) << "the text stays as typed";
+  }
+}
+
+TEST(FeedbackReport, EachReportGoesToTheSiteThatServesTheGame) {
   FormScreen f;
   f.launch();
-  f.type("Reporte.descirpcion", "x");
-  f.component<Reporte>().Enviar();
-  f.component<Reporte>().Enviar();
-  ASSERT_EQ(f.phone.all<sim::record::Post>().size(), 2u);
-  for (const auto& post : f.phone.all<sim::record::Post>()) {
-    EXPECT_EQ(post.url, "/feedback");
-    EXPECT_EQ(post.body, "=&=x");
+  for (const char* message : {"x", "y"}) {
+    f.fill("", message);
+    f.send();
+    f.answer(204);
   }
+  ASSERT_EQ(f.phone.all<sim::record::Post>().size(), 2u);
+  EXPECT_EQ(f.phone.all<sim::record::Post>()[0].url, "/feedback");
+  EXPECT_EQ(f.phone.all<sim::record::Post>()[0].body, "=&=x");
+  EXPECT_EQ(f.phone.all<sim::record::Post>()[1].body, "=&=y");
 }
 
 TEST(FeedbackReport, CheckPanelFollowsTheConnection) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bottle_end_rig.h"
+#include "config/links.h"
 
 namespace pelunix {
 namespace {
@@ -79,6 +80,31 @@ TEST(Standings, RowsRunFromTheHighestPointsDownLevelPlayersInSeatOrderTheTopWins
     // Only the layout of this player count is shown.
     for (int n = kMinSeats; n <= kMaxSeats; ++n)
       EXPECT_EQ(r.shown("finRinstante.objP" + std::to_string(n)), n == r.players) << n;
+  }
+}
+
+// "Share winner" shares the standings as text: the heading with the winners, then every player
+// with the points in place order (level players share a place), then the game's link.
+TEST(Standings, TheSharedTextHoldsTheWholeStandings) {
+  const struct {
+    std::vector<int32_t> points;
+    const char* language;
+    const char* text;
+  } cases[] = {
+      {{3, 5, 3}, "en", "Winner: P1\n1. P1 — 5\n2. P0 — 3\n2. P2 — 3"},
+      {{1, 4, 0, 4}, "en", "Joint winners: P1, P3\n1. P1 — 4\n1. P3 — 4\n3. P0 — 1\n4. P2 — 0"},
+      {{-2, 7, -2}, "es", "Primer puesto: P1\n1. P1 — 7\n2. P0 — -2\n2. P2 — -2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EndOfGameRig r({.points = c.points, .language = c.language});
+    endOn(r);
+    r.engine.press(r.object("panelFinrondasCon.shareText"));
+    const auto shared = r.phone.all<sim::record::ShareText>();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].headline, "Pelunix");
+    EXPECT_EQ(shared[0].subject, "");
+    EXPECT_EQ(shared[0].text, std::string(c.text) + "\n" + std::string(config::kStorePage));
   }
 }
 

@@ -52,6 +52,46 @@ describe('feedback', () => {
   });
 });
 
+describe('feedback answers', () => {
+  // The site's answer reaches the game: a refusal is told in the player's language and keeps
+  // the texts, a lost connection too, and only an arrived report is thanked for and clears the
+  // form.
+  test('a refused or lost report is never thanked for', async () => {
+    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
+    const answers = [{ status: 429 }, { status: 503, headers: { 'Retry-After': '60' } }, 'abort', { status: 204 }];
+    const sent = [];
+    await page.route('**/feedback', (route) => {
+      sent.push(route.request().postData());
+      const a = answers.shift();
+      return a === 'abort' ? route.abort('internetdisconnected') : route.fulfill(a);
+    });
+    await openMenu(page, site.server.url + FAST);
+    await tap(page, 'Menu.feedback');
+    await shown(page, 'Reporte.correo').tap();
+    await page.keyboard.type('keine-adresse');
+    await shown(page, 'Reporte.descirpcion').tap();
+    await page.keyboard.type('Mehr Pflichten');
+    await tap(page, 'Reporte.Enviar');
+    await shown(page, 'Reporte.correoMalo').waitFor();
+    assert.equal(sent.length, 0, 'an e-mail that is no address is pointed out before sending');
+    await shown(page, 'Reporte.correo').fill('');
+    for (const line of ['Reporte.demasiados', 'Reporte.ocupado', 'Reporte.sinRed']) {
+      await tap(page, 'Reporte.Enviar');
+      await shown(page, line).waitFor();
+      assert.equal(await isShown(page, 'Reporte.enviadoPanel'), false, `${line}: not thanked for`);
+      assert.equal(await shown(page, 'Reporte.descirpcion').inputValue(), 'Mehr Pflichten', 'the text is kept');
+    }
+    assert.match(await shown(page, 'Reporte.sinRed').textContent(), /^Nicht gesendet/);
+    await tap(page, 'Reporte.Enviar');
+    await shown(page, 'Reporte.enviadoPanel').waitFor();
+    assert.equal(await page.locator(byName('Reporte.descirpcion')).inputValue(), '', 'cleared once thanked');
+    assert.deepEqual(sent, Array(4).fill('=&=Mehr+Pflichten'));
+    // The browser itself logs each refused or lost request.
+    assert.deepEqual(problems.filter((p) => !/Failed to load resource/.test(p)), []);
+    await context.close();
+  });
+});
+
 describe('bottle game by taps alone', () => {
   test('three named players, five rounds, to the standings', async () => {
     const { context, page, problems } = await phone(site.browser);

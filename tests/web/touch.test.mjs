@@ -12,7 +12,7 @@ const site = siteAndBrowser();
 const focusedName = (page) => page.evaluate(() => document.activeElement?.dataset.name ?? '');
 
 describe('panels by touch', () => {
-  test('the couples roster takes its taps, Enter adds to the list it was typed in, the game starts', async () => {
+  test('the couples roster takes its taps, Enter adds to the list it was typed in, the game starts and reads out only the prompts drawn', async () => {
     const { context, page, problems } = await phone(site.browser);
     await openMenu(page, site.server.url + FAST);
     await tap(page, 'FuncioButt.Play');
@@ -40,6 +40,22 @@ describe('panels by touch', () => {
     assert.equal(await page.evaluate(() => document.getElementById('stage').dataset.screen), '1');
     await tap(page, 'AddMyH.playButton');
     await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '3', null, { timeout: 20000 });
+    // A round: no empty prompt box before a choice; each drawn prompt shows in its own box
+    // and is read out with its kind, as the bottle game's are.
+    await tap(page, 'Game2.Inibutton');
+    await shown(page, 'VoRPanel.truth').waitFor({ timeout: 30000 });
+    const boxes = () => page.evaluate(() => ['Game2.Verdad', 'Game2.Reto']
+      .map((n) => document.querySelector(`[data-name="${n}"]`).checkVisibility()));
+    assert.deepEqual(await boxes(), [false, false]);
+    const live = () => page.evaluate(() => document.getElementById('live').textContent);
+    await tap(page, 'VoRPanel.truth');
+    await page.waitForFunction(() => /^Truth: \S/.test(document.getElementById('live').textContent));
+    assert.equal(await live(), `Truth: ${await shown(page, 'Game2.Verdad').textContent()}`);
+    assert.deepEqual(await boxes(), [true, false]);
+    await tap(page, 'VoRPanel.dare');
+    await page.waitForFunction(() => /^Dare: \S/.test(document.getElementById('live').textContent));
+    assert.equal(await live(), `Dare: ${await shown(page, 'Game2.Reto').textContent()}`);
+    assert.deepEqual(await boxes(), [true, true]);
     assert.deepEqual(problems, []);
     await context.close();
   });

@@ -343,7 +343,8 @@ describe('the turn explains itself', () => {
     assert.equal(await shown(page, 'panelFinrondasCon.titleJoint').textContent(), 'Joint winners');
     await touch(page, 'panelFinrondasCon.shareText');
     const shared = await page.waitForFunction(() => window.pelunix.device.events.find((e) => e.kind === 'shareText'));
-    assert.match((await shared.jsonValue()).text, /^Ana, Ben /);
+    // The standings go as text: the joint winners, then each player with the points.
+    assert.match((await shared.jsonValue()).text, /^Joint winners: Ana, Ben\n1\. Ana — (-?\d+)\n1\. Ben — \1\nhttps?:\/\//);
     assert.deepEqual(problems, []);
     await context.close();
   });

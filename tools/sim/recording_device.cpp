@@ -67,6 +67,7 @@ std::string line(const Record& r) {
           },
           [](const Post& v) {
             return event("post")
+                .num("id", v.id)
                 .str("url", v.url)
                 .str("contentType", v.contentType)
                 .str("body", v.body)
@@ -199,9 +200,27 @@ bool RecordingDevice::captureArea(const std::string& file, int x, int y, int wid
   return true;
 }
 
-void RecordingDevice::post(const std::string& url, const std::string& contentType,
-                           const std::string& body) {
-  records_.push_back(record::Post{url, contentType, body});
+int32_t RecordingDevice::post(const std::string& url, const std::string& contentType,
+                              const std::string& body) {
+  const int32_t id = ++lastPost_;
+  posts_.emplace(id, std::nullopt);
+  records_.push_back(record::Post{id, url, contentType, body});
+  return id;
+}
+
+bool RecordingDevice::answerPost(int32_t request, int32_t status) {
+  auto it = posts_.find(request);
+  if (it == posts_.end() || it->second) return false;
+  it->second = status;
+  return true;
+}
+
+std::optional<int32_t> RecordingDevice::answer(int32_t request) {
+  auto it = posts_.find(request);
+  if (it == posts_.end() || !it->second) return std::nullopt;
+  const int32_t status = *it->second;
+  posts_.erase(it);
+  return status;
 }
 
 void RecordingDevice::openUrl(const std::string& url) {

@@ -3,6 +3,7 @@
 // simulator prints the records as JSON event lines; tests read them as values. Its knobs
 // set what the device reports (language, connection, date and time, gyroscope).
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -36,6 +37,7 @@ struct Capture {  // x and y are 0 for the whole screen
   int x, y, width, height;
 };
 struct Post {
+  int32_t id;  // the request's number, which the script's `answer` names
   std::string url, contentType, body;
 };
 struct Open {
@@ -147,8 +149,12 @@ class RecordingDevice : public Device {
   void clearOpenedFragment() override;
   std::string dataFolder() override { return "/data"; }
   Reachability reachability() override { return net; }
-  void post(const std::string& url, const std::string& contentType,
-            const std::string& body) override;
+  int32_t post(const std::string& url, const std::string& contentType,
+               const std::string& body) override;
+  std::optional<int32_t> answer(int32_t request) override;
+  // The site answers post `request` (the script's `answer`): the game hears it at its next
+  // look. False when no such post was sent or it has been answered already.
+  bool answerPost(int32_t request, int32_t status);
   void openUrl(const std::string& url) override;
   void toast(const std::string& text, double seconds, const std::string& position) override;
   void keepAwake() override;
@@ -166,6 +172,8 @@ class RecordingDevice : public Device {
 
  private:
   std::vector<Record> records_;
+  int32_t lastPost_ = 0;
+  std::map<int32_t, std::optional<int32_t>> posts_;  // sent, with their answer once it came
 };
 
 }  // namespace pelunix::sim

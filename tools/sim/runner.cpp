@@ -419,6 +419,18 @@ void Sim::exec(const std::vector<std::string>& w) {
     } else {
       throw ScriptError("usage: net none|wifi|mobile");
     }
+  } else if (cmd == "answer") {
+    // The site's answer to a recorded post: its HTTP status, `unread` (another site's answer,
+    // which the page cannot read) or `fail` (no network, or no answer in time).
+    needArgs(w, 3, 3, "answer POST_ID STATUS|unread|fail");
+    const int id = toInt(w[1], "post id");
+    const int status = w[2] == "fail"     ? kPostFailed
+                       : w[2] == "unread" ? kPostUnread
+                                          : toInt(w[2], "status");
+    if (status != kPostFailed && status != kPostUnread && (status < 100 || status > 599))
+      throw ScriptError("bad status: " + w[2]);
+    if (!device_.answerPost(id, status))
+      throw ScriptError("no post " + w[1] + " waits for an answer");
   } else if (cmd == "setpref") {
     needArgs(w, 4, 4, "setpref KEY int V | setpref KEY str \"V\"");
     PreferenceStore& st = store();

@@ -1,5 +1,6 @@
 // Device services on Web APIs. Where the browser lacks a service its calls do nothing.
 const STORE_PREFIX = 'pelunix:';
+const POST_WAIT_MS = 30000;  // a post with no answer by then did not arrive, as far as the game knows
 
 export function systemLanguage() {
   return (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
@@ -436,14 +437,26 @@ export class WebDevice {
     const c = navigator.connection;
     return c && c.type === 'cellular' ? 2 : 1;
   }
-  post(url, contentType, body) {
+  // Resolves to what came back: the HTTP status; 0 when the answer cannot be read; -1 when
+  // nothing came (no network, or no answer within POST_WAIT_MS).
+  async post(url, contentType, body) {
     this.note('post', { url, contentType, body });
     // A path ("/feedback") is the site that serves the game. A form endpoint on another site
     // answers without CORS headers: the post is sent, its answer stays unread.
     const target = new URL(url, location.href);
     const mode = target.origin === location.origin ? 'same-origin' : 'no-cors';
-    fetch(target, { method: 'POST', mode, headers: { 'Content-Type': contentType }, body })
-      .catch((e) => this.log(`post: ${e && e.message}`));
+    let status = -1;
+    try {
+      const answer = await fetch(target, {
+        method: 'POST', mode, headers: { 'Content-Type': contentType }, body,
+        signal: AbortSignal.timeout(POST_WAIT_MS),
+      });
+      status = answer.type === 'opaque' ? 0 : answer.status;
+    } catch (e) {
+      this.log(`post: ${e && e.message}`);
+    }
+    this.note('postAnswer', { url, status });
+    return status;
   }
 
   openUrl(url) {

@@ -4,6 +4,8 @@
 
 const STAGE_W = 1080;
 const STAGE_H = 1920;
+// A list of up to this many rows is in the page whole; a longer one only near its view.
+const WHOLE_LIST_ROWS = 100;
 
 // Texts the live region reads out, by the layout's style hint: `live` reads the text,
 // `live-count` only the last counts, `live-prompt` a drawn prompt with its card's title.
@@ -63,7 +65,12 @@ const APPLY = {
     node.size = size;
     due.place = true;
     due.fit = true;
-    if (!creating) for (const k of node.kids) this.place(k);
+    if (!creating) {
+      for (const k of node.kids) {
+        if (k.row === k && !k.inView) k.placeDue = true;
+        else this.place(k);
+      }
+    }
   },
   text(node, text, creating, due) {
     node.text = text;
@@ -139,6 +146,9 @@ export class View {
     this.inert = [];
     this.keyboard = false;
     this.onScreen = null;
+    this.lists = new Set();  // the lists, whose rows are in the page only near their view
+    this.listsDue = false;
+    addEventListener('resize', () => this.windowListsSoon());
     addEventListener('keydown', (e) => {
       if (e.key !== 'Tab') return;
       this.keyboard = true;
@@ -213,6 +223,7 @@ export class View {
     if (feed.sounds) for (const s of feed.sounds) this.sounds.play(s.clip, s.source);
     this.updateMusic();
     this.updateModal();
+    this.windowLists();
     this.fitShown();
     this.updateToggles();
   }
@@ -266,6 +277,7 @@ export class View {
     this.topModal = null;
     this.inert = [];
     this.bottle = null;
+    this.lists.clear();
     this.screen = screen;
     this.stage.dataset.screen = screen;
     if (this.onScreen) this.onScreen(screen);
@@ -337,12 +349,21 @@ export class View {
       this.bottle = { node, from: c.rotation, to: c.rotation };
       el.classList.add('bottle');
     }
+    if (/\blist\b/.test(c.style)) this.watchList(node);
+    // A row of a list, and what lies in it, belong to that row; the row enters the page once
+    // it is near the list's view (windowList).
+    node.row = !node.parent ? null : this.lists.has(node.parent) ? node : node.parent.row;
     this.nodes.set(c.id, node);
     const siblings = node.parent ? node.parent.kids : this.roots;
     const index = Math.min(c.index, siblings.length);
     const after = siblings[index];
     siblings.splice(index, 0, node);
-    (node.parent ? node.parent.el : this.stage).insertBefore(el, after ? after.el : null);
+    if (node.row === node) {
+      node.inView = false;
+      this.listsDue = true;
+    } else {
+      (node.parent ? node.parent.el : this.stage).insertBefore(el, after ? after.el : null);
+    }
     this.change(c, true);
   }
 
@@ -353,11 +374,13 @@ export class View {
       this.nodes.delete(n.id);
       this.musicNodes.delete(n);
       this.modals.delete(n);
+      this.lists.delete(n);
       if (this.topModal === n) this.topModal = undefined;
       if (this.bottle && this.bottle.node === n) this.bottle = null;
       n.kids.forEach(forget);
     };
     forget(node);
+    if (node.row === node) this.listsDue = true;
     const siblings = node.parent ? node.parent.kids : this.roots;
     const i = siblings.indexOf(node);
     if (i >= 0) siblings.splice(i, 1);
@@ -372,9 +395,15 @@ export class View {
     const due = { place: creating, name: creating, fit: false };
     for (const k in c) APPLY[k]?.call(this, node, c[k], creating, due);
     if (due.name && node.parts.has('button')) this.nameButton(node);
-    if (due.place) this.place(node);
+    // A row outside the page is placed when it comes in: an add that moves every row of a
+    // long list touches only the rows near the view.
+    if (due.place && node.row === node && !node.inView) node.placeDue = true;
+    else if (due.place) this.place(node);
     if (due.fit && node.textEl) this.refit(node);
     if (due.shown) this.refitInside(node);
+    if ((due.place || due.shown || 'active' in c) && (node.row === node || this.lists.has(node) || due.shown)) {
+      this.listsDue = true;
+    }
   }
 
   refit(node) {
@@ -396,8 +425,82 @@ export class View {
     for (const node of this.unfitted) {
       if (!this.nodes.has(node.id)) { this.unfitted.delete(node); continue; }
       if (!this.shown(node)) continue;
+      if (node.row && !node.row.inView) continue;  // fitted once its row is in the page
       this.unfitted.delete(node);
       this.fitText(node);
+    }
+  }
+
+  // A list may hold thousands of rows (an own list after a few imported links). A short one
+  // is in the page whole; of a longer one only the rows in its view and a view's height
+  // either side are, in the game's order; the others wait outside it with every change
+  // applied, and come in (placed and fitted then) as a scroll brings them near. The page so
+  // lays out and styles a few dozen rows, whatever the list holds.
+  watchList(list) {
+    this.lists.add(list);
+    const holder = list.parent;
+    if (!holder || !/\bscroll\b/.test(holder.style)) return;
+    holder.el.addEventListener('scroll', () => this.windowListsSoon(), { passive: true });
+  }
+
+  windowListsSoon() {
+    this.listsDue = true;
+    if (this.windowing) return;
+    this.windowing = requestAnimationFrame(() => {
+      this.windowing = 0;
+      this.windowLists();
+      this.fitShown();
+    });
+  }
+
+  windowLists() {
+    if (!this.listsDue) return;
+    this.listsDue = false;
+    for (const list of this.lists) if (this.nodes.get(list.id) === list) this.windowList(list);
+  }
+
+  windowList(list) {
+    const holder = list.parent;
+    const scroller = holder && /\bscroll\b/.test(holder.style) ? holder.el : null;
+    const top = scroller ? scroller.scrollTop : 0;
+    const height = scroller ? scroller.clientHeight || holder.size[1] : Infinity;
+    const whole = list.kids.length <= WHOLE_LIST_ROWS;
+    const from = top - height;
+    const to = top + 2 * height;
+    const near = [];
+    for (const row of list.kids) {
+      // A row's centre, from the list's top edge.
+      const centre = list.size[1] / 2 - row.position[1];
+      const half = row.size[1] / 2;
+      if (whole || (row.active && centre + half >= from && centre - half <= to)) {
+        near.push(row);
+      } else if (row.inView) {
+        row.inView = false;
+        row.el.remove();
+      }
+    }
+    let before = list.el.firstChild;
+    for (const row of near) {
+      if (row.placeDue) {
+        row.placeDue = false;
+        this.place(row);
+      }
+      if (before !== row.el) list.el.insertBefore(row.el, before);
+      before = row.el.nextSibling;
+      if (!row.inView) {
+        row.inView = true;
+        this.refitInside(row);
+      }
+    }
+    // What is left after the rows in order is no row near the view.
+    while (before) {
+      const next = before.nextSibling;
+      const node = this.nodes.get(Number(before.dataset.id));
+      if (node && node.row === node) {
+        node.inView = false;
+        before.remove();
+      }
+      before = next;
     }
   }
 

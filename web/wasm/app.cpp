@@ -120,6 +120,12 @@ EMSCRIPTEN_KEEPALIVE void pelunix_store_cleared() {
   if (app) app->store.clearedInBackend();
 }
 
+// What came back for post `request`: its HTTP status, 0 when another site's answer cannot be
+// read, -1 when it never arrived. The game takes it in its next frame.
+EMSCRIPTEN_KEEPALIVE void pelunix_post_answer(int request, int status) {
+  if (app) app->device.answered(request, status);
+}
+
 EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
   pendingLanguage = tag;
   if (app) app->device.language = tag;

@@ -25,8 +25,10 @@ mergeInto(LibraryManager.library, {
   pelunix_js_has_gyroscope: function () { return Module.device.hasGyroscope() ? 1 : 0; },
   pelunix_js_gyroscope_on: function () { return Module.device.gyroscopeOn() ? 1 : 0; },
   pelunix_js_reachability: function () { return Module.device.reachability(); },
-  pelunix_js_post: function (url, type, body) {
-    Module.device.post(UTF8ToString(url), UTF8ToString(type), UTF8ToString(body));
+  // The answer goes back by the post's number once it comes, never within this call.
+  pelunix_js_post: function (id, url, type, body) {
+    Module.device.post(UTF8ToString(url), UTF8ToString(type), UTF8ToString(body))
+      .then(function (status) { Module['_pelunix_post_answer'](id, status); });
   },
   pelunix_js_open: function (url) { Module.device.openUrl(UTF8ToString(url)); },
   pelunix_js_toast: function (text, seconds, position) {

@@ -17,7 +17,7 @@ int pelunix_js_capture(const char* file, int x, int y, int width, int height, in
 int pelunix_js_has_gyroscope();
 int pelunix_js_gyroscope_on();
 int pelunix_js_reachability();
-void pelunix_js_post(const char* url, const char* contentType, const char* body);
+void pelunix_js_post(int id, const char* url, const char* contentType, const char* body);
 void pelunix_js_open(const char* url);
 void pelunix_js_toast(const char* text, double seconds, const char* position);
 void pelunix_js_keep_awake();
@@ -107,9 +107,23 @@ Reachability WebDevice::reachability() {
   }
 }
 
-void WebDevice::post(const std::string& url, const std::string& contentType,
-                     const std::string& body) {
-  pelunix_js_post(url.c_str(), contentType.c_str(), body.c_str());
+int32_t WebDevice::post(const std::string& url, const std::string& contentType,
+                        const std::string& body) {
+  const int32_t id = ++lastPost_;
+  pelunix_js_post(id, url.c_str(), contentType.c_str(), body.c_str());
+  return id;
+}
+
+void WebDevice::answered(int32_t request, int32_t status) {
+  if (request > 0 && request <= lastPost_) answers_[request] = status;
+}
+
+std::optional<int32_t> WebDevice::answer(int32_t request) {
+  auto it = answers_.find(request);
+  if (it == answers_.end()) return std::nullopt;
+  const int32_t status = it->second;
+  answers_.erase(it);
+  return status;
 }
 
 void WebDevice::openUrl(const std::string& url) {

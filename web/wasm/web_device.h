@@ -1,6 +1,7 @@
 #pragma once
 // The browser's device services: each call goes to the page's device module
 // (web/js/device.js) through the functions of web/wasm/device_library.js.
+#include <map>
 #include <string>
 
 #include "platform/device.h"
@@ -37,8 +38,12 @@ class WebDevice final : public Device {
   std::string openedFragment() override { return fragment; }
   void clearOpenedFragment() override;
   Reachability reachability() override;
-  void post(const std::string& url, const std::string& contentType,
-            const std::string& body) override;
+  int32_t post(const std::string& url, const std::string& contentType,
+               const std::string& body) override;
+  std::optional<int32_t> answer(int32_t request) override;
+  // The page heard back for post `request` (pelunix_post_answer); the game takes it at its
+  // next look.
+  void answered(int32_t request, int32_t status);
   void openUrl(const std::string& url) override;
   void toast(const std::string& text, double seconds, const std::string& position) override;
   void keepAwake() override;
@@ -56,6 +61,8 @@ class WebDevice final : public Device {
 
  private:
   ViewFeed& feed_;
+  int32_t lastPost_ = 0;
+  std::map<int32_t, int32_t> answers_;
 };
 
 }  // namespace pelunix
