@@ -175,6 +175,9 @@ TEST(QuickList, TwoProcessesOnOneStoreFileKeepEachOthersEntries) {
       EditorsRig b(file());
       b.openOwnList();
       b.open("NumeroVoR.quickAdd");
+      // Ready: the two copies open their editors one after the other, so that only the adds
+      // meet at the lock.
+      if (::write(toParent[1], &token, 1) != 1) ::_exit(2);
       for (const char* n : {"1", "2", "3"}) {
         if (::read(toChild[0], &token, 1) != 1) ::_exit(2);
         b.quick(std::string("B") + n);
@@ -183,6 +186,7 @@ TEST(QuickList, TwoProcessesOnOneStoreFileKeepEachOthersEntries) {
     }
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);
   }
+  ASSERT_EQ(::read(toParent[0], &token, 1), 1);
   {
     EditorsRig a(file());
     a.openOwnList();
