@@ -1,6 +1,13 @@
 // The bottle game: the table with the bottle and the seats of every player count, the spin
 // button, the countdown with the truth and dare choice, the two prompt panels with their
 // verdicts, the in-game mode panel, and the end of the game.
+//
+// Who talks to whom: ObjGiro (the bottle) is the hub. Spin reaches ObjGiro.Reinten; the
+// bottle turns in the physics steps and stops on the seat GetbotteP (the seats of the player
+// count) holds; the countdown's Truth or Dare goes to GetData, which draws the prompt through
+// MixData and PanelesPrueba (the two prompt panels). A verdict goes to finRondas (rounds,
+// points, the tie, the end panels); PartidaGuardada keeps the game in the store after each.
+// FbuttonGame switches the mode in game; SalirPartida asks before the Menu button leaves.
 #include <cmath>
 #include <numbers>
 #include <string>

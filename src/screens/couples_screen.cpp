@@ -1,6 +1,11 @@
 // The couples game: the man's side and the woman's side with their rolling names, the round
 // label, the round start button, the truth-or-dare panel, the switch to the other variant
 // and the way back to the menu.
+//
+// Who talks to whom: Game2 is the hub. Start round (Game2.IniciarH) rolls the names from the
+// roster in the store; Truth and Dare (GENERARverdad, GENERARretos) build the prompt for the
+// pair from the variant's tables; StadPareja and ComproPlay switch between the Normales and
+// Atrevidos variants; Game2.SalirButton goes back to the menu.
 #include "couples/couples_game.h"
 #include "couples/couples_start.h"
 #include "screens/layout.h"

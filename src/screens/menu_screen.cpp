@@ -1,6 +1,13 @@
 // The main menu: the start group, the mode selection with one entry per mode, the custom
 // list panel, the roster and settings panels, the language panel, the exit panel and the
 // standing buttons.
+//
+// Who talks to whom: FuncioButt is the menu's hub (Play, the modes, with or without names);
+// a mode's Go stores the mode and loads the bottle game. Each panel is opened by a
+// PanelOpener and closed by its animatorPanel; BackKey presses the close of the topmost one,
+// or opens the exit panel on the bare menu. The roster (playersBottle), the own list
+// (AddVoR and its quick add and set list), the settings and the couples roster write the
+// store, which the games read when they start; ContinuarPartida offers a saved game.
 #include "core/translator.h"
 #include "menu/back_key.h"
 #include "menu/carousel.h"

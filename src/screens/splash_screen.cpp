@@ -1,3 +1,5 @@
+// The splash: the title and tagline, and LogIni, which fades them and loads the menu once the
+// splash has been on screen long enough. Nothing else talks here.
 #include "menu/splash.h"
 #include "screens/layout.h"
 #include "screens/screens.h"
