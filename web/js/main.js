@@ -4,7 +4,6 @@
 // N times faster; window.pelunix.speed changes it later), ?seed=N fixes the random seed,
 // ?screen=N starts on screen N, ?nosw skips the service worker, ?debug logs the game's
 // diagnostic lines to the console.
-import { Sounds } from './audio.js';
 import { WebDevice, systemLanguage, useLimits, useTexts } from './device.js';
 import { View } from './view.js';
 
@@ -45,7 +44,25 @@ const $ = (id) => document.getElementById(id);
 const stage = $('stage');
 const live = $('live');
 
-const sounds = new Sounds();
+// The sounds' module comes after the first frame (nothing sounds before a first tap); until
+// then the page keeps what it was asked: whether the music is wanted, the tap's unlock and a
+// pause.
+const sounds = {
+  real: null, musicWanted: false, unlocked: false, suspended: false,
+  get played() { return this.real ? this.real.played : []; },
+  play(clip, source) { if (this.real) this.real.play(clip, source); },
+  music(on) { this.musicWanted = on; if (this.real) this.real.music(on); },
+  unlock() { this.unlocked = true; if (this.real) this.real.unlock(); },
+  suspend(on) { this.suspended = on; if (this.real) this.real.suspend(on); },
+  async load() {
+    const { Sounds } = await import('./audio.js');
+    const real = new Sounds();
+    real.musicWanted = this.musicWanted;
+    if (this.unlocked) real.unlock();
+    if (this.suspended) real.suspend(true);
+    this.real = real;
+  },
+};
 let engine = null;
 let targetFps = 30;
 const stats = { frameMs: [], steps: 0, firstFrameAt: 0 };
@@ -328,8 +345,11 @@ async function boot() {
   setTimeout(() => $('boot').remove(), 600);
   document.documentElement.dataset.ready = 'true';
   requestAnimationFrame(tick);
-  // After the first frame: the prompts, then the offline cache, which fetches every file
+  // After the first frame: the sounds, the tab's icon (a phone's tab bar is no part of that
+  // frame), the prompts, then the offline cache, which fetches every file
   // again and so must not share the line with what the first frame or the prompts wait for.
+  sounds.load().catch(() => {});
+  document.querySelector('link[rel="icon"]').href = 'icons/icon-48.png';
   const promptsCame = await loadPack(codeOf(startTag), 'prompts');
   if ('serviceWorker' in navigator && !params.has('nosw')) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
