@@ -1,6 +1,7 @@
 // Figures of the web app, printed, never failing (build dist/ and tools/serve first):
 //   node bench/web/figures.mjs
-// 1. Download size: every file of dist/ gzipped (-9), the first load and the whole app.
+// 1. Download size: every file of dist/ gzipped (-9) and as served (its Brotli copy), what
+//    the first frame waits for, the first load and the whole app.
 //    The sounds are synthesised in the page, so there is no audio to leave out.
 // 2. Navigation to the first interactive frame (the module loaded, the store read, the
 //    splash drawn by the engine), against a blank page from the same server, same run.
@@ -15,7 +16,7 @@
 //    loads the bottle or the couples game from the menu to the start of the next one (the
 //    new screen built, styled, laid out and drawn), CPU slowed 4x; p95 over 10 switches,
 //    and the size of each screen's full snapshot (the JSON the view builds it from).
-import { cpSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -40,17 +41,24 @@ function sizes() {
     }
   })(DIST);
   const gz = Object.fromEntries(files.map((f) => [f, gzipSync(readFileSync(join(DIST, f)), { level: 9 }).length]));
-  const first = ['index.html', 'css/app.css', 'js/main.js', 'js/view.js', 'js/device.js', 'js/audio.js',
-    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg', 'manifest.webmanifest', 'icons/icon-48.png',
-    'content/en.txt'];
-  const sum = (list) => list.reduce((a, f) => a + (gz[f] || 0), 0);
+  // As pelunix-serve sends a file to a browser that takes Brotli: its .br copy, if it has one.
+  const br = Object.fromEntries(files.map((f) => [f, statSync(join(DIST, existsSync(join(DIST, `${f}.br`)) ? `${f}.br` : f)).size]));
+  // What the first frame waits for on an English phone (its interface texts are in the module;
+  // the prompts, the sounds and the tab's icon come after it), and then the rest of a first visit.
+  const first = ['index.html', 'css/app.css', 'js/main.js', 'js/view.js', 'js/device.js',
+    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg'];
+  const after = ['js/audio.js', 'icons/icon-48.png', 'manifest.webmanifest', 'content/en.txt'];
+  const sum = (list, of = gz) => list.reduce((a, f) => a + (of[f] || 0), 0);
   const all = sum(files);
-  const noIcons = sum(files.filter((f) => !f.startsWith('icons/') && !f.startsWith('content/'))) + gz['content/en.txt'];
-  console.log('Download size (gzip -9)');
-  console.log(`  module (pelunix.wasm + pelunix.js)   ${kb(gz['pelunix.wasm'] + gz['pelunix.js'])}`);
-  console.log(`  first load (page, scripts, styles, one icon, the English pack) ${kb(sum(first))}   (target <= 200 KB)`);
   const packs = files.filter((f) => f.startsWith('content/'));
-  console.log(`  language packs                       ${packs.map((f) => `${f.slice(8, 10)} ${kb(gz[f])}`).join(', ')}`);
+  const noIcons = sum(files.filter((f) => !f.startsWith('icons/') && !f.startsWith('content/'))) + gz['content/en.txt'];
+  console.log('Download size (gzip -9; Brotli as served)');
+  console.log(`  module (pelunix.wasm + pelunix.js)   ${kb(gz['pelunix.wasm'] + gz['pelunix.js'])}; ${kb(br['pelunix.wasm'] + br['pelunix.js'])}`);
+  console.log(`  before the first frame (page, scripts, styles, module, splash picture) ${kb(sum(first))}; ${kb(sum(first, br))}`);
+  console.log(`  first load (that, the sounds, one icon, the English prompts) ${kb(sum([...first, ...after]))}; ` +
+    `${kb(sum([...first, ...after], br))}   (target <= 200 KB)`);
+  console.log(`  language packs (texts + prompts)     ${packs.filter((f) => !f.includes('.texts.'))
+    .map((f) => { const l = f.slice(8, 10); return `${l} ${kb(gz[`content/${l}.texts.txt`])} + ${kb(gz[f])}`; }).join(', ')}`);
   console.log(`  whole app without icons, one language ${kb(noIcons)}   (target <= 300 KB)`);
   console.log(`  every language's content             ${kb(sum(packs))}`);
   console.log(`  whole app with icons                 ${kb(all)}`);

@@ -46,8 +46,8 @@ TEST(JsonText, NumbersAreRoundedToThousandthsWithoutTrailingZeros) {
 
 TEST(JsonText, QuotesEscapeWhatJsonMust) {
   std::string out;
-  appendQuoted(out, std::string("a\"b\\c\nd\te\x01\x1f\x7f", 13));
-  EXPECT_EQ(out, "\"a\\\"b\\\\c\\nd\\te\\u0001\\u001f\x7f\"");
+  appendQuoted(out, std::string("a\"b\\c\nd\te\x01\x1f\x7f\0", 13));
+  EXPECT_EQ(out, "\"a\\\"b\\\\c\\nd\\te\\u0001\\u001f\x7f\\u0000\"");
 }
 
 }  // namespace

@@ -281,6 +281,7 @@ async function boot() {
     uiText: m.cwrap('pelunix_ui_text', 'string', ['string']),
   };
   useTexts((key) => api.uiText(key));
+  view.defaults = JSON.parse(m.cwrap('pelunix_feed_defaults', 'string', [])());
   useLimits({ packBodyBytes: m.cwrap('pelunix_pack_most_body_bytes', 'number', [])() });
   const promptsIn = m.cwrap('pelunix_prompts_in', null, ['number']);
   const added = new Set();

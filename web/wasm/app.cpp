@@ -190,6 +190,12 @@ EMSCRIPTEN_KEEPALIVE const char* pelunix_feed() {
   return app->lastFeed.c_str();
 }
 
+// The defaults of every field that a created entry of the feed leaves out.
+EMSCRIPTEN_KEEPALIVE const char* pelunix_feed_defaults() {
+  static const std::string defaults = ViewFeed::defaults();
+  return defaults.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int pelunix_target_fps() {
   return app ? app->engine.targetFrameRate() : Engine::kDefaultFrameRate;
 }
