@@ -24,7 +24,8 @@ import { gzipSync } from 'node:zlib';
 import { ROOT, byName, launchBrowser, phone, ready, serve, tap } from '../../tests/web/harness.mjs';
 import { dismissIfShown, shown } from '../../tests/web/flows.mjs';
 
-const DIST = join(ROOT, 'dist');
+// PELUNIX_DIST=DIR takes the figures of another build of the site (an earlier one, to compare).
+const DIST = process.env.PELUNIX_DIST || join(ROOT, 'dist');
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const pct = (xs, p) => {
   const s = [...xs].sort((a, b) => a - b);

@@ -138,7 +138,8 @@ std::string ViewFeed::defaults() {
   return "{\"object\":{" + object.substr(1) + "},\"parts\":{" + partsOut.substr(1) + "}}";
 }
 
-void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out) {
+void ViewFeed::created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
+                       std::string& out) {
   Seen& s = seen_[o.id()];
   s = fresh();
   s.visited = true;
@@ -149,8 +150,10 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std
     key(out, "parent");
     number(out, parent);
   }
-  key(out, "index");
-  number(out, static_cast<double>(index));
+  if (index) {
+    key(out, "index");
+    number(out, static_cast<double>(*index));
+  }
   key(out, "name");
   quote(out, o.name);
   if (!o.tag.empty()) {
@@ -229,7 +232,7 @@ void ViewFeed::forget(const ScreenObject& o, std::vector<uint32_t>& gone) {
 void ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass) {
   auto it = seen_.find(o.id());
   if (it == seen_.end()) {
-    this->created(o, parent, index, pass.created);
+    this->created(o, parent, pass.full ? std::nullopt : std::optional<size_t>(index), pass.created);
   } else {
     compare(o, it->second, pass.changed);
   }
@@ -255,6 +258,7 @@ std::string ViewFeed::collect(const Scene* scene) {
   if (full) seen_.clear();
 
   Pass pass;
+  pass.full = full;
   std::string destroyed;
   if (scene) {
     // Objects come and go only when the scene's structure changes: then every object is

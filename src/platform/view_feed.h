@@ -14,8 +14,11 @@
 // transform (position [x,y], rotation, scale [x,y], size [w,h]) and every part's fields, in
 // the table's order. A created entry carries the fields of the object and of its parts that
 // differ from their defaults (defaults() lists them: what an object has before its layout sets
-// anything), so a screen's snapshot stays small; changes carry the live ones that changed.
+// anything), so a screen's snapshot stays small; in a full snapshot it leaves out its index
+// too, as each object comes after the siblings before it. Changes carry the live fields that
+// changed.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,12 +73,15 @@ class ViewFeed {
 
   struct Pass {
     bool structural = true;  // objects may have come or gone since the last look
+    bool full = false;       // a full snapshot: each object comes after its siblings so far
     std::string created, changed;
     std::vector<uint32_t> gone;
   };
 
   static const Seen& fresh();
-  void created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out);
+  // `index`: nullopt when the object goes after the siblings already sent.
+  void created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
+               std::string& out);
   void compare(const ScreenObject& o, Seen& s, std::string& out);
   void walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass);
   void forget(const ScreenObject& o, std::vector<uint32_t>& gone);

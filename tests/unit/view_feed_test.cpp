@@ -56,14 +56,14 @@ TEST(ViewFeed, FirstLookIsAFullSnapshotInSceneOrderWithEscapedText) {
   Rig r;
   EXPECT_EQ(r.next(),
             "{\"screen\":0,\"full\":true,\"created\":["
-            "{\"id\":1,\"index\":0,\"name\":\"Root\",\"style\":\"screen\"},"
-            "{\"id\":2,\"parent\":1,\"index\":0,\"name\":\"Title\",\"parts\":[\"label\"],"
+            "{\"id\":1,\"name\":\"Root\",\"style\":\"screen\"},"
+            "{\"id\":2,\"parent\":1,\"name\":\"Title\",\"parts\":[\"label\"],"
             "\"text\":\"Hola \\\"Ana\\\" <b>\"},"
-            "{\"id\":3,\"parent\":1,\"index\":1,\"name\":\"Counter.Más\",\"parts\":[\"button\"],"
+            "{\"id\":3,\"parent\":1,\"name\":\"Counter.Más\",\"parts\":[\"button\"],"
             "\"handlers\":\"Counter.Más\"},"
-            "{\"id\":4,\"parent\":1,\"index\":2,\"name\":\"List\"},"
-            "{\"id\":5,\"parent\":1,\"index\":3,\"name\":\"Row\",\"active\":false},"
-            "{\"id\":6,\"parent\":5,\"index\":0,\"name\":\"Row.label\",\"parts\":[\"label\"]}]}");
+            "{\"id\":4,\"parent\":1,\"name\":\"List\"},"
+            "{\"id\":5,\"parent\":1,\"name\":\"Row\",\"active\":false},"
+            "{\"id\":6,\"parent\":5,\"name\":\"Row.label\",\"parts\":[\"label\"]}]}");
 }
 
 // A created entry leaves out what equals its defaults, which the feed lists for the view: an
@@ -256,9 +256,9 @@ TEST(ViewFeed, ScreenLoadOrRestartGivesAFreshSnapshot) {
   r.engine.frame(1.0 / 30);
   EXPECT_EQ(r.next(),
             "{\"screen\":1,\"full\":true,\"created\":["
-            "{\"id\":1,\"index\":0,\"name\":\"Other\",\"parts\":[\"picture\"],"
+            "{\"id\":1,\"name\":\"Other\",\"parts\":[\"picture\"],"
             "\"picture\":\"bottle-wine\"},"
-            "{\"id\":2,\"index\":1,\"name\":\"Music\",\"parts\":[\"sound\"],\"clip\":\"music\"}]}");
+            "{\"id\":2,\"name\":\"Music\",\"parts\":[\"sound\"],\"clip\":\"music\"}]}");
   r.feed.restart();
   EXPECT_NE(r.next().find("\"full\":true"), std::string::npos);
   EXPECT_EQ(r.feed.collect(nullptr), "{\"screen\":-1,\"full\":true}");

@@ -359,7 +359,8 @@ export class View {
     }
     this.nodes.set(c.id, node);
     const siblings = node.parent ? node.parent.kids : this.roots;
-    const index = Math.min(c.index, siblings.length);
+    // A full snapshot leaves the index out: each object comes after its siblings so far.
+    const index = Math.min(c.index ?? siblings.length, siblings.length);
     const after = siblings[index];
     siblings.splice(index, 0, node);
     (node.parent ? node.parent.el : this.building || this.stage).insertBefore(el, after ? after.el : null);
