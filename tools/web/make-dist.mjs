@@ -147,8 +147,9 @@ const version = hash.digest('hex').slice(0, 12);
 const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html' && !f.startsWith('content/'))];
 // Compressed copies for servers that send them compressed (pelunix-serve does, Brotli to a
 // browser that takes it and gzip to the others): the module, its loader, the scripts, styles,
-// pictures and the language packs, compressed once here rather than on every request.
-for (const f of files.filter((f) => f === 'pelunix.wasm' || (f !== 'sw.js' && /\.(js|mjs|css|svg|txt|webmanifest)$/.test(f)))) {
+// pictures, the language packs and the page itself (the server looks for a copy of every
+// type it marks compressed), compressed once here rather than on every request.
+for (const f of files.filter((f) => f === 'pelunix.wasm' || (f !== 'sw.js' && /\.(html|js|mjs|css|svg|txt|webmanifest)$/.test(f)))) {
   const bytes = readFileSync(join(out, f));
   writeFileSync(join(out, `${f}.gz`), gzipSync(bytes, { level: 9 }));
   writeFileSync(join(out, `${f}.br`), brotliCompressSync(bytes, {
