@@ -13,7 +13,9 @@ import { brotliCompressSync } from 'node:zlib';
 import { ROOT } from '../../tests/web/harness.mjs';
 
 const top = Number(process.argv[2]) || 15;
-const BUILD = join(ROOT, 'build', 'wasm');
+// PELUNIX_WASM_BUILD=DIR: another build of the wasm preset (an earlier one, to compare).
+const BUILD = process.env.PELUNIX_WASM_BUILD || join(ROOT, 'build', 'wasm');
+const SOURCES = process.env.PELUNIX_WASM_BUILD ? join(BUILD, '..', '..') : ROOT;
 
 // The module's link command, writing elsewhere with names kept.
 function linkWithNames() {
@@ -101,19 +103,21 @@ function ownerFiles() {
       if (statSync(p).isDirectory()) walk(p);
       else if (/\.cpp$/.test(n)) {
         const text = readFileSync(p, 'utf8');
-        for (const m of text.matchAll(/^[^\s/#][^\n;]*?\b([A-Z]\w*)::~?\w+\(/gm)) if (!owners.has(m[1])) owners.set(m[1], relative(ROOT, p));
+        for (const m of text.matchAll(/^[^\s/#][^\n;]*?\b([A-Z]\w*)::~?\w+\(/gm)) if (!owners.has(m[1])) owners.set(m[1], relative(SOURCES, p));
         // Free functions: their names, so that a namespace's function finds its file.
         for (const m of text.matchAll(/^[A-Za-z][\w:<>,* &]*?\s[*&]?(\w+)\([^;]*\)\s*(?:const\s*)?\{/gm)) {
-          if (!owners.has(`fn:${m[1]}`)) owners.set(`fn:${m[1]}`, relative(ROOT, p));
+          if (!owners.has(`fn:${m[1]}`)) owners.set(`fn:${m[1]}`, relative(SOURCES, p));
         }
       }
     }
   };
-  for (const d of ['src', 'web/wasm']) walk(join(ROOT, d));
+  for (const d of ['src', 'web/wasm']) walk(join(SOURCES, d));
   return owners;
 }
 
-function fileOf(name, owners) {
+function fileOf(full, owners) {
+  // Past a return type ("void pelunix::handler<...>(...)").
+  const name = full.replace(/^(?:void|bool|int|unsigned int|auto|float|double|char) (?=pelunix::|std::)/, '');
   if (/^(std::|void std::|.*\bstd::__2::)/.test(name) && !/pelunix::/.test(name.split('(')[0])) return 'libc++';
   const head = name.split('(')[0].replace(/<.*>/g, '');
   const parts = head.split('::');
