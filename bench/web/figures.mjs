@@ -1,22 +1,31 @@
 // Figures of the web app, printed, never failing (build dist/ and tools/serve first):
 //   node bench/web/figures.mjs
-// 1. Download size: every file of dist/ gzipped (-9), the first load and the whole app.
+// 1. Download size: every file of dist/ gzipped (-9) and as served (its Brotli copy), what
+//    the first frame waits for, the first load and the whole app.
 //    The sounds are synthesised in the page, so there is no audio to leave out.
 // 2. Navigation to the first interactive frame (the module loaded, the store read, the
 //    splash drawn by the engine), against a blank page from the same server, same run.
 //    The same on a slow network (1.6 Mbit/s down, 150 ms round trip, Chromium's emulation),
 //    against its limit: the bytes that came over the wire at that rate plus the round trips the
 //    page waits for (the page, then its scripts and styles, then the module and the pack).
+//    And the bytes Chromium counts on the wire (encoded, headers included) until the first
+//    element of the game's screen is drawn, against the 130 KB the first visit may take.
 // 3. Script time per frame while the bottle spins: the page's work in each animation frame
 //    that steps the engine (engine frames, change feed, DOM updates); p50 / p95 / max.
-import { mkdtempSync, readdirSync, readFileSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
+// 4. A new screen's first frame: from the start of the animation frame whose engine step
+//    loads the bottle or the couples game from the menu to the start of the next one (the
+//    new screen built, styled, laid out and drawn), CPU slowed 4x; p95 over 10 switches,
+//    and the size of each screen's full snapshot (the JSON the view builds it from).
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { ROOT, byName, launchBrowser, phone, ready, serve, tap } from '../../tests/web/harness.mjs';
+import { dismissIfShown, shown } from '../../tests/web/flows.mjs';
 
-const DIST = join(ROOT, 'dist');
+// PELUNIX_DIST=DIR takes the figures of another build of the site (an earlier one, to compare).
+const DIST = process.env.PELUNIX_DIST || join(ROOT, 'dist');
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const pct = (xs, p) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -29,30 +38,38 @@ function sizes() {
   (function walk(d) {
     for (const n of readdirSync(d)) {
       const p = join(d, n);
-      if (statSync(p).isDirectory()) walk(p); else if (!p.endsWith('.gz')) files.push(relative(DIST, p));
+      if (statSync(p).isDirectory()) walk(p); else if (!/\.(gz|br)$/.test(p)) files.push(relative(DIST, p));
     }
   })(DIST);
   const gz = Object.fromEntries(files.map((f) => [f, gzipSync(readFileSync(join(DIST, f)), { level: 9 }).length]));
-  const first = ['index.html', 'css/app.css', 'js/main.js', 'js/view.js', 'js/device.js', 'js/audio.js',
-    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg', 'manifest.webmanifest', 'icons/icon-48.png',
-    'content/en.txt'];
-  const sum = (list) => list.reduce((a, f) => a + (gz[f] || 0), 0);
+  // As pelunix-serve sends a file to a browser that takes Brotli: its .br copy, if it has one.
+  const br = Object.fromEntries(files.map((f) => [f, statSync(join(DIST, existsSync(join(DIST, `${f}.br`)) ? `${f}.br` : f)).size]));
+  // What the first frame waits for on an English phone (its interface texts are in the module;
+  // the prompts, the sounds and the tab's icon come after it), and then the rest of a first visit.
+  const first = ['index.html', 'css/app.css', 'js/main.js', 'js/view.js', 'js/device.js',
+    'pelunix.js', 'pelunix.wasm', 'assets/bottle-classic.svg'];
+  const after = ['js/audio.js', 'icons/icon-48.png', 'manifest.webmanifest', 'content/en.txt'];
+  const sum = (list, of = gz) => list.reduce((a, f) => a + (of[f] || 0), 0);
   const all = sum(files);
-  const noIcons = sum(files.filter((f) => !f.startsWith('icons/') && !f.startsWith('content/'))) + gz['content/en.txt'];
-  console.log('Download size (gzip -9)');
-  console.log(`  module (pelunix.wasm + pelunix.js)   ${kb(gz['pelunix.wasm'] + gz['pelunix.js'])}`);
-  console.log(`  first load (page, scripts, styles, one icon, the English pack) ${kb(sum(first))}   (target <= 200 KB)`);
   const packs = files.filter((f) => f.startsWith('content/'));
-  console.log(`  language packs                       ${packs.map((f) => `${f.slice(8, 10)} ${kb(gz[f])}`).join(', ')}`);
+  const noIcons = sum(files.filter((f) => !f.startsWith('icons/') && !f.startsWith('content/'))) + gz['content/en.txt'];
+  console.log('Download size (gzip -9; Brotli as served)');
+  console.log(`  module (pelunix.wasm + pelunix.js)   ${kb(gz['pelunix.wasm'] + gz['pelunix.js'])}; ${kb(br['pelunix.wasm'] + br['pelunix.js'])}`);
+  console.log(`  before the first frame (page, scripts, styles, module, splash picture) ${kb(sum(first))}; ${kb(sum(first, br))}`);
+  console.log(`  first load (that, the sounds, one icon, the English prompts) ${kb(sum([...first, ...after]))}; ` +
+    `${kb(sum([...first, ...after], br))}   (target <= 200 KB)`);
+  console.log(`  language packs (texts + prompts)     ${packs.filter((f) => !f.includes('.texts.'))
+    .map((f) => { const l = f.slice(8, 10); return `${l} ${kb(gz[`content/${l}.texts.txt`])} + ${kb(gz[f])}`; }).join(', ')}`);
   console.log(`  whole app without icons, one language ${kb(noIcons)}   (target <= 300 KB)`);
   console.log(`  every language's content             ${kb(sum(packs))}`);
   console.log(`  whole app with icons                 ${kb(all)}`);
 }
 
-// A copy of dist/ (by links) with a blank page beside the game.
+// A copy of dist/ with a blank page beside the game (a copy: the server sends nothing
+// reached through a link out of its folder).
 function siteWithBlank() {
   const dir = mkdtempSync(join(tmpdir(), 'pelunix-figures-'));
-  for (const n of readdirSync(DIST)) symlinkSync(join(DIST, n), join(dir, n));
+  cpSync(DIST, dir, { recursive: true });
   writeFileSync(join(dir, 'blank.html'), '<!doctype html><meta charset="utf-8"><title>blank</title>');
   return dir;
 }
@@ -91,21 +108,125 @@ async function slowNetwork(browser, url) {
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await cdp.send('Network.emulateNetworkConditions',
       { offline: false, latency: rtt, downloadThroughput: down, uploadThroughput: down });
+    // The moment the first element of the game's screen is drawn: the animation frame after
+    // the one that added it has begun.
+    await page.addInitScript(() => {
+      new MutationObserver((_, obs) => {
+        if (!document.querySelector('#stage [data-name]')) return;
+        obs.disconnect();
+        requestAnimationFrame(() => requestAnimationFrame(() => { window.__drawnAt = performance.now(); }));
+      }).observe(document, { childList: true, subtree: true });
+    });
     let bytes = 0;
-    cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    // Per request: what Chromium counted as it came in, and its total once finished (in its
+    // monotonic clock, which the document's request ties to the wall clock).
+    const seen = new Map();
+    let wallOffset = null;
+    const of = (id) => seen.get(id) ?? seen.set(id, { chunks: [], done: null }).get(id);
+    cdp.on('Network.requestWillBeSent', (e) => { if (wallOffset === null) wallOffset = e.wallTime - e.timestamp; });
+    cdp.on('Network.dataReceived', (e) => { of(e.requestId).chunks.push([e.timestamp, e.encodedDataLength]); });
+    cdp.on('Network.loadingFinished', (e) => {
+      bytes += e.encodedDataLength;
+      of(e.requestId).done = [e.timestamp, e.encodedDataLength];
+    });
     await page.goto(`${url}?nosw`);
     await ready(page);
-    const frame = await page.evaluate(() => window.pelunix.stats.firstFrameAt);
+    await page.waitForFunction(() => window.__drawnAt > 0);
+    const { frame, drawnWall } = await page.evaluate(() => ({
+      frame: window.pelunix.stats.firstFrameAt, drawnWall: (performance.timeOrigin + window.__drawnAt) / 1000,
+    }));
+    const drawn = drawnWall - wallOffset;
+    let beforeDrawn = 0;
+    for (const { chunks, done } of seen.values()) {
+      if (done && done[0] <= drawn) beforeDrawn += done[1];
+      else for (const [t, n] of chunks) if (t <= drawn) beforeDrawn += n;
+    }
     // The page (one round trip for the connection, one for the request), then what it names,
     // then what the scripts fetch: four round trips at the least.
     const limit = (bytes / down) * 1000 + 4 * rtt;
-    runs.push({ frame, limit, bytes });
+    runs.push({ frame, limit, bytes, beforeDrawn });
     await context.close();
   }
   const m = runs.sort((a, b) => a.frame - b.frame)[1];
+  const drawnBytes = median(runs.map((r) => r.beforeDrawn));
   console.log('First interactive frame on a slow network (1.6 Mbit/s, 150 ms round trip; median of 3)');
-  console.log(`  ${m.frame.toFixed(0)} ms for ${kb(m.bytes)} on the wire; limit ${m.limit.toFixed(0)} ms; ` +
-    `ratio ${(m.frame / m.limit).toFixed(2)} (target <= 1.3)`);
+  console.log(`  ${m.frame.toFixed(0)} ms (target <= 1150 ms) for ${kb(m.bytes)} on the wire by then; ` +
+    `limit ${m.limit.toFixed(0)} ms; ratio ${(m.frame / m.limit).toFixed(2)} (target <= 1.3)`);
+  console.log(`  on the wire until the first element is drawn (Chromium's count) ${kb(drawnBytes)} (target <= 130 KB)`);
+}
+
+// Menu -> bottle game and menu -> couples game, five times each, CPU slowed `throttle` times.
+async function screenChanges(browser, url, throttle) {
+  const { context, page } = await phone(browser);
+  await page.addInitScript(() => {
+    for (const k of ['ReglaCon', 'ReglaSin']) localStorage.setItem(`pelunix:${k}`, 'i:2');
+    // The start of the animation frame being run, and, for each screen the view starts, the
+    // time from that start to the next frame's.
+    const raf = window.requestAnimationFrame.bind(window);
+    let frameStart = 0;
+    window.__screens = [];
+    window.requestAnimationFrame = (cb) => raf((t) => { frameStart = performance.now(); cb(t); });
+    addEventListener('DOMContentLoaded', () => {
+      new MutationObserver(() => {
+        const from = frameStart;
+        const screen = document.getElementById('stage').dataset.screen;
+        raf(() => window.__screens.push({ screen, ms: performance.now() - from }));
+      }).observe(document.getElementById('stage'), { attributes: true, attributeFilter: ['data-screen'] });
+    });
+  });
+  await page.goto(`${url}?nosw&screen=1&seed=3`);
+  await ready(page);
+  await page.evaluate(() => {
+    const e = window.pelunix.engine;
+    const feed = e.feed;
+    window.__snapshots = {};
+    e.feed = () => {
+      const text = feed();
+      const m = /^\{"screen":(\d+),"full":true/.exec(text);
+      if (m) window.__snapshots[m[1]] = new TextEncoder().encode(text).length;
+      return text;
+    };
+  });
+  if (await shown(page, 'Idimascrit.PanelIdioma').isVisible()) await tap(page, 'Idimascrit.PanelIdioma.close');
+  await dismissIfShown(page, 'AutoDestro.Destruir', 1000);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  const onScreen = (n) => page.waitForFunction((want) => document.getElementById('stage').dataset.screen === want,
+    String(n), { timeout: 60000 });
+  const backToMenu = async () => {
+    await page.keyboard.press('Escape');
+    await dismissIfShown(page, 'SalirPartida.Salir', 3000);
+    await onScreen(1);
+    await page.waitForTimeout(300);
+  };
+  for (let round = 0; round < 5; round++) {
+    await tap(page, 'FuncioButt.Play', { timeout: 60000 });
+    await tap(page, 'FuncioButt.JugarCaliente', { timeout: 60000 });
+    await onScreen(2);
+    await page.waitForTimeout(300);
+    await backToMenu();
+    await tap(page, 'FuncioButt.Play', { timeout: 60000 });
+    await tap(page, 'FuncioButt.ModSelectionParejasdoButton', { timeout: 60000 });
+    await shown(page, 'Couples Panel').waitFor({ timeout: 60000 });
+    if (round === 0) {
+      for (const [field, add, name] of [['AddMyH.inputM', 'Couples Panel.addWoman', 'Eva'], ['AddMyH.inputH', 'Couples Panel.addMan', 'Leo']]) {
+        await shown(page, field).fill(name);
+        await shown(page, field).press('Enter');
+      }
+    }
+    await tap(page, 'AddMyH.playButton', { timeout: 60000 });
+    await onScreen(3);
+    await page.waitForTimeout(300);
+    await backToMenu();
+  }
+  const { screens, snapshots } = await page.evaluate(() => ({ screens: window.__screens, snapshots: window.__snapshots }));
+  await context.close();
+  const games = screens.filter((s) => s.screen === '2' || s.screen === '3').map((s) => s.ms);
+  console.log(`A new screen's first frame, menu -> bottle and menu -> couples, CPU slowed ${throttle}x: ` +
+    `${games.length} switches, p50 ${median(games).toFixed(0)} ms, p95 ${pct(games, 95).toFixed(0)} ms (target <= 100 ms), ` +
+    `max ${Math.max(...games).toFixed(0)} ms`);
+  console.log(`  full snapshots: menu ${kb(snapshots[1] || 0)}, bottle ${kb(snapshots[2] || 0)} (target <= 126 KB), ` +
+    `couples ${kb(snapshots[3] || 0)} of JSON`);
 }
 
 async function spin(browser, url, throttle) {
@@ -151,14 +272,18 @@ async function spin(browser, url, throttle) {
     `max ${Math.max(...frames).toFixed(2)} ms`);
 }
 
-sizes();
+// With names (sizes, startup, slow, spin, screens), only those figures.
+const only = process.argv.slice(2);
+const want = (name) => !only.length || only.includes(name);
+if (want('sizes')) sizes();
 const server = await serve({ dir: siteWithBlank() });
 const browser = await launchBrowser();
 try {
-  await startup(browser, server.url);
-  await slowNetwork(browser, server.url);
-  await spin(browser, server.url, 1);
-  await spin(browser, server.url, 4);
+  if (want('startup')) await startup(browser, server.url);
+  if (want('slow')) await slowNetwork(browser, server.url);
+  if (want('spin')) await spin(browser, server.url, 1);
+  if (want('spin')) await spin(browser, server.url, 4);
+  if (want('screens')) await screenChanges(browser, server.url, 4);
 } catch (e) {
   console.log(`(a figure could not be taken: ${e.message.split('\n')[0]})`);
 } finally {

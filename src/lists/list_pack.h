@@ -23,6 +23,11 @@ inline constexpr uint8_t kPackLatestReadable = 15;
 inline constexpr size_t kPackMostEntries = 200;     // truths and dares together
 inline constexpr size_t kPackMostCharacters = 140;  // in one entry, in code points
 inline constexpr std::string_view kPackFragment = "pack=";
+// The largest plain body a frame this game reads can hold: each entry at its longest in UTF-8
+// (four bytes a code point) behind its two-byte varint length, the two counts and room to
+// spare. The page inflates a deflated link's body no further than this.
+inline constexpr size_t kPackMostBodyBytes = kPackMostEntries * (kPackMostCharacters * 4 + 2) + 16;
+static_assert(kPackMostCharacters * 4 < 1 << 14, "an entry's length fits a two-byte varint");
 
 struct SharedList {
   std::vector<std::string> truths;

@@ -107,7 +107,7 @@ void Engine::frame(double realSeconds) {
   for (auto& fn : routines) fn();
   if (scene_.get() == scene) scene->flushDestroyed();
   input_.backPressed = false;
-  if (pendingLoad_) {
+  if (pendingLoad_ && !(holdLoad_ && holdLoad_(*pendingLoad_))) {
     const int index = *pendingLoad_;
     pendingLoad_.reset();
     build(index);

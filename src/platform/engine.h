@@ -40,6 +40,9 @@ class Engine {
   // Asks for screen `index` at the end of the current frame. Returns false for an
   // unknown index.
   bool loadScreen(int index);
+  // While `held(index)` says so, a load asked for waits at the end of each frame instead of
+  // building the screen (the web app holds a game until its language's prompts are in).
+  void holdLoadsWhile(std::function<bool(int index)> held) { holdLoad_ = std::move(held); }
   // One frame of `realSeconds` of real time.
   void frame(double realSeconds);
   // The app goes to the background (true) or comes back (false).
@@ -84,6 +87,7 @@ class Engine {
   std::map<int, ScreenBuilder> screens_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
+  std::function<bool(int)> holdLoad_;
   std::vector<std::function<void()>> endOfFrame_;
   double gameTime_ = 0;
   double gameDelta_ = 0;

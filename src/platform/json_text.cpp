@@ -1,8 +1,7 @@
 #include "platform/json_text.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 namespace pelunix::json {
 
@@ -27,9 +26,10 @@ void appendQuoted(std::string& out, std::string_view s) {
         break;
       default:
         if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
+          constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
         } else {
           out += static_cast<char>(c);
         }
@@ -38,49 +38,45 @@ void appendQuoted(std::string& out, std::string_view s) {
   out += '"';
 }
 
+namespace {
+// The decimal digits of n (>= 0).
+void appendDigits(std::string& out, uint64_t n) {
+  char buf[20];
+  size_t i = sizeof buf;
+  do {
+    buf[--i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n);
+  out.append(buf + i, sizeof buf - i);
+}
+}  // namespace
+
+// Rounded to thousandths, without trailing zeros: 12, -0.5, 1.125. Written by hand rather
+// than with printf, which would bring the whole of printf's machinery into the web module.
 void appendNumber(std::string& out, double v) {
   if (!std::isfinite(v)) {
     out += '0';
     return;
   }
-  double r = std::round(v * 1000.0) / 1000.0;
-  if (r == 0) r = 0;  // no "-0"
-  char buf[48];
-  if (std::fabs(r) < 1e12) {
-    // Whole thousandths (exact in a double up to here), written as integers: a feed that moves
-    // thousands of rows writes as many numbers, and printf's float formatting is slow under
-    // WebAssembly.
-    const long long thousandths = std::llround(r * 1000.0);
-    if (std::fabs(r - std::round(r)) < 1e-9) {
-      const auto end = std::to_chars(buf, buf + sizeof buf, std::llround(r)).ptr;
-      out.append(buf, end);
-      return;
-    }
-    if (thousandths < 0) out += '-';
-    const unsigned long long magnitude = thousandths < 0
-                                             ? 0ULL - static_cast<unsigned long long>(thousandths)
-                                             : static_cast<unsigned long long>(thousandths);
-    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude / 1000).ptr;
-    out.append(buf, end);
-    const unsigned fraction = static_cast<unsigned>(magnitude % 1000);
-    const char digits[3] = {static_cast<char>('0' + fraction / 100),
-                            static_cast<char>('0' + fraction / 10 % 10),
-                            static_cast<char>('0' + fraction % 10)};
-    size_t kept = 3;
-    while (kept > 0 && digits[kept - 1] == '0') --kept;
-    out += '.';
-    out.append(digits, kept);
+  // Thousandths as a whole number; past what 64 bits hold (no screen has such a value) the
+  // largest they do.
+  double k = std::round(v * 1000.0);
+  if (k == 0) {
+    out += '0';
     return;
   }
-  if (std::fabs(r - std::round(r)) < 1e-9 && std::fabs(r) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-    out += buf;
-    return;
+  constexpr double kMost = 9.2e18;
+  k = std::fmax(-kMost, std::fmin(kMost, k));
+  if (k < 0) out += '-';
+  const uint64_t n = static_cast<uint64_t>(std::fabs(k));
+  appendDigits(out, n / 1000);
+  uint64_t frac = n % 1000;
+  if (frac == 0) return;
+  out += '.';
+  for (uint64_t unit = 100; frac; unit /= 10) {
+    out += static_cast<char>('0' + frac / unit);
+    frac %= unit;
   }
-  std::snprintf(buf, sizeof buf, "%.3f", r);
-  std::string_view t = buf;
-  while (!t.empty() && t.back() == '0') t.remove_suffix(1);
-  out += t;
 }
 
 }  // namespace pelunix::json

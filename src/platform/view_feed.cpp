@@ -106,47 +106,93 @@ const ViewFeed::Seen& ViewFeed::fresh() {
   return blank;
 }
 
-void ViewFeed::created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out) {
+namespace {
+// What an object has before a layout sets anything: the transform's defaults.
+const ScreenObject& plainObject() {
+  static const ScreenObject plain(0, "");
+  return plain;
+}
+}  // namespace
+
+std::string ViewFeed::defaults() {
+  std::string object = ",\"parent\":0,\"tag\":\"\",\"style\":\"\",\"parts\":[],\"active\":true";
+  parts::forEachField(parts::kTransform, [&](const auto& f) {
+    key(object, f.key);
+    parts::writeJson(object, f.of(plainObject()));
+  });
+  std::string partsOut;
+  parts::forEachPart([&](const auto& p) {
+    const typename std::decay_t<decltype(p)>::type part{};
+    std::string fields;
+    parts::forEachField(p.fields, [&](const auto& f) {
+      // A field sent only when set has no default: it is left out while unset.
+      if (f.sent == Sent::LiveWhenSet || f.sent == Sent::AtCreationWhenSet) return;
+      LastSent<std::decay_t<decltype(f.of(part))>> k;
+      keep(k, f.of(part));
+      send(fields, f.key, k);
+    });
+    partsOut += ',';
+    quote(partsOut, p.name);
+    partsOut += ":{" + fields.substr(fields.empty() ? 0 : 1) + "}";
+  });
+  return "{\"object\":{" + object.substr(1) + "},\"parts\":{" + partsOut.substr(1) + "}}";
+}
+
+void ViewFeed::created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
+                       std::string& out) {
   Seen& s = seen_[o.id()];
   s = fresh();
   s.visited = true;
   if (!out.empty()) out += ',';
   out += "{\"id\":";
   number(out, o.id());
-  key(out, "parent");
-  number(out, parent);
-  key(out, "index");
-  number(out, static_cast<double>(index));
+  if (parent) {
+    key(out, "parent");
+    number(out, parent);
+  }
+  if (index) {
+    key(out, "index");
+    number(out, static_cast<double>(*index));
+  }
   key(out, "name");
   quote(out, o.name);
-  key(out, "tag");
-  quote(out, o.tag);
-  key(out, "style");
-  quote(out, o.style);
-  key(out, "parts");
-  out += '[';
-  bool first = true;
+  if (!o.tag.empty()) {
+    key(out, "tag");
+    quote(out, o.tag);
+  }
+  if (!o.style.empty()) {
+    key(out, "style");
+    quote(out, o.style);
+  }
+  std::string partNames;
   parts::forEachPart([&](const auto& p) {
     if (!(o.*p.slot)) return;
-    if (!first) out += ',';
-    first = false;
-    quote(out, p.name);
+    partNames += ',';
+    quote(partNames, p.name);
   });
-  out += ']';
+  if (!partNames.empty()) {
+    key(out, "parts");
+    out += '[';
+    out.append(partNames, 1);
+    out += ']';
+  }
 
   s.active = o.activeSelf();
-  key(out, "active");
-  out += s.active ? "true" : "false";
+  if (!s.active) {
+    key(out, "active");
+    out += "false";
+  }
   parts::forEachFieldWith(parts::kTransform, s.transform, [&](const auto& f, auto& k) {
     keep(k, f.of(o));
-    send(out, f.key, k);
+    if (!parts::same(k.value, f.of(plainObject()))) send(out, f.key, k);
   });
   parts::forEachPartWith(s.parts, [&](const auto& p, auto& kept) {
     const auto& part = o.*p.slot;
     if (!part) return;
+    const typename std::decay_t<decltype(p)>::type plain{};
     parts::forEachFieldWith(p.fields, kept, [&](const auto& f, auto& k) {
       keep(k, f.of(*part));
-      if (inCreated(f.sent, k.value)) send(out, f.key, k);
+      if (inCreated(f.sent, k.value) && !parts::same(k.value, f.of(plain))) send(out, f.key, k);
     });
   });
   out += '}';
@@ -186,7 +232,7 @@ void ViewFeed::forget(const ScreenObject& o, std::vector<uint32_t>& gone) {
 void ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass) {
   auto it = seen_.find(o.id());
   if (it == seen_.end()) {
-    this->created(o, parent, index, pass.created);
+    this->created(o, parent, pass.full ? std::nullopt : std::optional<size_t>(index), pass.created);
   } else {
     compare(o, it->second, pass.changed);
   }
@@ -212,6 +258,7 @@ std::string ViewFeed::collect(const Scene* scene) {
   if (full) seen_.clear();
 
   Pass pass;
+  pass.full = full;
   std::string destroyed;
   if (scene) {
     // Objects come and go only when the scene's structure changes: then every object is

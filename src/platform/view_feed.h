@@ -4,17 +4,21 @@
 // played, as one JSON object. After a screen load the feed is a full snapshot.
 //
 //   {"screen":1,"full":true,
-//    "created":[{"id":3,"parent":1,"index":0,"name":"FuncioButt.Play","tag":"",
-//                "style":"button primary","parts":["label","button"],"active":true,...}],
+//    "created":[{"id":3,"parent":1,"index":0,"name":"FuncioButt.Play",
+//                "style":"button primary","parts":["label","button"],"size":[640,170],...}],
 //    "destroyed":[7,8],
 //    "changed":[{"id":3,"text":"Jugar"}],
 //    "sounds":[{"source":"Click","clip":"click"}]}
 //
 // Field keys: active (own flag), then those of the parts table (object_parts.h): the
 // transform (position [x,y], rotation, scale [x,y], size [w,h]) and every part's fields, in
-// the table's order. Created entries carry every field their parts have; changes carry the
-// live ones that changed.
+// the table's order. A created entry carries the fields of the object and of its parts that
+// differ from their defaults (defaults() lists them: what an object has before its layout sets
+// anything), so a screen's snapshot stays small; in a full snapshot it leaves out its index
+// too, as each object comes after the siblings before it. Changes carry the live fields that
+// changed.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +46,11 @@ struct LastSent<std::vector<HandlerRef>> {
 
 class ViewFeed {
  public:
+  // Every field's default, from the parts table, that a created entry leaves out:
+  //   {"object":{"parent":0,"tag":"","style":"","parts":[],"active":true,"position":[0,0],...},
+  //    "parts":{"label":{"text":"","color":[1,1,1,1]},"button":{...},...}}
+  // (a field sent only when set has none: it is absent while unset).
+  static std::string defaults();
   // The changes since the last call; "" when nothing changed. A scene the feed has not
   // seen (or any scene after restart()) gives a full snapshot.
   std::string collect(const Scene* scene);
@@ -64,12 +73,15 @@ class ViewFeed {
 
   struct Pass {
     bool structural = true;  // objects may have come or gone since the last look
+    bool full = false;       // a full snapshot: each object comes after its siblings so far
     std::string created, changed;
     std::vector<uint32_t> gone;
   };
 
   static const Seen& fresh();
-  void created(const ScreenObject& o, uint32_t parent, size_t index, std::string& out);
+  // `index`: nullopt when the object goes after the siblings already sent.
+  void created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
+               std::string& out);
   void compare(const ScreenObject& o, Seen& s, std::string& out);
   void walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass);
   void forget(const ScreenObject& o, std::vector<uint32_t>& gone);

@@ -1,7 +1,5 @@
 #include "services/rating_prompt.h"
 
-#include <cstdio>
-
 #include "core/keys.h"
 #include "core/slots.h"
 #include "platform/preferences.h"
@@ -21,8 +19,10 @@ constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
 std::string ratingDateText(const LocalDateTime& when) {
   const int weekday = ((when.weekday % 7) + 7) % 7;
   const int month = (when.month >= 1 && when.month <= 12) ? when.month : 1;
-  char year[16];
-  std::snprintf(year, sizeof year, "%03d", when.year);
+  // The year with at least three digits ("%03d").
+  std::string year = std::to_string(when.year < 0 ? -static_cast<int64_t>(when.year) : when.year);
+  if (year.size() < 3) year.insert(0, 3 - year.size(), '0');
+  if (when.year < 0) year.insert(0, 1, '-');
   return std::string(kWeekdays[weekday]) + ":" + kMonths[month - 1] + ":" + year;
 }
 

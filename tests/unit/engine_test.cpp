@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pelunix {
 namespace {
 
@@ -137,6 +139,33 @@ TEST(Engine, APressRunsEveryBoundHandlerAndNamesTheOnesItsComponentLacks) {
   EXPECT_EQ(engine.press(*s.find("b")), std::vector<std::string>{"Tally.Ad"});
   EXPECT_EQ(tally->count, 2);  // the bound ones still run, before and after the unknown one
   EXPECT_EQ(engine.press(*s.find("plain")), std::vector<std::string>{});
+}
+
+TEST(Engine, AHeldLoadWaitsOnTheOldScreenUntilTheHoldLifts) {
+  Rig r;
+  r.engine.frame(1.0 / 30);
+  bool held = true;
+  std::vector<int> asked;
+  r.engine.holdLoadsWhile([&](int index) {
+    asked.push_back(index);
+    return held;
+  });
+  r.probe->logUpdates = true;
+  r.engine.loadScreen(1);
+  for (int i = 0; i < 3; ++i) r.engine.frame(1.0 / 30);
+  // The old screen goes on meanwhile, and a second load asked for does not take the place
+  // of the first.
+  EXPECT_EQ(r.engine.screenIndex(), 0);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "p.update"), 3);
+  r.engine.loadScreen(0);
+  held = false;
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(r.engine.screenIndex(), 1);
+  EXPECT_EQ(asked, (std::vector<int>{1, 1, 1, 1}));
+  // Nothing pending: the next frame builds nothing again.
+  Scene* now = r.engine.scene();
+  r.engine.frame(1.0 / 30);
+  EXPECT_EQ(r.engine.scene(), now);
 }
 
 TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {

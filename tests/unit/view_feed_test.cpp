@@ -54,27 +54,64 @@ struct Rig {
 
 TEST(ViewFeed, FirstLookIsAFullSnapshotInSceneOrderWithEscapedText) {
   Rig r;
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"full\":true,\"created\":["
+            "{\"id\":1,\"name\":\"Root\",\"style\":\"screen\"},"
+            "{\"id\":2,\"parent\":1,\"name\":\"Title\",\"parts\":[\"label\"],"
+            "\"text\":\"Hola \\\"Ana\\\" <b>\"},"
+            "{\"id\":3,\"parent\":1,\"name\":\"Counter.Más\",\"parts\":[\"button\"],"
+            "\"handlers\":\"Counter.Más\"},"
+            "{\"id\":4,\"parent\":1,\"name\":\"List\"},"
+            "{\"id\":5,\"parent\":1,\"name\":\"Row\",\"active\":false},"
+            "{\"id\":6,\"parent\":5,\"name\":\"Row.label\",\"parts\":[\"label\"]}]}");
+}
+
+// A created entry leaves out what equals its defaults, which the feed lists for the view: an
+// entry with them filled in is the object as it is.
+TEST(ViewFeed, CreatedEntriesLeaveOutTheDefaultsTheFeedLists) {
+  EXPECT_EQ(ViewFeed::defaults(),
+            "{\"object\":{\"parent\":0,\"tag\":\"\",\"style\":\"\",\"parts\":[],\"active\":true,"
+            "\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],\"size\":[100,100]},"
+            "\"parts\":{\"label\":{\"text\":\"\",\"color\":[1,1,1,1]},"
+            "\"button\":{\"interactable\":true,\"handlers\":\"\"},"
+            "\"input\":{\"input\":\"\",\"placeholder\":\"\",\"multiline\":false,\"maxLength\":200},"
+            "\"picture\":{\"picture\":\"\"},"
+            "\"animator\":{\"anim\":{\"state\":\"\",\"playing\":false,\"plays\":0,\"params\":{}}},"
+            "\"sound\":{\"clip\":\"\"},\"particles\":{\"particles\":false},\"scrollbar\":{"
+            "\"scroll\":0}}}");
+  Rig r;
+  r.next();
+  Scene& s = *r.engine.scene();
+  // Every field away from its default, then one put back to it: only the first ones go out.
+  auto& o = s.create("Busy", &r.get("Root"));
+  o.tag = "t";
+  o.style = "panel";
+  o.setActive(false);
+  o.position = {1.5f, -2, 0};
+  o.rotation = 90;
+  o.scale = {2, 2};
+  o.size = {640, 170};
+  o.label = Label{"Hi", {1, 0, 0, 1}};
+  o.button = Button{false, {}, "Close"};
+  o.input = TextInput{"typed", "Name", true, 30, nullptr};
+  o.scrollbar = ScrollBar{0.5f, 980};
+  auto& plain = s.create("Plain", &r.get("Root"));
+  plain.label = Label{"", {}};
+  plain.size = {100, 100};
   EXPECT_EQ(
       r.next(),
-      "{\"screen\":0,\"full\":true,\"created\":["
-      "{\"id\":1,\"parent\":0,\"index\":0,\"name\":\"Root\",\"tag\":\"\",\"style\":\"screen\","
-      "\"parts\":[],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-      "\"size\":[100,100]},"
-      "{\"id\":2,\"parent\":1,\"index\":0,\"name\":\"Title\",\"tag\":\"\",\"style\":\"\","
-      "\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-      "\"size\":[100,100],\"text\":\"Hola \\\"Ana\\\" <b>\",\"color\":[1,1,1,1]},"
-      "{\"id\":3,\"parent\":1,\"index\":1,\"name\":\"Counter.Más\",\"tag\":\"\",\"style\":\"\","
-      "\"parts\":[\"button\"],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-      "\"size\":[100,100],\"interactable\":true,\"handlers\":\"Counter.Más\"},"
-      "{\"id\":4,\"parent\":1,\"index\":2,\"name\":\"List\",\"tag\":\"\",\"style\":\"\","
-      "\"parts\":[],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-      "\"size\":[100,100]},"
-      "{\"id\":5,\"parent\":1,\"index\":3,\"name\":\"Row\",\"tag\":\"\",\"style\":\"\","
-      "\"parts\":[],\"active\":false,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-      "\"size\":[100,100]},"
-      "{\"id\":6,\"parent\":5,\"index\":0,\"name\":\"Row.label\",\"tag\":\"\",\"style\":\"\","
-      "\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-      "\"size\":[100,100],\"text\":\"\",\"color\":[1,1,1,1]}]}");
+      "{\"screen\":0,\"created\":["
+      "{\"id\":7,\"parent\":1,\"index\":4,\"name\":\"Busy\",\"tag\":\"t\",\"style\":\"panel\","
+      "\"parts\":[\"label\",\"button\",\"input\",\"scrollbar\"],\"active\":false,"
+      "\"position\":[1.5,-2],\"rotation\":90,\"scale\":[2,2],\"size\":[640,170],"
+      "\"text\":\"Hi\",\"color\":[1,0,0,1],\"interactable\":false,\"spoken\":\"Close\","
+      "\"input\":\"typed\",\"placeholder\":\"Name\",\"multiline\":true,\"maxLength\":30,"
+      "\"span\":980,\"scroll\":0.5},"
+      "{\"id\":8,\"parent\":1,\"index\":5,\"name\":\"Plain\",\"parts\":[\"label\"]}]}");
+  // Back to a default after creation is a change like any other.
+  o.label->text = "";
+  o.size = {100, 100};
+  EXPECT_EQ(r.next(), "{\"screen\":0,\"changed\":[{\"id\":7,\"size\":[100,100],\"text\":\"\"}]}");
 }
 
 TEST(ViewFeed, QuietFrameSaysNothingAndChangesCarryOnlyWhatChanged) {
@@ -201,19 +238,10 @@ TEST(ViewFeed, CopiedRowsAppearUnderTheirContainerAndDestroyedSubtreesGo) {
   s.instantiate(tmpl, list);
   EXPECT_EQ(r.next(),
             "{\"screen\":0,\"created\":["
-            "{\"id\":7,\"parent\":4,\"index\":0,\"name\":\"Row\",\"tag\":\"\",\"style\":\"\","
-            "\"parts\":[],\"active\":true,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-            "\"size\":[100,100]},"
-            "{\"id\":8,\"parent\":7,\"index\":0,\"name\":\"Row.label\",\"tag\":\"\",\"style\":\"\","
-            "\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
-            "\"scale\":[1,1],\"size\":[100,100],\"text\":\"\",\"color\":[1,1,1,1]},"
-            "{\"id\":9,\"parent\":4,\"index\":1,\"name\":\"Row\",\"tag\":\"\",\"style\":\"\","
-            "\"parts\":[],\"active\":false,\"position\":[0,0],\"rotation\":0,\"scale\":[1,1],"
-            "\"size\":[100,100]},"
-            "{\"id\":10,\"parent\":9,\"index\":0,\"name\":\"Row.label\",\"tag\":\"\","
-            "\"style\":\"\",\"parts\":[\"label\"],\"active\":true,\"position\":[0,0],"
-            "\"rotation\":0,\"scale\":[1,1],\"size\":[100,100],\"text\":\"\","
-            "\"color\":[1,1,1,1]}]}");
+            "{\"id\":7,\"parent\":4,\"index\":0,\"name\":\"Row\"},"
+            "{\"id\":8,\"parent\":7,\"index\":0,\"name\":\"Row.label\",\"parts\":[\"label\"]},"
+            "{\"id\":9,\"parent\":4,\"index\":1,\"name\":\"Row\",\"active\":false},"
+            "{\"id\":10,\"parent\":9,\"index\":0,\"name\":\"Row.label\",\"parts\":[\"label\"]}]}");
   // A destroy is seen at once, before the end of the frame removes the objects.
   s.destroy(row);
   EXPECT_EQ(r.next(), "{\"screen\":0,\"destroyed\":[7,8]}");
@@ -228,12 +256,9 @@ TEST(ViewFeed, ScreenLoadOrRestartGivesAFreshSnapshot) {
   r.engine.frame(1.0 / 30);
   EXPECT_EQ(r.next(),
             "{\"screen\":1,\"full\":true,\"created\":["
-            "{\"id\":1,\"parent\":0,\"index\":0,\"name\":\"Other\",\"tag\":\"\",\"style\":\"\","
-            "\"parts\":[\"picture\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
-            "\"scale\":[1,1],\"size\":[100,100],\"picture\":\"bottle-wine\"},"
-            "{\"id\":2,\"parent\":0,\"index\":1,\"name\":\"Music\",\"tag\":\"\",\"style\":\"\","
-            "\"parts\":[\"sound\"],\"active\":true,\"position\":[0,0],\"rotation\":0,"
-            "\"scale\":[1,1],\"size\":[100,100],\"clip\":\"music\"}]}");
+            "{\"id\":1,\"name\":\"Other\",\"parts\":[\"picture\"],"
+            "\"picture\":\"bottle-wine\"},"
+            "{\"id\":2,\"name\":\"Music\",\"parts\":[\"sound\"],\"clip\":\"music\"}]}");
   r.feed.restart();
   EXPECT_NE(r.next().find("\"full\":true"), std::string::npos);
   EXPECT_EQ(r.feed.collect(nullptr), "{\"screen\":-1,\"full\":true}");

@@ -4,16 +4,16 @@
 //   node --test tests/web/          (after building dist/ and tools/serve; see README)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 
 import {
-  FAST, addPlayers, closePanel, dismissIfShown, isShown, openMenu, playToEnd, rosterRows, settle,
+  FAST, addPlayers, closePanel, dismissIfShown, dismissRules, isShown, openMenu, playToEnd, rosterRows, settle,
   shown, startGame, unnamedControls,
 } from './flows.mjs';
-import { SERVE_BIN, byName, phone, ready, siteAndBrowser, tap } from './harness.mjs';
+import { ROOT, SERVE_BIN, byName, phone, ready, siteAndBrowser, tap } from './harness.mjs';
 
 // The reports this run's feedback form sends, in a file of its own.
 const work = mkdtempSync(join(tmpdir(), 'pelunix-app-'));
@@ -265,8 +265,8 @@ describe('installable and offline', () => {
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.deepEqual(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`),
       ['192x192 any', '512x512 any', '512x512 maskable']);
-    // The language's content pack, fetched before the worker ran, is kept by it too.
-    await page.waitForFunction(async () => !!(await caches.match('content/en.txt')));
+    // The language's prompts, fetched before the worker ran, are kept by it too.
+    await cached(page, ['content/en.txt']);
     await context.setOffline(true);
     await page.reload();
     await ready(page);
@@ -281,7 +281,8 @@ describe('installable and offline', () => {
     page.on('request', (r) => { if (r.url().includes('/content/')) packs.push(new URL(r.url()).pathname); });
     await openMenu(page, site.server.url + FAST);
     assert.equal(await page.locator(byName('FuncioButt.Play')).locator('visible=true').first().textContent(), 'Spielen');
-    assert.deepEqual([...new Set(packs)], ['/content/de.txt']);
+    // Its interface texts beside the module, its prompts after the first frame; no English.
+    assert.deepEqual([...new Set(packs)], ['/content/de.texts.txt', '/content/de.txt']);
     // A prompt of a German list shows in a game.
     await startGame(page);
     await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
@@ -289,6 +290,74 @@ describe('installable and offline', () => {
     await tap(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
     const dare = await shown(page, 'GetData.Reto').textContent();
     assert.ok(dare.trim().length > 0, 'a dare shows');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+// Waits until the offline cache holds every one of `files` (waitForFunction would take the
+// promise of an async check for a yes).
+async function cached(page, files) {
+  for (let i = 0; i < 300; i++) {
+    if (await page.evaluate(async (fs) => (await Promise.all(fs.map((f) => caches.match(f)))).every(Boolean), files)) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${files.join(', ')} not in the offline cache`);
+}
+
+// The rows of a German list, to tell a German prompt from any other.
+const germanRows = (file) => new Set(readFileSync(join(ROOT, 'data', 'catalogue', file), 'utf8')
+  .split('\n').map((r) => r.trim()).filter(Boolean));
+
+// A dare drawn in a bottle game already started.
+async function drawDare(page) {
+  await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+  await page.evaluate(() => { window.pelunix.speed = 1; });
+  await tap(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
+  await page.waitForFunction(() => document.querySelector('[data-name="GetData.Reto"]')?.textContent.trim());
+  return (await shown(page, 'GetData.Reto').textContent()).trim();
+}
+
+describe('the prompts come after the first frame', () => {
+  test('a game asked for before they are in waits for them on the menu', async () => {
+    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
+    let release;
+    const held = new Promise((ok) => { release = ok; });
+    let asked = false;
+    await page.route('**/content/de.txt', async (route) => {
+      asked = true;
+      await held;
+      await route.continue();
+    });
+    await openMenu(page, site.server.url + FAST);
+    assert.ok(asked, 'the prompts were asked for');
+    await tap(page, 'FuncioButt.Play');
+    await tap(page, 'FuncioButt.JugarSuaves');
+    // Well past the mode's wait (11 s of game time, half a second here): still the menu.
+    await page.waitForTimeout(1500);
+    assert.equal(await page.evaluate(() => document.getElementById('stage').dataset.screen), '1');
+    release();
+    await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
+    await page.waitForTimeout(200);
+    await dismissRules(page);
+    const dare = await drawDare(page);
+    assert.ok(germanRows('retosAlemanSuave.txt').has(dare), `a German dare, not "${dare}"`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('offline, a reloaded game has its prompts from the offline cache', async () => {
+    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
+    await page.goto(site.server.url + FAST);
+    await ready(page);
+    await cached(page, ['content/de.texts.txt', 'content/de.txt']);
+    await context.setOffline(true);
+    await page.reload();
+    await openMenu(page, null);
+    assert.equal(await shown(page, 'FuncioButt.Play').textContent(), 'Spielen');
+    await startGame(page);
+    const dare = await drawDare(page);
+    assert.ok(germanRows('retosAlemanSuave.txt').has(dare), `a German dare, not "${dare}"`);
     assert.deepEqual(problems, []);
     await context.close();
   });

@@ -45,8 +45,9 @@ export async function dismissRules(page) {
 
 // From a fresh store: the splash hands over to the menu, whose language panel shows once,
 // and on the first start the share hint. `look(where)`, when given, sees each of them first.
+// A null `url`: the page already loaded.
 export async function openMenu(page, url, { firstVisit = true, look = null } = {}) {
-  await page.goto(url);
+  if (url !== null) await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
   if (firstVisit) {

@@ -1,5 +1,5 @@
 // Assembles the static site: the page and its files from web/ (scripts and styles minified),
-// the compiled module, the bundled capture library, the icons, and the service worker with
+// the compiled module, the capture library and the bundled QR code encoder, the icons, and the service worker with
 // the versioned list of every file it precaches.
 //   node make-dist.mjs --web web --module build/wasm/web --out dist
 import { createHash } from 'node:crypto';
@@ -17,7 +17,6 @@ if (!web || !moduleDir || !out || !data) {
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
-const { bundleCjs } = await import('./bundle-cjs.mjs');
 
 function copyTree(from, to) {
   mkdirSync(to, { recursive: true });
@@ -57,7 +56,7 @@ if (!existsSync(esbuildEntry)) {
   console.error(`make-dist: ${esbuildEntry} is missing; run "npm ci" in ${web}`);
   process.exit(1);
 }
-const { transformSync } = (await import(esbuildEntry)).default;
+const { buildSync, transformSync } = (await import(esbuildEntry)).default;
 function minifyTree(dir, loader) {
   for (const name of readdirSync(dir)) {
     const p = join(dir, name);
@@ -78,12 +77,20 @@ copyTree(iconsKeep, join(out, 'icons'));
 mkdirSync(join(out, 'vendor'), { recursive: true });
 copyFileSync(capture, join(out, 'vendor', 'modern-screenshot.mjs'));
 copyFileSync(join(web, 'node_modules', 'modern-screenshot', 'LICENSE'), join(out, 'vendor', 'modern-screenshot.LICENSE.txt'));
-writeFileSync(join(out, 'vendor', 'qrcode.mjs'), bundleCjs(join(qrcodeDir, 'lib', 'core', 'qrcode.js'), join(web, 'node_modules')));
+// The QR code encoder is published as CommonJS: esbuild bundles it into one minified ES
+// module whose default export is the package's exports.
+buildSync({
+  entryPoints: [join(qrcodeDir, 'lib', 'core', 'qrcode.js')],
+  outfile: join(out, 'vendor', 'qrcode.mjs'),
+  bundle: true, format: 'esm', minify: true, legalComments: 'none', platform: 'browser', logLevel: 'warning',
+});
 copyFileSync(join(qrcodeDir, 'license'), join(out, 'vendor', 'qrcode.LICENSE.txt'));
 for (const f of ['pelunix.js', 'pelunix.wasm']) copyFileSync(join(moduleDir, f), join(out, f));
 
-// One content pack a language (content/<code>.txt): its prompts, presets, rewards and
-// interface texts, fetched by the page for the language it plays in. A list's language shows
+// Two content packs a language: its interface texts (content/<code>.texts.txt, small: the
+// page fetches them beside the module, as the first frame needs them) and its prompts,
+// presets and rewards (content/<code>.txt, fetched once the first frame is drawn, while the
+// splash shows). A list's language shows
 // in its name (retosIngleD: English; retosD, without a language part: Spanish) or in a
 // ".<code>." part; every file belongs to exactly one pack.
 const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
@@ -110,13 +117,18 @@ const packs = Object.fromEntries(LANGUAGES.map((l) => [l, []]));
   }
 })(data);
 mkdirSync(join(out, 'content'), { recursive: true });
-for (const [lang, paths] of Object.entries(packs)) {
+function writePack(name, paths) {
   const parts = [Buffer.from('PELUNIX-PACK 1\n')];
   for (const rel of paths) {
     const bytes = readFileSync(join(data, rel));
     parts.push(Buffer.from(`${rel}\n${bytes.length}\n`), bytes);
   }
-  writeFileSync(join(out, 'content', `${lang}.txt`), Buffer.concat(parts));
+  writeFileSync(join(out, 'content', name), Buffer.concat(parts));
+}
+for (const [lang, paths] of Object.entries(packs)) {
+  const texts = (rel) => rel.startsWith('texts/');
+  writePack(`${lang}.texts.txt`, paths.filter(texts));
+  writePack(`${lang}.txt`, paths.filter((rel) => !texts(rel)));
 }
 
 // Every file, in a stable order; the version is a digest of them all.
@@ -135,8 +147,9 @@ const version = hash.digest('hex').slice(0, 12);
 const precache = ['./', ...files.filter((f) => !f.endsWith('.LICENSE.txt') && f !== 'index.html' && !f.startsWith('content/'))];
 // Compressed copies for servers that send them compressed (pelunix-serve does, Brotli to a
 // browser that takes it and gzip to the others): the module, its loader, the scripts, styles,
-// pictures and the language packs, compressed once here rather than on every request.
-for (const f of files.filter((f) => f === 'pelunix.wasm' || (f !== 'sw.js' && /\.(js|mjs|css|svg|txt|webmanifest)$/.test(f)))) {
+// pictures, the language packs and the page itself (the server looks for a copy of every
+// type it marks compressed), compressed once here rather than on every request.
+for (const f of files.filter((f) => f === 'pelunix.wasm' || (f !== 'sw.js' && /\.(html|js|mjs|css|svg|txt|webmanifest)$/.test(f)))) {
   const bytes = readFileSync(join(out, f));
   writeFileSync(join(out, `${f}.gz`), gzipSync(bytes, { level: 9 }));
   writeFileSync(join(out, `${f}.br`), brotliCompressSync(bytes, {

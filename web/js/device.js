@@ -25,7 +25,9 @@ const basename = (path) => path.split('/').pop();
 // bit of its version byte, and the reverse when the game is opened with one.
 const PACK = 'pack=';
 const DEFLATED = 0x80;
-const MOST_PLAIN_BYTES = 200 * (140 * 4 + 2) + 16;  // the largest list a frame may carry
+// The largest plain body a frame may carry, as the game's module says (useLimits).
+let mostPlainBytes = 0;
+export function useLimits({ packBodyBytes }) { mostPlainBytes = packBodyBytes; }
 const base64url = {
   decode(text) {
     const b64 = text.replace(/-/g, '+').replace(/_/g, '/');
@@ -82,7 +84,7 @@ export async function unsqueeze(fragment) {
   }
   if (!frame.length || !(frame[0] & DEFLATED)) return fragment;
   try {
-    const body = await through(frame.subarray(1), new DecompressionStream('deflate-raw'), MOST_PLAIN_BYTES);
+    const body = await through(frame.subarray(1), new DecompressionStream('deflate-raw'), mostPlainBytes);
     const out = new Uint8Array(body.length + 1);
     out[0] = frame[0] & ~DEFLATED;
     out.set(body, 1);

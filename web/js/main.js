@@ -4,38 +4,65 @@
 // N times faster; window.pelunix.speed changes it later), ?seed=N fixes the random seed,
 // ?screen=N starts on screen N, ?nosw skips the service worker, ?debug logs the game's
 // diagnostic lines to the console.
-import { Sounds } from './audio.js';
-import { WebDevice, systemLanguage, useTexts } from './device.js';
+import { WebDevice, systemLanguage, useLimits, useTexts } from './device.js';
 import { View } from './view.js';
 
 const params = new URLSearchParams(location.search);
 
-// The content of the language the game plays in comes in its own pack (the module holds only
-// the English interface texts); the device language's pack is asked for at once, beside the
-// module. A language outside the eight has no prompts of its own: English texts, no pack.
+// The content of the language the game plays in comes in two packs of its own: its interface
+// texts, which the first frame needs, asked for at once beside the module (the English ones
+// are in the module), and its prompts, presets and rewards, asked for once the first frame is
+// drawn (the splash shows for seconds): a game waits for them. A language outside the eight
+// has no packs: English texts.
 const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
+const TEXTS_IN_MODULE = 'en';
 const codeOf = (tag) => {
   const code = String(tag).slice(0, 2).toLowerCase();
   return code === 'in' ? 'id' : code;
 };
+// The file of a language's `kind` of pack ('texts' or 'prompts'); '' when it needs none.
+const packFile = (code, kind) => {
+  if (!LANGUAGES.includes(code)) return '';
+  if (kind === 'texts') return code === TEXTS_IN_MODULE ? '' : `content/${code}.texts.txt`;
+  return `content/${code}.txt`;
+};
 const packs = new Map();
-function fetchPack(code) {
-  if (!LANGUAGES.includes(code)) return Promise.resolve(null);
-  if (!packs.has(code)) {
+function fetchPack(file) {
+  if (!packs.has(file)) {
     // As bytes: they go to the module as they came, with no decoding and encoding again.
-    packs.set(code, fetch(`content/${code}.txt`).then((r) => (r.ok ? r.arrayBuffer() : null))
+    packs.set(file, fetch(file).then((r) => (r.ok ? r.arrayBuffer() : null))
       .then((b) => (b ? new Uint8Array(b) : null))
-      .catch(() => { packs.delete(code); return null; }));
+      .catch(() => null)
+      .then((b) => { if (!b) packs.delete(file); return b; }));
   }
-  return packs.get(code);
+  return packs.get(file);
 }
-fetchPack(codeOf(systemLanguage()));
+const deviceTexts = packFile(codeOf(systemLanguage()), 'texts');
+if (deviceTexts) fetchPack(deviceTexts);
 let speed = Math.max(1, Math.min(200, Number(params.get('speed')) || 1));
 const $ = (id) => document.getElementById(id);
 const stage = $('stage');
 const live = $('live');
 
-const sounds = new Sounds();
+// The sounds' module comes after the first frame (nothing sounds before a first tap); until
+// then the page keeps what it was asked: whether the music is wanted, the tap's unlock and a
+// pause.
+const sounds = {
+  real: null, musicWanted: false, unlocked: false, suspended: false,
+  get played() { return this.real ? this.real.played : []; },
+  play(clip, source) { if (this.real) this.real.play(clip, source); },
+  music(on) { this.musicWanted = on; if (this.real) this.real.music(on); },
+  unlock() { this.unlocked = true; if (this.real) this.real.unlock(); },
+  suspend(on) { this.suspended = on; if (this.real) this.real.suspend(on); },
+  async load() {
+    const { Sounds } = await import('./audio.js');
+    const real = new Sounds();
+    real.musicWanted = this.musicWanted;
+    if (this.unlocked) real.unlock();
+    if (this.suspended) real.suspend(true);
+    this.real = real;
+  },
+};
 let engine = null;
 let targetFps = 30;
 const stats = { frameMs: [], steps: 0, firstFrameAt: 0 };
@@ -203,19 +230,16 @@ function tick(now) {
   view.drawBottle(acc / step);
 }
 
-// The first visit fetched the pack before the service worker ran: once it controls the page,
-// ask again through it, so that it keeps the pack and the game plays offline in this language.
-function keepPack(code) {
-  if (!LANGUAGES.includes(code) || !('serviceWorker' in navigator) || params.has('nosw')) return;
-  const again = () => { fetch(`content/${code}.txt`).catch(() => {}); };
+// The first visit fetched the packs before the service worker ran: once it controls the page,
+// ask again through it, so that it keeps them and the game plays offline in this language.
+function keepPacks(files) {
+  if (!files.length || !('serviceWorker' in navigator) || params.has('nosw')) return;
   if (navigator.serviceWorker.controller) return;
+  const again = () => { for (const f of files) fetch(f).catch(() => {}); };
   navigator.serviceWorker.addEventListener('controllerchange', again, { once: true });
 }
 
 async function boot() {
-  if ('serviceWorker' in navigator && !params.has('nosw')) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   const { default: createPelunix } = await import('../pelunix.js');
   const m = await createPelunix({ device });
   // Text for the module goes through its heap as UTF-8 with a length, never through the
@@ -257,27 +281,45 @@ async function boot() {
     uiText: m.cwrap('pelunix_ui_text', 'string', ['string']),
   };
   useTexts((key) => api.uiText(key));
+  view.defaults = JSON.parse(m.cwrap('pelunix_feed_defaults', 'string', [])());
+  useLimits({ packBodyBytes: m.cwrap('pelunix_pack_most_body_bytes', 'number', [])() });
+  const promptsIn = m.cwrap('pelunix_prompts_in', null, ['number']);
   const added = new Set();
-  const loadPack = async (code) => {
-    if (added.has(code)) return;
-    const pack = await fetchPack(code);
-    if (!pack) return;
+  // Adds a language's pack of `kind` to the game; false while it cannot be had.
+  const loadPack = async (code, kind) => {
+    const file = packFile(code, kind);
+    if (!file || added.has(file)) return true;
+    const pack = await fetchPack(file);
+    if (!pack) return false;
     api.content(pack);
-    added.add(code);
+    added.add(file);
+    return true;
+  };
+  // The prompts of `code`, asked for again every few seconds while they cannot be had (a
+  // first visit that went offline): a game waits for them meanwhile.
+  const loadPrompts = async (code) => {
+    while (!(await loadPack(code, 'prompts'))) await new Promise((ok) => setTimeout(ok, 3000));
   };
   for (const [k, v] of device.storeItems()) api.storeItem(k, v);
-  // The game speaks the device's language when it knows it, English otherwise; a new
-  // language takes over once its pack is in.
-  const tellLanguage = async () => {
-    const tag = systemLanguage();
+  // The game speaks the device's language when it knows it, English otherwise. At the start
+  // it speaks it once its interface texts are in, and its prompts follow the first frame; a
+  // language the phone changes to takes over once both of its packs are in.
+  const useLanguage = (tag) => {
     const code = codeOf(tag);
-    await loadPack(code);
     api.language(tag);
     document.documentElement.lang = LANGUAGES.includes(code) ? code : 'en';
-    keepPack(code);
+    keepPacks([packFile(code, 'texts'), packFile(code, 'prompts')].filter(Boolean));
   };
-  await tellLanguage();
-  addEventListener('languagechange', () => { tellLanguage(); });
+  const startTag = systemLanguage();
+  await loadPack(codeOf(startTag), 'texts');
+  useLanguage(startTag);
+  addEventListener('languagechange', async () => {
+    const tag = systemLanguage();
+    await loadPack(codeOf(tag), 'texts');
+    await loadPrompts(codeOf(tag));
+    useLanguage(tag);
+    promptsIn(1);
+  });
   // A list passed by link: the menu asks whether to add it.
   const fragment = m.cwrap('pelunix_fragment', null, ['number']);
   const tellFragment = async () => { fragment(...put(await device.openedFragment())); };
@@ -285,7 +327,11 @@ async function boot() {
   addEventListener('hashchange', () => { tellFragment(); });
   const seed = params.has('seed') ? Number(params.get('seed'))
     : crypto.getRandomValues(new Uint32Array(1))[0];
-  api.start(seed, Number(params.get('screen')) || 0);
+  const screen = Number(params.get('screen')) || 0;
+  // Started past the splash (a test's or a debugging start), there is no splash to wait in.
+  if (screen) await loadPrompts(codeOf(startTag));
+  else promptsIn(0);
+  api.start(seed, screen);
   // What another tab stores reaches this one's memory before its next frame, so the two
   // never write over each other's entries.
   device.watchStore((key, value) => {
@@ -300,6 +346,17 @@ async function boot() {
   setTimeout(() => $('boot').remove(), 600);
   document.documentElement.dataset.ready = 'true';
   requestAnimationFrame(tick);
+  // After the first frame: the sounds, the tab's icon (a phone's tab bar is no part of that
+  // frame), the prompts, then the offline cache, which fetches every file
+  // again and so must not share the line with what the first frame or the prompts wait for.
+  sounds.load().catch(() => {});
+  document.querySelector('link[rel="icon"]').href = 'icons/icon-48.png';
+  const promptsCame = await loadPack(codeOf(startTag), 'prompts');
+  if ('serviceWorker' in navigator && !params.has('nosw')) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  if (!promptsCame) await loadPrompts(codeOf(startTag));
+  promptsIn(1);
 }
 
 // For tests and figures; `speed` can be changed while the game runs.

@@ -149,6 +149,10 @@ export class View {
     this.lists = new Set();  // the lists, whose rows are in the page only near their view
     this.listsDue = false;
     addEventListener('resize', () => this.windowListsSoon());
+    // The engine's defaults of every field ({object, parts}, from its parts table): a created
+    // entry leaves out what equals them.
+    this.defaults = { object: {}, parts: {} };
+    this.building = null;  // a new screen's elements, until they go on the stage at once
     addEventListener('keydown', (e) => {
       if (e.key !== 'Tab') return;
       this.keyboard = true;
@@ -216,8 +220,15 @@ export class View {
 
   // Applies one feed object from the engine.
   apply(feed) {
-    if (feed.full) this.reset(feed.screen);
+    if (feed.full) {
+      this.reset(feed.screen);
+      this.building = document.createDocumentFragment();
+    }
     for (const c of feed.created || []) this.create(c);
+    if (this.building) {
+      this.stage.append(this.building);
+      this.building = null;
+    }
     for (const id of feed.destroyed || []) this.destroy(id);
     for (const c of feed.changed || []) this.change(c);
     if (feed.sounds) for (const s of feed.sounds) this.sounds.play(s.clip, s.source);
@@ -283,7 +294,14 @@ export class View {
     if (this.onScreen) this.onScreen(screen);
   }
 
-  create(c) {
+  // A created entry with the defaults of what it leaves out, in the engine's order.
+  withDefaults(c) {
+    const d = this.defaults;
+    return Object.assign({}, d.object, ...(c.parts || []).map((p) => d.parts[p]), c);
+  }
+
+  create(entry) {
+    const c = this.withDefaults(entry);
     const parts = new Set(c.parts);
     let el;
     if (parts.has('input')) {
@@ -302,7 +320,9 @@ export class View {
       el = document.createElement('div');
       el.className = 'o';
     }
-    for (const w of c.style.split(/\s+/)) if (w) el.classList.add(`s-${w}`);
+    let classes = el.className;
+    for (const w of c.style.split(/\s+/)) if (w) classes += ` s-${w}`;
+    el.className = classes;
     el.dataset.id = c.id;
     el.dataset.name = c.name;
     if (c.tag) el.dataset.tag = c.tag;
@@ -355,14 +375,15 @@ export class View {
     node.row = !node.parent ? null : this.lists.has(node.parent) ? node : node.parent.row;
     this.nodes.set(c.id, node);
     const siblings = node.parent ? node.parent.kids : this.roots;
-    const index = Math.min(c.index, siblings.length);
+    // A full snapshot leaves the index out: each object comes after its siblings so far.
+    const index = Math.min(c.index ?? siblings.length, siblings.length);
     const after = siblings[index];
     siblings.splice(index, 0, node);
     if (node.row === node) {
       node.inView = false;
       this.listsDue = true;
     } else {
-      (node.parent ? node.parent.el : this.stage).insertBefore(el, after ? after.el : null);
+      (node.parent ? node.parent.el : this.building || this.stage).insertBefore(el, after ? after.el : null);
     }
     this.change(c, true);
   }
@@ -422,13 +443,15 @@ export class View {
   fitShown() {
     if (!this.fitDue) return;
     this.fitDue = false;
+    const due = [];
     for (const node of this.unfitted) {
       if (!this.nodes.has(node.id)) { this.unfitted.delete(node); continue; }
       if (!this.shown(node)) continue;
       if (node.row && !node.row.inView) continue;  // fitted once its row is in the page
       this.unfitted.delete(node);
-      this.fitText(node);
+      due.push(node);
     }
+    this.fitTexts(due);
   }
 
   // A list may hold thousands of rows (an own list after a few imported links). A short one
@@ -521,29 +544,35 @@ export class View {
   }
 
   // A text that does not fit its box first wraps (a caption to two lines, a name too), then
-  // takes a smaller font, down to 40 % of its own; it is never cut short on a button.
-  fitText(node) {
-    const el = node.el;
-    const t = node.textEl;
-    el.style.fontSize = '';
-    el.classList.remove('wrap');
-    if (!node.text || !el.isConnected) return;
-    // A caption takes at most two lines; words are never broken.
-    const lines = node.parts.has('button') ? 2 : Infinity;
-    const over = () => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1 ||
-      t.offsetHeight > lines * 1.3 * parseFloat(getComputedStyle(t).fontSize);
-    if (!over()) return;
-    el.classList.add('wrap');
-    if (!over()) return;
-    const size = parseFloat(getComputedStyle(el).fontSize) || 46;
-    let lo = size * 0.4;
-    let hi = size;
-    for (let i = 0; i < 7; i++) {
-      const mid = (lo + hi) / 2;
-      el.style.fontSize = `${mid.toFixed(1)}px`;
-      if (over()) hi = mid; else lo = mid;
+  // takes a smaller font, down to 40 % of its own; it is never cut short on a button. The
+  // texts are fitted together, each round trying every text's next size and then measuring
+  // them all: the page is laid out once a round, not once a text (a new screen has hundreds).
+  fitTexts(nodes) {
+    const todo = [];
+    for (const node of nodes) {
+      const el = node.el;
+      // Only what an earlier fit changed is undone.
+      if (el.style.fontSize) el.style.fontSize = '';
+      if (el.classList.contains('wrap')) el.classList.remove('wrap');
+      if (node.text && el.isConnected) todo.push(node);
     }
-    el.style.fontSize = `${lo.toFixed(1)}px`;
+    // A caption takes at most two lines; words are never broken.
+    const over = ({ el, textEl: t, parts }) => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1 ||
+      t.offsetHeight > (parts.has('button') ? 2 : Infinity) * 1.3 * parseFloat(getComputedStyle(t).fontSize);
+    const wrapped = todo.filter(over);
+    for (const node of wrapped) node.el.classList.add('wrap');
+    const shrink = wrapped.filter(over).map((node) => {
+      const size = parseFloat(getComputedStyle(node.el).fontSize) || 46;
+      return { node, lo: size * 0.4, hi: size, mid: 0 };
+    });
+    for (let i = 0; i < 7 && shrink.length; i++) {
+      for (const f of shrink) {
+        f.mid = (f.lo + f.hi) / 2;
+        f.node.el.style.fontSize = `${f.mid.toFixed(1)}px`;
+      }
+      for (const f of shrink) if (over(f.node)) f.hi = f.mid; else f.lo = f.mid;
+    }
+    for (const f of shrink) f.node.el.style.fontSize = `${f.lo.toFixed(1)}px`;
   }
 
   // After the engine's frames of one animation frame, whether or not they changed anything:

@@ -11,6 +11,8 @@
 #include "content/embedded.h"
 #include "content/ui_texts.h"
 #include "core/language.h"
+#include "core/modes.h"
+#include "lists/list_pack.h"
 #include "platform/engine.h"
 #include "platform/view_feed.h"
 #include "platform/web/web_preferences.h"
@@ -68,6 +70,9 @@ LocalStorage App::storage;
 
 std::unique_ptr<App> app;
 std::string pendingLanguage = "en";
+// Whether the prompts of the language the game plays in are in: the page fetches them after
+// the first frame, and a game's screen waits for them.
+bool promptsIn = true;
 std::string pendingFragment;
 // Text from the page arrives here, on the heap, as UTF-8 with its length: a stored value or
 // a pack may be megabytes long, far more than the stack holds.
@@ -137,6 +142,18 @@ EMSCRIPTEN_KEEPALIVE int pelunix_content(size_t length) {
   return content::addPack(fromInbox(0, length));
 }
 
+// The largest plain body of a list passed by link: the page inflates a deflated one no
+// further.
+EMSCRIPTEN_KEEPALIVE double pelunix_pack_most_body_bytes() {
+  return static_cast<double>(lists::kPackMostBodyBytes);
+}
+
+// Whether the prompts of the game's language are in (`in` 0: still coming). Until they are,
+// a game asked for from the menu waits on the menu, and starts the frame they come in.
+EMSCRIPTEN_KEEPALIVE void pelunix_prompts_in(int in) {
+  promptsIn = in != 0;
+}
+
 // An interface text in the game's current language (English where it has none), for the
 // page's own messages.
 EMSCRIPTEN_KEEPALIVE const char* pelunix_ui_text(const char* key) {
@@ -160,6 +177,10 @@ EMSCRIPTEN_KEEPALIVE void pelunix_start(double seed, int screen) {
   app = std::make_unique<App>(static_cast<uint64_t>(seed));
   app->device.language = pendingLanguage;
   app->device.fragment = pendingFragment;
+  app->engine.holdLoadsWhile([](int index) {
+    return !promptsIn && (index == screenIndex(ScreenId::BottleGame) ||
+                          index == screenIndex(ScreenId::CouplesGame));
+  });
   app->engine.launch(app->engine.hasScreen(screen) ? screen : 0);
 }
 
@@ -173,6 +194,12 @@ EMSCRIPTEN_KEEPALIVE const char* pelunix_feed() {
   if (!app) return "";
   app->lastFeed = app->feed.collect(app->engine.scene());
   return app->lastFeed.c_str();
+}
+
+// The defaults of every field that a created entry of the feed leaves out.
+EMSCRIPTEN_KEEPALIVE const char* pelunix_feed_defaults() {
+  static const std::string defaults = ViewFeed::defaults();
+  return defaults.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int pelunix_target_fps() {
