@@ -145,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE int pelunix_content(size_t length) {
 // The largest plain body of a list passed by link: the page inflates a deflated one no
 // further.
 EMSCRIPTEN_KEEPALIVE double pelunix_pack_most_body_bytes() {
-  return static_cast<double>(lists::kPackMostBodyBytes);
+  return static_cast<double>(kPackMostBodyBytes);
 }
 
 // Whether the prompts of the game's language are in (`in` 0: still coming). Until they are,
