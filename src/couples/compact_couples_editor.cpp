@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/modes.h"
 #include "core/slots.h"
+#include "lists/name_entry.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -81,6 +82,11 @@ void AnadirHyM::append(ScreenObject* from) {
   // keeps the roster's counts, so the roster panel and the couples game see it.
   const std::string text = from && from->input ? from->input->text : "";
   const SlotFamily& list = HyM ? kWomanFamily : kManFamily;
+  // A name of blanks, or one the side has already, is refused as on the roster panel.
+  if (!text.empty() &&
+      lists::refusedName(device(), text,
+                         filledTexts(prefs(), list.prefix, prefs().getInt(list.highest)), false))
+    return;
   const int32_t n = appendSlot(prefs(), list, text);
   if (n == 0) return;  // no slot number left
   recordSlot(prefs(), HyM ? keys::kXslotsM : keys::kXslotsH, n);

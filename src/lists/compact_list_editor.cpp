@@ -1,5 +1,6 @@
 #include "lists/compact_list_editor.h"
 
+#include "core/entry_form.h"
 #include "core/keys.h"
 #include "core/modes.h"
 #include "core/slots.h"
@@ -12,11 +13,6 @@ constexpr double kRecheckDelay = 10.0;
 // The animation state of the switch's chosen side, and the one of a refused start.
 constexpr std::string_view kChosenState = "Seleccionado";
 constexpr std::string_view kRefusedState = "Fallo";
-
-// "4.- Sing\n": how an entry typed here is stored.
-std::string storedForm(int32_t slot, const std::string& text) {
-  return std::to_string(slot) + ".- " + text + "\n";
-}
 }  // namespace
 
 std::span<const Handler> AnadirVoR::handlers() const {
@@ -74,7 +70,7 @@ void AnadirVoR::AnadeVoR() {
   const std::string text = inputext && inputext->input ? inputext->input->text : "";
   const SlotFamily& list = VoR ? kTruthFamily : kDareFamily;
   const int32_t n = nextFreeSlot(prefs(), list);
-  if (n == 0 || appendSlot(prefs(), list, storedForm(n, text)) != n) return;
+  if (n == 0 || appendSlot(prefs(), list, quickAddForm(n, text)) != n) return;
   recordSlot(prefs(), VoR ? keys::kXslotsV : keys::kXslotsR, n);
   const std::string_view counter = VoR ? keys::kXprefV : keys::kXprefR;
   const int32_t typed = plusOne(prefs().getInt(counter));

@@ -6,6 +6,7 @@
 #include "menu/carousel.h"
 #include "menu/main_menu.h"
 #include "menu/panel_opener.h"
+#include "menu/settings.h"
 #include "menu/splash.h"
 #include "screens/couples_panels.h"
 #include "screens/editor_panels.h"
@@ -234,6 +235,22 @@ void buildMainMenu(Scene& s) {
   // Over the start group: the share hint of the first start and the Zorbatine panel.
   buildShareHint(s, root);
   buildPromotionPanel(s, root, play);
+  // Play with names typed but switched off asks first; Yes switches them on everywhere.
+  auto& namesQuestion =
+      group(s, "FuncioButt.preguntaNombres", &root, {0, 0, 900, 700}, "panel popup", false);
+  menu.preguntaNombres = &namesQuestion;
+  localized(s, "preguntaNombres.title", &namesQuestion, "names.question", {0, 180, 800, 160},
+            "heading");
+  auto& namesYes = localizedButton(s, "FuncioButt.NombresSi", &namesQuestion, "continue.yes",
+                                   {-210, -100, 380, 130}, "button primary");
+  bind(namesYes, menu, "NombresSi");
+  for (NamesToggle* t : {&roster.names, &settings.names})
+    for (NombresSwitch* state : t->states) bind(namesYes, *state, "Mostrar");
+  auto& namesNo = localizedButton(s, "FuncioButt.NombresNo", &namesQuestion, "continue.no",
+                                  {210, -100, 380, 130}, "button secondary");
+  bind(namesNo, menu, "NombresNo");
+  for (ScreenObject* b : {&namesYes, &namesNo}) withClick(*b, click);
+  closesOnBack(s, namesQuestion, {});
   // Over everything: a game left under way at the last launch.
   buildContinueQuestion(s, root, click);
 }

@@ -108,8 +108,23 @@ export async function settle(page, { rounds, names }) {
   await closePanel(page, 'Settings Panel');
 }
 
-export async function startGame(page) {
+// Play on the menu; names typed while the game is set to play without them make it ask
+// first, and `names` answers (No by default: the game plays as set).
+export async function pressPlay(page, { names = false, look = null } = {}) {
   await tap(page, 'FuncioButt.Play');
+  const question = shown(page, 'FuncioButt.preguntaNombres');
+  await question.or(shown(page, 'FuncioButt.JugarSuaves')).first().waitFor({ timeout: 15000 });
+  if (await question.isVisible()) {
+    if (look) {
+      await page.waitForTimeout(400);  // it pops in
+      await look('names question');
+    }
+    await tap(page, names ? 'FuncioButt.NombresSi' : 'FuncioButt.NombresNo');
+  }
+}
+
+export async function startGame(page, { look = null } = {}) {
+  await pressPlay(page, { look });
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
   await page.waitForTimeout(200);
@@ -281,7 +296,7 @@ export async function visitEveryPanel(page, url, look) {
   await tap(page, 'Menu.settings');
   await tap(page, 'FuncioButt.OfSInNombre');
   await closePanel(page, 'Settings Panel');
-  await startGame(page);
+  await startGame(page, { look });
   await playToEnd(page, 'finRondas.panelFinrondasSin');
   await page.waitForTimeout(600);
   await look('game over');
