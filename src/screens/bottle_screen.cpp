@@ -140,14 +140,14 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
       group(s, "ObjGiro." + field, &root, {0, -60, 1000, 1300}, "panel prompt " + field, false);
   localized(s, field + ".title", &panel, p.titleKey, {0, 540, 900, 110}, "heading");
   nameLabel = labelOf(text(s, std::string("ObjGiro.") + p.nameField, &panel, "", {0, 420, 900, 100},
-                           "title player"));
+                           "title player live-who"));
   promptLabel =
       labelOf(text(s, "GetData." + kind, &panel, "", {0, 80, 900, 520}, "prompt live-prompt"));
   const std::string worth = std::to_string(p.worth);
   auto& plus = text(s, "finRondas.mas" + kind, &panel, std::string(1, '+').append(worth),
-                    {-250, -260, 200, 80}, "points plus");
+                    {-250, -260, 200, 80}, "points plus aside");
   auto& minus = text(s, "finRondas.menos" + kind, &panel, std::string(1, '-').append(worth),
-                     {250, -260, 200, 80}, "points minus");
+                     {250, -260, 200, 80}, "points minus aside");
 
   auto& verdicts = group(s, "Veredicto " + kind, &panel, {0, -420, 1000, 160}, "row");
   auto& done = localizedButton(s, "Cumplido " + kind, &verdicts, "bottle.done", {-250, 0, 440, 140},
@@ -158,6 +158,10 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
                                   {250, 0, 440, 140}, "button danger");
   bind(notDone, giro, p.notDoneHandler);
   bind(notDone, panels, "Juzgado");
+  // The chips above them are only seen: the verdicts are read with what they are worth.
+  const Language l = screenLanguage(s);
+  done.button->spoken = std::string(content::uiText("bottle.done", l)) + ", +" + worth;
+  notDone.button->spoken = std::string(content::uiText("bottle.notDone", l)) + ", -" + worth;
 
   auto& next = localizedButton(s, "Siguiente " + kind, &panel, "bottle.next", {0, -420, 640, 140},
                                "button primary");
@@ -232,7 +236,7 @@ void buildBottleGame(Scene& s) {
   auto& backing = group(s, "ObjGiro.backTxtName", &root, {0, 620, 900, 130}, "name-backing");
   // The view's live region reads out whose turn it is, the last counts and the prompt.
   auto& playerName =
-      text(s, "ObjGiro.playerName", &root, "", {0, 620, 900, 130}, "title player live");
+      text(s, "ObjGiro.playerName", &root, "", {0, 620, 900, 130}, "title player turn-header");
 
   // The table. The seats stand in the same frame as the bottle, so the aim reads their
   // positions directly.
@@ -293,7 +297,9 @@ void buildBottleGame(Scene& s) {
   giro.menospoint = &lost;
 
   // The countdown: truth or dare, before the count reaches 0.
-  auto& message = group(s, "ObjGiro.MessgEmerg", &root, {0, -600, 1000, 560}, "panel countdown");
+  // Read out as it comes: whose turn it is, and the question.
+  auto& message =
+      group(s, "ObjGiro.MessgEmerg", &root, {0, -600, 1000, 560}, "panel countdown live-card");
   giro.MessgEmerg = &message;
   localized(s, "MessgEmerg.title", &message, "bottle.choose", {0, 190, 900, 100}, "heading");
   auto& count = group(s, "ObjGiro.ObjRegreTex", &message, {0, 60, 200, 140}, "countdown");

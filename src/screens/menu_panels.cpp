@@ -227,6 +227,8 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                     {140, 440, 250, 120}, "button toggle");
   auto& vibrateOff = localizedButton(s, "setting.btvibrateN", &panel, "settings.turnOff",
                                      {400, 440, 250, 120}, "button toggle");
+  spokenAs(s, vibrateOn, {"settings.vibration", "settings.turnOn"});
+  spokenAs(s, vibrateOff, {"settings.vibration", "settings.turnOff"});
   for (ScreenObject* b : {&vibrateOn, &vibrateOff}) {
     bind(*b, settings, "EnableDisableVibration");
     withClick(*b, click);
@@ -243,11 +245,14 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   localized(s, "Settings.sound", &panel, "settings.sound", {-330, 80, 360, 120});
   auto& sound = s.add<Soundcontrol>(root);
   sound.BackgroundSound = &menuSound.music;
-  auto& toggle = button(s, "Settings.soundSwitch", &panel, "", {140, 80, 160, 140}, "button icon");
-  spoken(s, toggle, "a11y.music");
+  // A switch: read with its state, on while the sound-on picture shows.
+  auto& toggle =
+      button(s, "Settings.soundSwitch", &panel, "", {140, 80, 160, 140}, "button icon switch");
+  spoken(s, toggle, "a11y.musicSwitch");
   bind(toggle, sound, "SiwchSound");
   withClick(toggle, click);
   sound.SoundOn = &picture(s, "Soundcontrol.SoundOn", &toggle, "sound-on", {0, 0, 110, 110});
+  sound.SoundOn->style += " state-on";
   sound.SoundOff = &picture(s, "Soundcontrol.SoundOff", &toggle, "sound-off", {0, 0, 110, 110});
 
   // The bottle skin.

@@ -123,6 +123,7 @@ void buildMainMenu(Scene& s) {
     }
     auto& p = localizedButton(s, std::string("FuncioButt.") + e.play, &entry, "menu.go",
                               {330, 0, 280, 120}, "button primary");
+    spokenFor(s, p, "a11y.playMode", e.titleKey);
     bind(p, menu, e.play);
     if (std::string_view(e.play) == "PlaySexu") menu.buttonPlaySexu = &p;
     if (std::string_view(e.play) == "JugarCaliente") menu.buttonPlayCaliente = &p;
@@ -147,6 +148,7 @@ void buildMainMenu(Scene& s) {
   auto& extreme = localizedButton(s, "FuncioButt.buttonPlayExtremopareja", &couples, "menu.go",
                                   {330, 0, 280, 120}, "button primary");
   menu.buttonPlayExtremopareja = &extreme;
+  spokenFor(s, extreme, "a11y.playMode", "mode.parejas");
   auto& cancelCouples = button(s, "FuncioButt.CancelPareja", &couples, "", {0, 0, 0, 0}, "hidden");
   bind(cancelCouples, menu, "CancelPareja");
 

@@ -92,6 +92,8 @@ void buildDeckSetting(Scene& s, ScreenObject& panel, SoundClick& click, float y)
                              {140, y, 250, 120}, "button toggle");
   auto& off = localizedButton(s, "MazoSinRepetir.btOff", &panel, "settings.turnOff",
                               {400, y, 250, 120}, "button toggle");
+  spokenAs(s, on, {"settings.deck", "settings.turnOn"});
+  spokenAs(s, off, {"settings.deck", "settings.turnOff"});
   bind(on, deck, "Activar");
   bind(off, deck, "Desactivar");
   withClick(on, click);

@@ -6,10 +6,28 @@ import assert from 'node:assert/strict';
 import { availableParallelism } from 'node:os';
 import { describe, test } from 'node:test';
 
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+
 import { FAST, LOCALES, SIZES, visitEveryPanel } from './flows.mjs';
-import { phone, siteAndBrowser } from './harness.mjs';
+import { ROOT, phone, siteAndBrowser } from './harness.mjs';
 
 const site = siteAndBrowser();
+const require = createRequire(join(ROOT, 'web', 'package.json'));
+const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+// What axe-core finds on the page as it shows now, one line a rule with the elements it names.
+export async function axeFaults(page, where) {
+  // The page's own policy lets no script in; the test's evaluation is not a page script.
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(AXE);
+  const violations = await page.evaluate(async (tags) => {
+    const r = await window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 4).join(', ')}`);
+  }, AXE_TAGS);
+  return violations.map((v) => `${where}: axe ${v}`);
+}
 
 // The faults of what shows now, one line each.
 export function faults(page, where) {
@@ -83,6 +101,7 @@ describe('every label fits and every button takes its touch', { concurrency: JOU
         try {
           await visitEveryPanel(page, site.server.url + FAST, async (where) => {
             all.push(...(await faults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));
+            all.push(...(await axeFaults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));
           });
         } finally {
           await context.close();

@@ -41,10 +41,16 @@ let targetFps = 30;
 const stats = { frameMs: [], steps: 0, firstFrameAt: 0 };
 
 // A drawn prompt comes with its reveal sound.
+// What was said does not stay in the live region for the next screen to find.
+let liveTimer = 0;
 function announce(text, prompt) {
   if (prompt) sounds.play('reveal');
   live.textContent = '';
-  requestAnimationFrame(() => { live.textContent = text; });
+  clearTimeout(liveTimer);
+  requestAnimationFrame(() => {
+    live.textContent = text;
+    liveTimer = setTimeout(() => { live.textContent = ''; }, 8000);
+  });
 }
 
 function burst(node) {
@@ -93,7 +99,13 @@ const view = new View(stage, {
   announce,
   sounds,
   particlesBurst: burst,
+  uiText: (key) => (engine ? engine.uiText(key) : key),
 });
+// A new screen starts with nothing said.
+view.onScreen = () => {
+  clearTimeout(liveTimer);
+  live.textContent = '';
+};
 
 // Fits the 1080 x 1920 portrait stage into the window: scaled by width on a phone, by
 // height where the window is wider than 9:16; centred.

@@ -23,8 +23,30 @@ const pictureFile = (asset) => (/^[a-z0-9-]+$/.test(asset) ? `assets/${PICTURE_A
 const stopsIn = (el) => [...el.querySelectorAll('button, input, textarea')]
   .filter((c) => !c.disabled && c.checkVisibility({ visibilityProperty: true }));
 
-// A panel's or card's title: its first heading with text.
-const titleOf = (node) => node.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+// A panel's or card's title: its first heading with text, or else the first one shown deeper
+// in it (a panel of pages names itself after the page that shows).
+const isTitle = (k) => /\bheading\b/.test(k.style) && k.text;
+function titleOf(node) {
+  const own = node.kids.find(isTitle);
+  if (own) return own;
+  for (const k of node.kids) {
+    if (!k.active) continue;
+    const deeper = titleOf(k);
+    if (deeper) return deeper;
+  }
+  return null;
+}
+
+// The order a reader meets what a parent holds: by rows from the top (a row is the height of
+// a small control), then from the left; ties keep the game's order. The rows of a list keep
+// the list's own order.
+const ROW = 60;
+function readingKey(node) {
+  const [pw, ph] = node.parent ? node.parent.size : [STAGE_W, STAGE_H];
+  const top = ph / 2 - node.position[1] - node.size[1] / 2;
+  const left = pw / 2 + node.position[0] - node.size[0] / 2;
+  return [Math.round(top / ROW), left];
+}
 
 function shortestTurn(from, to) {
   let d = (to - from) % 360;
@@ -46,7 +68,7 @@ const APPLY = {
     if (active && !wasShown && !creating) this.entered(node);
     if (active && !creating) due.shown = true;
   },
-  position(node, position, creating, due) { node.position = position; due.place = true; },
+  position(node, position, creating, due) { node.position = position; due.place = due.order = true; },
   rotation(node, rotation, creating, due) {
     node.rotation = rotation;
     if (this.bottle && this.bottle.node === node && !creating) {
@@ -61,7 +83,7 @@ const APPLY = {
   scale(node, scale, creating, due) { node.scale = scale; due.place = true; },
   size(node, size, creating, due) {
     node.size = size;
-    due.place = true;
+    due.place = due.order = true;
     due.fit = true;
     if (!creating) for (const k of node.kids) this.place(k);
   },
@@ -69,6 +91,10 @@ const APPLY = {
     node.text = text;
     node.textEl.textContent = text;
     node.el.classList.toggle('empty', text === '');
+    // A title is a heading once it has words.
+    if (/\bheading\b/.test(node.style)) {
+      if (text.trim()) node.el.setAttribute('role', 'heading'); else node.el.removeAttribute('role');
+    }
     due.name = due.fit = true;
     const hint = liveHint(node.style);
     if (hint && !creating && this.shown(node)) {
@@ -80,6 +106,8 @@ const APPLY = {
     }
     // A row's delete button is read with the row's entry.
     if (!creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
+    // A seat is read as one line: its name and its points.
+    if (node.parent && /\bseat\b/.test(node.parent.style)) this.nameSeat(node.parent);
   },
   color(node, [r, g, b, a]) {
     const white = r === 1 && g === 1 && b === 1 && a === 1;
@@ -120,7 +148,7 @@ const APPLY = {
 };
 
 export class View {
-  constructor(stage, { click, text, scroll, announce, sounds, particlesBurst }) {
+  constructor(stage, { click, text, scroll, announce, sounds, particlesBurst, uiText }) {
     this.stage = stage;
     this.nodes = new Map();
     this.fieldOf = new Map();  // an Add button's id -> the input it adds from
@@ -139,6 +167,9 @@ export class View {
     this.inert = [];
     this.keyboard = false;
     this.onScreen = null;
+    this.uiText = uiText || ((key) => key);
+    this.reorder = new Set();  // parents whose children's reading order is due
+    this.relabel = false;
     addEventListener('keydown', (e) => {
       if (e.key !== 'Tab') return;
       this.keyboard = true;
@@ -211,6 +242,7 @@ export class View {
     for (const id of feed.destroyed || []) this.destroy(id);
     for (const c of feed.changed || []) this.change(c);
     if (feed.sounds) for (const s of feed.sounds) this.sounds.play(s.clip, s.source);
+    this.updateOrder();
     this.updateMusic();
     this.updateModal();
     this.fitShown();
@@ -222,9 +254,12 @@ export class View {
   updateToggles() {
     for (const node of this.toggles) {
       if (!this.nodes.has(node.id)) { this.toggles.delete(node); continue; }
-      const check = node.kids.find((k) => /\bcheck\b/.test(k.style));
+      const check = node.kids.find((k) => /\b(check|state-on)\b/.test(k.style));
       const on = check ? check.active : node.el.disabled;
-      if (node.pressed !== on) node.el.setAttribute('aria-pressed', String(node.pressed = on));
+      if (node.pressed === on) continue;
+      node.pressed = on;
+      // A switch says on or off; a toggle, whether it is the chosen one.
+      node.el.setAttribute(/\bswitch\b/.test(node.style) ? 'aria-checked' : 'aria-pressed', String(on));
     }
   }
 
@@ -234,8 +269,10 @@ export class View {
     let top = null;
     for (const n of this.modals) {
       if (!this.shown(n)) continue;
-      if (!top || top.el.compareDocumentPosition(n.el) & Node.DOCUMENT_POSITION_FOLLOWING) top = n;
+      if (this.relabel) this.labelDialog(n);
+      if (!top || this.laterThan(n, top)) top = n;
     }
+    this.relabel = false;
     if (top === this.topModal) return;
     this.topModal = top;
     for (const el of this.inert) el.inert = false;
@@ -254,6 +291,47 @@ export class View {
     }
   }
 
+  // Whether `a` comes after `b` in the game's own order of objects (what is drawn over what).
+  laterThan(a, b) {
+    const path = (n) => { const p = []; for (; n; n = n.parent) p.unshift(n); return p; };
+    const pa = path(a);
+    const pb = path(b);
+    let i = 0;
+    while (i < pa.length && i < pb.length && pa[i] === pb[i]) i++;
+    if (i === pa.length || i === pb.length) return pa.length > pb.length;
+    const siblings = i ? pa[i - 1].kids : this.roots;
+    return siblings.indexOf(pa[i]) > siblings.indexOf(pb[i]);
+  }
+
+  // A dialog is named by the title that shows in it.
+  labelDialog(node) {
+    const title = titleOf(node);
+    if (!title) return;
+    title.el.id = `o${title.id}`;
+    node.el.setAttribute('aria-labelledby', title.el.id);
+  }
+
+  // The page is read, and tabbed through, in the order the layout shows things: each parent's
+  // elements stand in the document by rows from the top, and keep the game's stacking by
+  // their z-index.
+  updateOrder() {
+    for (const parent of this.reorder) {
+      const kids = parent ? parent.kids : this.roots;
+      if (parent && !this.nodes.has(parent.id)) continue;
+      kids.forEach((k, i) => { k.el.style.zIndex = String(i); });
+      if (parent && /\blist\b/.test(parent.style)) continue;
+      const keyed = kids.map((k, i) => ({ k, key: [...readingKey(k), i] }));
+      keyed.sort((a, b) => a.key[0] - b.key[0] || a.key[1] - b.key[1] || a.key[2] - b.key[2]);
+      const box = parent ? parent.el : this.stage;
+      const current = [...box.children].filter((el) => el.classList.contains('o'));
+      if (keyed.every(({ k }, i) => current[i] === k.el)) continue;
+      const focused = document.activeElement;
+      for (const { k } of keyed) box.append(k.el);
+      if (focused && focused !== document.activeElement && box.contains(focused)) focused.focus({ preventScroll: true });
+    }
+    this.reorder.clear();
+  }
+
   reset(screen) {
     this.stage.replaceChildren();
     this.nodes.clear();
@@ -266,6 +344,7 @@ export class View {
     this.topModal = null;
     this.inert = [];
     this.bottle = null;
+    this.reorder.clear();
     this.screen = screen;
     this.stage.dataset.screen = screen;
     if (this.onScreen) this.onScreen(screen);
@@ -291,6 +370,11 @@ export class View {
       el.className = 'o';
     }
     for (const w of c.style.split(/\s+/)) if (w) el.classList.add(`s-${w}`);
+    // What a screen reader meets: titles are headings; marks and chips that only repeat what
+    // a control says are not read; a switch is a switch.
+    if (/\bheading\b/.test(c.style)) el.setAttribute('aria-level', '2');
+    if (/\b(check|aside)\b/.test(c.style)) el.setAttribute('aria-hidden', 'true');
+    if (/\bswitch\b/.test(c.style)) el.setAttribute('role', 'switch');
     el.dataset.id = c.id;
     el.dataset.name = c.name;
     if (c.tag) el.dataset.tag = c.tag;
@@ -319,7 +403,14 @@ export class View {
     }
     if (parts.has('sound') && node.clip === 'music') this.musicNodes.add(node);
     if (c.span) this.swipeable(node, c.span);
-    if (/\btoggle\b/.test(c.style)) this.toggles.add(node);
+    if (/\b(toggle|switch)\b/.test(c.style)) this.toggles.add(node);
+    if (/\bturn-header\b/.test(c.style)) this.turnHeader = node;
+    if (/\blive-who\b/.test(c.style)) this.who = node;
+    if (/\bseat\b/.test(c.style)) {
+      node.said = document.createElement('span');
+      node.said.className = 'sr-only';
+      el.append(node.said);
+    }
     if (c.submit) {
       node.submit = c.submit;
       this.fieldOf.set(c.submit, node);
@@ -329,6 +420,7 @@ export class View {
     // dialog named by its title.
     if (/\bpanel\b/.test(c.style) && !/\b(prompt|countdown)\b/.test(c.style)) {
       this.modals.add(node);
+      this.relabel = true;
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
     }
@@ -343,6 +435,7 @@ export class View {
     const after = siblings[index];
     siblings.splice(index, 0, node);
     (node.parent ? node.parent.el : this.stage).insertBefore(el, after ? after.el : null);
+    this.reorder.add(node.parent);
     this.change(c, true);
   }
 
@@ -362,6 +455,7 @@ export class View {
     const i = siblings.indexOf(node);
     if (i >= 0) siblings.splice(i, 1);
     node.el.remove();
+    this.reorder.add(node.parent);
   }
 
   // Applies a created entry or a change: the applier of every key it carries, in the order
@@ -369,8 +463,9 @@ export class View {
   change(c, creating = false) {
     const node = this.nodes.get(c.id);
     if (!node) return;
-    const due = { place: creating, name: creating, fit: false };
+    const due = { place: creating, name: creating, fit: false, order: false };
     for (const k in c) APPLY[k]?.call(this, node, c[k], creating, due);
+    if (due.order && !creating) this.reorder.add(node.parent);
     if (due.name && node.parts.has('button')) this.nameButton(node);
     if (due.place) this.place(node);
     if (due.fit && node.textEl) this.refit(node);
@@ -482,12 +577,12 @@ export class View {
 
   entered(node) {
     const el = node.el;
-    if (el.getAttribute('role') === 'dialog' && !el.hasAttribute('aria-labelledby')) {
+    this.relabel = true;
+    // A card that asks something is read as whose turn it is and its question.
+    if (/\blive-card\b/.test(node.style)) {
       const title = titleOf(node);
-      if (title) {
-        title.el.id = `o${title.id}`;
-        el.setAttribute('aria-labelledby', title.el.id);
-      }
+      const who = (this.who && this.who.text.trim()) || (this.turnHeader && this.turnHeader.text.trim());
+      if (title) this.announce(who ? `${who}: ${title.text}` : title.text, false);
     }
     if (!/\b(panel|banner|popup|start)\b/.test(node.style)) return;
     el.classList.remove('entering');
@@ -514,6 +609,17 @@ export class View {
     const handler = (el.dataset.handler || '').split(' ')[0];
     const name = titled ? titled.text : (handler.split('.')[1] || node.name).replace(/([a-z])([A-Z])/g, '$1 $2');
     el.setAttribute('aria-label', name);
+  }
+
+  // "Anna, points: 0": what a reader hears for a seat, in place of its two labels.
+  nameSeat(seat) {
+    const [name, points] = ['seat-name', 'seat-points'].map((w) =>
+      seat.kids.find((k) => new RegExp(`\\b${w}\\b`).test(k.style)));
+    if (!seat.said || !name) return;
+    for (const k of [name, points]) if (k) k.el.setAttribute('aria-hidden', 'true');
+    seat.said.textContent = name.text && points
+      ? this.uiText('a11y.seat').replace('{name}', name.text).replace('{points}', points.text)
+      : name.text;
   }
 
   shown(node) {
