@@ -23,6 +23,7 @@ void ImportarLista::references(FieldRefs& refs) const {
   refs.add("cancelButton", cancelButton);
   refs.add("okButton", okButton);
   refs.add("editor", editor);
+  refs.add("turno", turno);
 }
 
 namespace {
@@ -120,11 +121,21 @@ std::string ImportarLista::text(std::string_view key) const {
   return std::string(content::uiText(key, device()));
 }
 
-void ImportarLista::update() {
-  // A link opened while the menu runs (the page's fragment changed) counts as well.
-  if (!current_.empty()) return;
+bool ImportarLista::linkWaits() const {
   const std::string fragment = device().openedFragment();
-  if (fragment.starts_with(lists::kPackFragment) && fragment != handled_) open(fragment);
+  return current_.empty() && fragment.starts_with(lists::kPackFragment) && fragment != handled_;
+}
+
+void ImportarLista::start() {
+  if (turno) turno->enlaceEsperando = linkWaits();
+}
+
+void ImportarLista::update() {
+  // A link opened while the menu runs (the page's fragment changed) counts as well; it is
+  // asked about once no other first-run panel shows.
+  const bool waits = linkWaits();
+  if (turno) turno->enlaceEsperando = waits;
+  if (waits && (!turno || turno->libre(true))) open(device().openedFragment());
 }
 
 void ImportarLista::open(const std::string& fragment) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/links.h"
 #include "menu/app_ads.h"
 #include "menu/mode_tabs.h"
 #include "menu/panel_timers.h"
@@ -82,6 +83,7 @@ void buildPromotionPanel(Scene& s, ScreenObject& root, ScreenObject& covered) {
   auto& control = group(s, "AppAds", &root, {0, 0, 0, 0}, "control");
   auto& ads = s.add<AppAds>(control);
   ads.selectorModo = &covered;
+  ads.enlace = std::string(config::kOtherGameStorePage);
 
   ads.Fondodescar = &group(s, "AppAds.Fondodescar", &root, {}, "backdrop", false);
   auto& fx = group(s, "AppAds.Particulas", &root, {0, 0, 1080, 1920}, "particles promo", false);

@@ -1,12 +1,16 @@
 // The main menu: the start group, the mode selection with one entry per mode, the custom
 // list panel, the roster and settings panels, the language panel, the exit panel and the
 // standing buttons.
+#include "core/panel_turns.h"
 #include "core/translator.h"
+#include "lists/list_share.h"
+#include "menu/app_ads.h"
 #include "menu/back_key.h"
 #include "menu/carousel.h"
 #include "menu/main_menu.h"
 #include "menu/panel_opener.h"
 #include "menu/settings.h"
+#include "menu/share_hint.h"
 #include "menu/splash.h"
 #include "screens/couples_panels.h"
 #include "screens/editor_panels.h"
@@ -234,9 +238,18 @@ void buildMainMenu(Scene& s) {
                                {0, 0, 600, 130}, "button danger");
   bind(quit, menu, "SalirJuego");
 
-  // Over the start group: the share hint of the first start and the Zorbatine panel.
+  // Over the start group: the share hint after the first game and the Zorbatine panel. With
+  // the question about a list link and the language panel they take turns, one at a time.
   buildShareHint(s, root);
   buildPromotionPanel(s, root, play);
+  auto& turns = s.add<TurnoPaneles>(root);
+  for (const char* name : {"ImportarLista.panel", "Idimascrit.PanelIdioma",
+                           "shareTutodIni.backgrounTutoShared", "AppAds.PanelGameDowload"})
+    if (ScreenObject* panel = s.find(name)) turns.paneles.push_back(panel);
+  langs.turno = &turns;
+  root.get<ImportarLista>()->turno = &turns;
+  s.find("shareTutodIni")->get<shareTutodIni>()->turno = &turns;
+  s.find("AppAds")->get<AppAds>()->turno = &turns;
   // Play with names typed but switched off asks first; Yes switches them on everywhere.
   auto& namesQuestion =
       group(s, "FuncioButt.preguntaNombres", &root, {0, 0, 900, 700}, "panel popup", false);

@@ -43,18 +43,13 @@ export async function dismissRules(page) {
   }
 }
 
-// From a fresh store: the splash hands over to the menu, whose language panel shows once,
-// and on the first start the share hint. `look(where)`, when given, sees each of them first.
-export async function openMenu(page, url, { firstVisit = true, look = null } = {}) {
+// From a fresh store: the splash hands over to the menu, whose language panel shows once
+// (the share hint waits for a finished game). `look(where)`, when given, sees it first.
+export async function openMenu(page, url, { look = null } = {}) {
   await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
-  if (firstVisit) {
-    await dismissIfShown(page, 'AutoDestro.Destruir', 4000, look && (async () => {
-      await page.waitForTimeout(400);  // it pops in
-      await look('share hint');
-    }));
-  }
+  await page.waitForTimeout(100);  // the language panel takes its turn in the first frames
   if (await isShown(page, 'Idimascrit.PanelIdioma')) {
     if (look) await look('language');
     await tap(page, 'Idimascrit.Ingles');
@@ -208,7 +203,7 @@ export async function unnamedControls(page) {
 // after a reload in its middle, the offer to continue it), and a game without names to its end,
 // calling `look(where)` at each. The roster holds a long name, as groups type them.
 export async function visitEveryPanel(page, url, look) {
-  await openMenu(page, url, { firstVisit: true, look });
+  await openMenu(page, url, { look });
   await look('menu');
   await tap(page, 'Menu.players');
   await shown(page, 'Players Panel.namesOff').waitFor();
@@ -290,9 +285,14 @@ export async function visitEveryPanel(page, url, look) {
   await playToEnd(page, 'finRondas.panelFinrondasCon');
   await page.waitForTimeout(600);
   await look('standings');
-  // Without names: back to the menu, names off, the same mode to its end.
+  // Without names: back to the menu (where, after this first finished game, the share hint
+  // comes), names off, the same mode to its end.
   await tap(page, 'panelFinrondasCon.menu');
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
+  await dismissIfShown(page, 'AutoDestro.Destruir', 4000, async () => {
+    await page.waitForTimeout(400);  // it pops in
+    await look('share hint');
+  });
   await tap(page, 'Menu.settings');
   await tap(page, 'FuncioButt.OfSInNombre');
   await closePanel(page, 'Settings Panel');
