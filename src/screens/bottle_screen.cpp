@@ -65,9 +65,9 @@ void seatLayout(Scene& s, ScreenObject& seatsRoot, GetbotteP& seats, ObjGiro& gi
                        {at.x, at.y, width, 130}, "seat", false);
     auto& data = s.add<DataPlayer>(seat);
     auto& name =
-        text(s, indexed("GetbotteP.nameUiP" + num, i), &seat, "", {0, 22, width, 70}, "seat-name");
+        text(s, indexed("GetbotteP.nameUiP" + num, i), &seat, "", {0, 20, width, 84}, "seat-name");
     name.animator = Animator{};
-    auto& points = text(s, indexed("GetbotteP.uiPunto" + num, i), &seat, "0", {0, -38, width, 50},
+    auto& points = text(s, indexed("GetbotteP.uiPunto" + num, i), &seat, "0", {0, -42, width, 44},
                         "seat-points");
     data.uitext = labelOf(name);
     data.uiPuntos = labelOf(points);
@@ -330,8 +330,9 @@ void buildBottleGame(Scene& s) {
   bind(truth, mix, "ChangeIcoMix");
   bind(dare, mix, "ChangeIcoMix");
 
+  // Over the table, clear of the top bar, the round counter and the turn's name.
   auto& lose =
-      localized(s, "ObjGiro.losePanel", &root, "bottle.lose", {0, 820, 1000, 120}, "banner lose");
+      localized(s, "ObjGiro.losePanel", &root, "bottle.lose", {0, 480, 1000, 110}, "banner lose");
   lose.setActive(false);
   giro.losePanel = &lose;
   panels.paneles = {truthPanel.panel, darePanel.panel, &message, &lose};

@@ -31,8 +31,10 @@ struct AddRow {
 AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_view placeholder,
               std::string buttonName, std::string_view caption, float y, float h, Component& target,
               std::string handler, SoundClick& click) {
-  auto& field = localizedInput(s, std::move(inputName), &panel, placeholder, {-130, y, 760, h});
-  auto& add = localizedButton(s, std::move(buttonName), &panel, caption, {390, y, 240, h},
+  // The Add takes its caption whole at the smallest readable size ("Hinzufügen" on a small
+  // phone); the field gives way.
+  auto& field = localizedInput(s, std::move(inputName), &panel, placeholder, {-160, y, 700, h});
+  auto& add = localizedButton(s, std::move(buttonName), &panel, caption, {360, y, 300, h},
                               "button primary");
   bind(add, target, std::move(handler));
   withClick(add, click);

@@ -103,12 +103,12 @@ void buildMainMenu(Scene& s) {
   menu.ModosAni = &*select.animator;
   buildModeTabs(s, select);
   // The title keeps clear of the way back to the menu on its left.
-  localized(s, "ModSelct.title", &select, "menu.choose", {100, 820, 780, 120}, "heading");
+  localized(s, "ModSelct.title", &select, "menu.choose", {100, 780, 780, 110}, "heading");
   auto& list = group(s, "FuncioButt.DesacModSelection", &select, {0, 0, 1080, 1500}, "modes");
   menu.DesacModSelection = &list;
   buildModeHints(s, list);
 
-  auto& normal = group(s, "Modo Normal", &list, {0, 640, 980, 150}, "mode normal");
+  auto& normal = group(s, "Modo Normal", &list, {0, 625, 980, 150}, "mode normal");
   normal.animator = Animator{};
   menu.SelectMod = &*normal.animator;
   auto& quick = localizedButton(s, "FuncioButt.ModSelectionNormalButton", &normal, "mode.normal",
@@ -158,7 +158,7 @@ void buildMainMenu(Scene& s) {
 
   // The custom list panel; its editor is added with the other panels below.
   auto& own_panel =
-      group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1500}, "panel custom", false);
+      group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1920}, "panel custom", false);
   menu.NumeroVoR = &own_panel;
   localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 690, 1000, 100}, "heading");
   auto& ownPlay = localizedButton(s, "FuncioButt.AñadirJugar", &own_panel, "menu.play",
@@ -190,7 +190,7 @@ void buildMainMenu(Scene& s) {
   // The ways back: from the mode selection to the start group, from the custom list to the
   // mode entries. Neither stops a play chain already running.
   auto& leaveModes = localizedButton(s, "ModSelct.close", &select, "common.menu",
-                                     {-420, 820, 220, 110}, "button secondary");
+                                     {-420, 780, 220, 110}, "button secondary");
   auto& modesCloser = s.add<animatorPanel>(leaveModes);
   modesCloser.offObject = &select;
   modesCloser.offObjeTime = 0.5f;

@@ -45,7 +45,7 @@ ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, st
                    std::move(style));
   auto& data = s.add<Row>(row);
   data.*label = &row;
-  auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 70, 0, 120, 110}, "button delete");
+  auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 95, 0, 120, 110}, "button delete");
   // Read with the row's entry: "Remove Ana".
   spoken(s, del, "a11y.remove");
   layout::bind(del, data, std::move(deleteHandler));

@@ -65,8 +65,9 @@ describe('a screen reader follows the game', () => {
       // The modes: each play button says which mode it plays.
       await touch(page, 'FuncioButt.Play');
       await shown(page, 'FuncioButt.JugarDivertido').waitFor();
-      assert.equal(await page.getByRole('button', { name: 'Lustig spielen', exact: true }).count(), 1);
+      assert.equal(await page.getByRole('button', { name: 'Los: Lustig', exact: true }).count(), 1);
       assert.equal(await page.getByRole('button', { name: 'Los', exact: true }).count(), 0);
+      assert.equal(await page.getByRole('button', { name: 'Los: Paare', exact: true }).count(), 1);
       assert.deepEqual(problems, []);
     } finally {
       await context.close();

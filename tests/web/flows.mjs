@@ -18,6 +18,19 @@ export const SIZES = [
 export const LOCALES = ['en-US', 'es-ES', 'pt-BR', 'fr-FR', 'it-IT', 'id-ID', 'ru-RU', 'de-DE'];
 
 
+// A phone held sideways is asked to turn upright (the game is made for it upright): the page
+// opens at `size`; held sideways, `look('turn your phone')` sees that view, and the phone is
+// then turned upright for the rest of the journey.
+export const sideways = (size) => size.width > size.height;
+export async function turnUpright(page, url, size, look) {
+  if (!sideways(size)) return;
+  await page.goto(url);
+  await ready(page);
+  await page.locator('#turn').waitFor({ state: 'visible' });
+  await look('turn your phone');
+  await page.setViewportSize({ width: size.height, height: size.width });
+}
+
 export const shown = (page, name) => page.locator(byName(name)).locator('visible=true').first();
 export async function isShown(page, name) {
   return (await page.locator(byName(name)).locator('visible=true').count()) > 0;
@@ -251,7 +264,16 @@ export async function visitEveryPanel(page, url, look) {
   await shown(page, 'Couples Panel').waitFor();
   await look('couples roster');
   await visitCouplesEditors(page, look);
-  await closePanel(page, 'Couples Panel');
+  // A couples round up to its choice, and back to the menu.
+  await tap(page, 'AddMyH.playButton');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '3', null, { timeout: 20000 });
+  await tap(page, 'Game2.Inibutton', { timeout: 20000 });
+  await shown(page, 'VoRPanel.truth').waitFor({ timeout: 30000 });
+  await page.waitForTimeout(400);
+  await look('couples round');
+  await tap(page, 'Salir');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '1', null, { timeout: 20000 });
+  await tap(page, 'FuncioButt.Play');
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
   await page.locator('.s-rules').locator('visible=true').first().waitFor({ timeout: 5000 }).catch(() => {});
@@ -297,6 +319,15 @@ export async function visitEveryPanel(page, url, look) {
   await tap(page, 'FuncioButt.OfSInNombre');
   await closePanel(page, 'Settings Panel');
   await startGame(page, { look });
+  // A first turn judged not done: the banner says the group picks a forfeit.
+  await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+  await page.locator('button[data-handler~="ObjGiro.ElegirReto"]').locator('visible=true').first().waitFor({ timeout: 30000 });
+  await tap(page, 'ObjGiro.ElegirReto');
+  await tap(page, 'No cumplido Reto', { timeout: 30000 });
+  await shown(page, 'ObjGiro.losePanel').waitFor({ timeout: 5000 });
+  await page.waitForTimeout(300);
+  await look('not done banner');
+  await tap(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
   await playToEnd(page, 'finRondas.panelFinrondasSin');
   await page.waitForTimeout(600);
   await look('game over');

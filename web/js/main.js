@@ -115,8 +115,12 @@ function fit() {
   const y = (innerHeight - 1920 * k) / 2;
   stage.style.transform = `translate(${x}px, ${y}px) scale(${k})`;
   document.documentElement.style.setProperty('--k', k);
+  document.documentElement.style.setProperty('--stage-top', `${y}px`);
 }
-addEventListener('resize', fit);
+addEventListener('resize', () => {
+  fit();
+  view.refitAll();  // the smallest readable size is in CSS pixels: it follows the scale
+});
 fit();
 
 function pump() {
@@ -284,6 +288,7 @@ async function boot() {
     await loadPack(code);
     api.language(tag);
     document.documentElement.lang = LANGUAGES.includes(code) ? code : 'en';
+    $('turn-text').textContent = api.uiText('web.turnPhone');
     keepPack(code);
   };
   await tellLanguage();

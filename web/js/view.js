@@ -477,6 +477,12 @@ export class View {
     this.fitDue = true;
   }
 
+  // Every text fitted again, now for what shows and later for the rest.
+  refitAll() {
+    for (const node of this.nodes.values()) if (node.textEl) this.refit(node);
+    this.fitShown();
+  }
+
   // Texts shown anew (a panel opening) are fitted again: a hidden box has no size to fit.
   refitInside(node) {
     if (node.textEl) this.refit(node);
@@ -520,15 +526,19 @@ export class View {
     el.style.fontSize = '';
     el.classList.remove('wrap');
     if (!node.text || !el.isConnected) return;
-    // A caption takes at most two lines; words are never broken.
-    const lines = node.parts.has('button') ? 2 : Infinity;
+    // A caption takes at most two lines, and so does a name on its seat; words are never
+    // broken (a seat's name may be, then ends in an ellipsis).
+    const seat = /\bseat-name\b/.test(node.style);
+    const lines = node.parts.has('button') || seat ? 2 : Infinity;
     const over = () => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1 ||
       t.offsetHeight > lines * 1.3 * parseFloat(getComputedStyle(t).fontSize);
     if (!over()) return;
     el.classList.add('wrap');
     if (!over()) return;
     const size = parseFloat(getComputedStyle(el).fontSize) || 46;
-    let lo = size * 0.4;
+    // Never smaller than can be read: 9 CSS px, 11 for a name on the table.
+    const k = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--k')) || 1;
+    let lo = Math.min(size, Math.max(size * 0.4, (seat ? 11 : 9) / k));
     let hi = size;
     for (let i = 0; i < 7; i++) {
       const mid = (lo + hi) / 2;
