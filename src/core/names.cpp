@@ -22,39 +22,6 @@ bool isBlank(char32_t c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x3000;
 }
 
-// Decodes valid UTF-8 into code points.
-std::u32string decode(std::string_view text) {
-  const std::string valid = validUtf8(text);
-  std::u32string out;
-  for (size_t i = 0; i < valid.size();) {
-    const auto b = static_cast<unsigned char>(valid[i]);
-    const int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
-    out.push_back(c);
-    i += static_cast<size_t>(len);
-  }
-  return out;
-}
-
-void encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 char32_t folded(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xFF && kLatin1[c - 0xC0] != '*') return kLatin1[c - 0xC0];
@@ -68,13 +35,13 @@ char32_t folded(char32_t c) {
 }  // namespace
 
 bool isBlankName(std::string_view name) {
-  for (char32_t c : decode(name))
+  for (char32_t c : codePoints(name))
     if (!isBlank(c)) return false;
   return true;
 }
 
 std::string nameKey(std::string_view name) {
-  std::u32string chars = decode(name);
+  std::u32string chars = codePoints(name);
   size_t first = 0;
   size_t last = chars.size();
   while (first < last && isBlank(chars[first])) ++first;
@@ -87,7 +54,7 @@ std::string nameKey(std::string_view name) {
     if (c == 0xDF) {
       out += "ss";  // ß
     } else {
-      encode(f, out);
+      appendUtf8(f, out);
     }
   }
   return out;
