@@ -63,6 +63,13 @@ export async function openMenu(page, url, { look = null } = {}) {
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
   await page.waitForTimeout(100);  // the language panel takes its turn in the first frames
+  await closeLanguage(page, { look });
+}
+
+// The first start's language panel, when it shows: a link's question goes before it, so a
+// test that answers one meets the panel next.
+export async function closeLanguage(page, { look = null, wait = 0 } = {}) {
+  if (wait) await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: wait }).catch(() => {});
   if (await isShown(page, 'Idimascrit.PanelIdioma')) {
     if (look) await look('language');
     await tap(page, 'Idimascrit.Ingles');

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { FAST, closePanel, dismissRules, openMenu, rowsIn, shown } from './flows.mjs';
+import { FAST, closeLanguage, closePanel, dismissRules, openMenu, rowsIn, shown } from './flows.mjs';
 import { byName, phone, siteAndBrowser, touch } from './harness.mjs';
 
 const site = siteAndBrowser();
@@ -106,6 +106,7 @@ describe('lists that keep their word, by touch', () => {
       assert.equal(await preview('ImportarLista.vista[1]'), 'Do ten squats');
       await touch(b.page, 'ImportarLista.Agregar');
       await b.page.locator(byName('ImportarLista.panel')).waitFor({ state: 'hidden' });
+      await closeLanguage(b.page, { wait: 3000 });  // its turn comes after the link's question
       await openOwnList(b.page);
       assert.deepEqual(await rowsIn(b.page, 'Content Ui Retos', 2), ['What is your worst date?', 'Do ten squats']);
       assert.deepEqual([...a.problems, ...b.problems], []);
