@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/slots.h"
 #include "grid/list_grid.h"
+#include "lists/name_entry.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -52,7 +53,8 @@ void playersBottle::SoloMostrar() {
     setInteractable(addButton, true);
     setInteractable(playButton, true);
   } else {
-    setInteractable(addButton, false);
+    // Add stays usable at the limit: pressed, it says that the roster is full.
+    setInteractable(addButton, true);
     setInteractable(playButton, true);
   }
 }
@@ -60,7 +62,9 @@ void playersBottle::SoloMostrar() {
 void playersBottle::AnadirPLayersBotella() {
   if (!inputPlayers || !inputPlayers->input) return;
   const std::string name = inputPlayers->input->text;
-  if (name.empty()) return;
+  const auto stored = filledTexts(prefs(), keys::kPlayerSlot, prefs().getInt(keys::kPlayerb));
+  const bool full = static_cast<int32_t>(stored.size()) >= playerLimite;
+  if (refusedName(device(), name, stored, full) || name.empty()) return;
 
   const int32_t n = nextSlot(prefs().getInt(keys::kPlayerb));
   if (n == 0) return;  // an altered store at the last slot number: nowhere to add

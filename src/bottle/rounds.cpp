@@ -90,9 +90,14 @@ void finRondas::ComprobarFinRondas() {
   DecisionFinal();
 }
 
+void finRondas::countFinishedGame() {
+  prefs().setInt(keys::kJuegosFin, plusOne(prefs().getInt(keys::kJuegosFin)));
+}
+
 void finRondas::DecisionFinal() {
   if (prefs().getInt(keys::kConName) != 1) {
     if (panelFinrondasSin) panelFinrondasSin->setActive(true);
+    countFinishedGame();
     return;
   }
 
@@ -122,6 +127,7 @@ void finRondas::OrdenarPuntos() {
   if (creador) creador->puntosOrd = puntosOrd;
 
   if (panelFinrondasCon) panelFinrondasCon->setActive(true);
+  countFinishedGame();
   if (winerParticule) {
     winerParticule->setActive(true);
     if (!winerParticule->particles) winerParticule->particles = ParticleEffect{};

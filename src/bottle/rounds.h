@@ -64,6 +64,7 @@ class finRondas : public Behaviour<finRondas> {
 
  private:
   void DecisionFinal();
+  void countFinishedGame();  // one more game played to its end panel
   void OrdenarPuntos();
 };
 

@@ -5,7 +5,9 @@
 namespace pelunix::config {
 
 inline constexpr std::string_view kStorePage = "https://pelunix.game/store";
-inline constexpr std::string_view kOtherGameStorePage = "https://pelunix.game/zorbatine";
+// The store page of our other game, Zorbatine, that the menu's panel about it opens; empty,
+// the panel never shows (as shipped: the game shows no advertising).
+inline constexpr std::string_view kOtherGameStorePage = "";
 // The web document of the menu's OpenUrl handler. The Privacy buttons open the game's own
 // privacy page, which needs no network.
 inline constexpr std::string_view kWebDocument = "https://pelunix.game/privacy";

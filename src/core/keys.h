@@ -61,6 +61,10 @@ inline constexpr std::string_view kOldTime = "OldTime";
 inline constexpr std::string_view kCalifi = "califi";
 inline constexpr std::string_view kDescarga = "Descarga";
 inline constexpr std::string_view kPlaycount = "Playcount";
+// int: bottle games played to their end panel; the share hint and the promotion wait for one
+inline constexpr std::string_view kJuegosFin = "juegosFin";
+// int: the share hint, 1 owed (its first start came), 2 shown
+inline constexpr std::string_view kTutoCompartir = "tutoCompartir";
 
 // The bottle game played with names while it is under way (bottle/saved_game.h)
 inline constexpr std::string_view kPartida = "partida";  // string
@@ -134,6 +138,8 @@ inline constexpr RegisteredKey kRegistry[] = {
     {kCalifi, KeyType::Int},
     {kDescarga, KeyType::Int},
     {kPlaycount, KeyType::Int},
+    {kJuegosFin, KeyType::Int},
+    {kTutoCompartir, KeyType::Int},
     {kPartida, KeyType::String},
     {kTurnosDados, KeyType::String},
     {kRetoSlot, KeyType::String, true, 10},

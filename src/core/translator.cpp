@@ -19,14 +19,22 @@ void TraductorMult::setAll(const std::array<std::string, 8>& t) {
 const std::string& TraductorMult::textFor(std::optional<Language> l) const {
   if (!l) return Ingless;
   switch (*l) {
-    case Language::Spanish: return Españols;
-    case Language::English: return Ingless;
-    case Language::Portuguese: return Portugues;
-    case Language::French: return Frances;
-    case Language::Italian: return Italiano;
-    case Language::Indonesian: return Indonesio;
-    case Language::Russian: return Ruso;
-    case Language::German: return Aleman;
+    case Language::Spanish:
+      return Españols;
+    case Language::English:
+      return Ingless;
+    case Language::Portuguese:
+      return Portugues;
+    case Language::French:
+      return Frances;
+    case Language::Italian:
+      return Italiano;
+    case Language::Indonesian:
+      return Indonesio;
+    case Language::Russian:
+      return Ruso;
+    case Language::German:
+      return Aleman;
   }
   return Ingless;
 }
@@ -47,12 +55,22 @@ std::span<const Handler> Idimascrit::handlers() const {
 void Idimascrit::start() {
   IdimaStado = prefs().getInt(keys::kIdiomaIni);
   if (IdimaStado == 0) {
-    if (PanelIdioma) PanelIdioma->setActive(true);
+    pendiente_ = true;
     prefs().setInt(keys::kIdiomaIni, 1);
   }
 }
 
-void Idimascrit::Espanol() { prefs().setInt(keys::kIdioma, 0); }
-void Idimascrit::Ingles() { prefs().setInt(keys::kIdioma, 1); }
+void Idimascrit::update() {
+  if (!pendiente_ || (turno && !turno->libre())) return;
+  pendiente_ = false;
+  if (PanelIdioma) PanelIdioma->setActive(true);
+}
+
+void Idimascrit::Espanol() {
+  prefs().setInt(keys::kIdioma, 0);
+}
+void Idimascrit::Ingles() {
+  prefs().setInt(keys::kIdioma, 1);
+}
 
 }  // namespace pelunix

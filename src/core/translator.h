@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/language.h"
+#include "core/panel_turns.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
 
@@ -27,16 +28,24 @@ class TraductorMult : public Behaviour<TraductorMult> {
 class Idimascrit : public Behaviour<Idimascrit> {
  public:
   std::string_view typeName() const override { return "Idimascrit"; }
-  void references(FieldRefs& refs) const override { refs.add("PanelIdioma", PanelIdioma); }
+  void references(FieldRefs& refs) const override {
+    refs.add("PanelIdioma", PanelIdioma);
+    refs.add("turno", turno);
+  }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override { remapRef(map, PanelIdioma); }
   void start() override;
+  void update() override;  // the panel of the first start, when its turn comes
 
   void Espanol();
   void Ingles();
 
   int32_t IdimaStado = 0;
   ScreenObject* PanelIdioma = nullptr;
+  TurnoPaneles* turno = nullptr;  // the menu's first-run panels, shown one at a time
+
+ private:
+  bool pendiente_ = false;
 };
 
 }  // namespace pelunix

@@ -3,6 +3,8 @@
 #include "core/keys.h"
 #include "core/modes.h"
 #include "core/quick_add.h"
+#include "core/slots.h"
+#include "lists/name_entry.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -80,6 +82,13 @@ void AnadirHyM::append(ScreenObject* from) {
   // An empty text is stored too, and counts. The name takes the roster's next free slot and
   // keeps the roster's counts, so the roster panel and the couples game see it.
   const QuickAddKind& kind = HyM ? kQuickWomen : kQuickMen;
+  // A name of blanks, or one the side has already, is refused as on the roster panel.
+  const std::string text = from && from->input ? from->input->text : "";
+  if (!text.empty() &&
+      refusedName(device(), text,
+                         filledTexts(prefs(), kind.family.prefix, prefs().getInt(kind.family.highest)),
+                         false))
+    return;
   const QuickAdded added =
       quickAdd(prefs(), kind, from, [](int32_t, const std::string& text) { return text; });
   if (added.slot == 0) return;  // no slot number left

@@ -6,6 +6,7 @@
 #include "core/keys.h"
 #include "core/slots.h"
 #include "grid/list_grid.h"
+#include "lists/name_entry.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -102,7 +103,9 @@ void AddMyH::MostrarPlayersCreados() {
 void AddMyH::AnadirM() {
   if (!inputM || !inputM->input) return;
   const std::string name = inputM->input->text;
-  if (name.empty()) return;
+  const auto stored =
+      filledTexts(prefs(), kWomanFamily.prefix, prefs().getInt(kWomanFamily.highest));
+  if (refusedName(device(), name, stored, false) || name.empty()) return;
   // The next free slot of the family, which the compact and fixed-slot editors share.
   const int32_t n = appendSlot(prefs(), kWomanFamily, name);
   if (n == 0) return;  // every index is taken: nothing can be numbered after it
@@ -118,7 +121,8 @@ void AddMyH::AnadirM() {
 void AddMyH::AnadirH() {
   if (!inputH || !inputH->input) return;
   const std::string name = inputH->input->text;
-  if (name.empty()) return;
+  const auto stored = filledTexts(prefs(), kManFamily.prefix, prefs().getInt(kManFamily.highest));
+  if (refusedName(device(), name, stored, false) || name.empty()) return;
   // The next free slot of the family, which the compact and fixed-slot editors share.
   const int32_t n = appendSlot(prefs(), kManFamily, name);
   if (n == 0) return;

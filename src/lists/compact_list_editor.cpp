@@ -1,5 +1,6 @@
 #include "lists/compact_list_editor.h"
 
+#include "core/entry_form.h"
 #include "core/keys.h"
 #include "core/modes.h"
 #include "core/quick_add.h"
@@ -12,11 +13,6 @@ constexpr double kRecheckDelay = 10.0;
 // The animation state of the switch's chosen side, and the one of a refused start.
 constexpr std::string_view kChosenState = "Seleccionado";
 constexpr std::string_view kRefusedState = "Fallo";
-
-// "4.- Sing\n": how an entry typed here is stored.
-std::string storedForm(int32_t slot, const std::string& text) {
-  return std::to_string(slot) + ".- " + text + "\n";
-}
 }  // namespace
 
 std::span<const Handler> AnadirVoR::handlers() const {
@@ -72,7 +68,8 @@ void AnadirVoR::CheckIni() {
 void AnadirVoR::AnadeVoR() {
   // An empty input still makes an entry: its number and mark are never empty.
   const QuickAddKind& kind = VoR ? kQuickTruths : kQuickDares;
-  const QuickAdded added = quickAdd(prefs(), kind, inputext, storedForm);
+  const QuickAdded added = quickAdd(prefs(), kind, inputext,
+                                     [](int32_t slot, const std::string& text) { return quickAddForm(slot, text); });
   if (added.slot == 0) return;
   if (VoR) {
     xpresfV = added.typed;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/ui_texts.h"
+#include "core/entry_form.h"
 #include "core/keys.h"
 #include "core/language.h"
 #include "core/slots.h"
@@ -22,6 +23,7 @@ void ImportarLista::references(FieldRefs& refs) const {
   refs.add("cancelButton", cancelButton);
   refs.add("okButton", okButton);
   refs.add("editor", editor);
+  refs.add("turno", turno);
 }
 
 namespace {
@@ -32,7 +34,7 @@ std::vector<std::string> newEntries(const std::vector<std::string>& stored,
   std::set<std::string, std::less<>> seen(stored.begin(), stored.end());
   std::vector<std::string> out;
   for (const auto& e : incoming)
-    if (seen.insert(e).second) out.push_back(e);
+    if (!e.empty() && seen.insert(e).second) out.push_back(e);
   return out;
 }
 
@@ -71,9 +73,10 @@ std::string CompartirLista::text(std::string_view key) const {
 }
 
 void CompartirLista::Compartir() {
-  const auto fitted =
-      fitForSharing(filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),
-                    filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest)));
+  // Each entry travels as its plain text: the quick add's number is this phone's own.
+  const auto fitted = fitForSharing(
+      plainEntries(filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest))),
+      plainEntries(filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest))));
   if (fitted.list.truths.empty() && fitted.list.dares.empty()) {
     device().toast(text(fitted.leftOut ? "share.nothingFits" : "share.empty"), 3.5, "top");
     return;
@@ -118,11 +121,21 @@ std::string ImportarLista::text(std::string_view key) const {
   return std::string(content::uiText(key, device()));
 }
 
-void ImportarLista::update() {
-  // A link opened while the menu runs (the page's fragment changed) counts as well.
-  if (!current_.empty()) return;
+bool ImportarLista::linkWaits() const {
   const std::string fragment = device().openedFragment();
-  if (fragment.starts_with(kPackFragment) && fragment != handled_) open(fragment);
+  return current_.empty() && fragment.starts_with(kPackFragment) && fragment != handled_;
+}
+
+void ImportarLista::start() {
+  if (turno) turno->enlaceEsperando = linkWaits();
+}
+
+void ImportarLista::update() {
+  // A link opened while the menu runs (the page's fragment changed) counts as well; it is
+  // asked about once no other first-run panel shows.
+  const bool waits = linkWaits();
+  if (turno) turno->enlaceEsperando = waits;
+  if (waits && (!turno || turno->libre(true))) open(device().openedFragment());
 }
 
 void ImportarLista::open(const std::string& fragment) {
@@ -134,12 +147,14 @@ void ImportarLista::open(const std::string& fragment) {
     if (pregunta) pregunta->text = text(packErrorKey(pack.error));
     log("Lista compartida ilegible: " + std::string(packErrorKey(pack.error)));
   } else {
-    nuevas.truths =
-        newEntries(filledTexts(prefs(), kTruthFamily.prefix, prefs().getInt(kTruthFamily.highest)),
-                   pack.list.truths);
-    nuevas.dares =
-        newEntries(filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest)),
-                   pack.list.dares);
+    // Compared and added as plain texts: a link from an older game may still carry the
+    // quick add's numbers.
+    nuevas.truths = newEntries(plainEntries(filledTexts(prefs(), kTruthFamily.prefix,
+                                                        prefs().getInt(kTruthFamily.highest))),
+                               plainEntries(pack.list.truths));
+    nuevas.dares = newEntries(
+        plainEntries(filledTexts(prefs(), kDareFamily.prefix, prefs().getInt(kDareFamily.highest))),
+        plainEntries(pack.list.dares));
     adds = !nuevas.truths.empty() || !nuevas.dares.empty();
     if (pregunta) pregunta->text = text(adds ? "import.question" : "import.nothingNew");
   }

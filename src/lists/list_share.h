@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/panel_turns.h"
 #include "lists/list_pack.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
@@ -48,6 +49,7 @@ class ImportarLista : public Behaviour<ImportarLista> {
   void references(FieldRefs& refs) const override;
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
+  void start() override;  // a link the game was opened with holds the other panels back
   void update() override;
 
   void Agregar();   // appends the new entries to the stored lists
@@ -62,11 +64,13 @@ class ImportarLista : public Behaviour<ImportarLista> {
   ScreenObject* cancelButton = nullptr;
   ScreenObject* okButton = nullptr;  // the only way out when there is nothing to add
   AddVoR* editor = nullptr;          // the list editor, set by the layout: shows what was added
+  TurnoPaneles* turno = nullptr;     // the menu's first-run panels, which it goes before
 
   // The entries of the link not yet in the lists, in list order.
   SharedList nuevas;
 
  private:
+  bool linkWaits() const;  // a list link not yet asked about
   void open(const std::string& fragment);
   void close();
   std::string text(std::string_view key) const;

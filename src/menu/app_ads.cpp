@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "config/links.h"
 #include "core/keys.h"
 #include "platform/engine.h"
 
@@ -25,10 +24,24 @@ void AppAds::remap(const ObjectMap& map) {
 void AppAds::start() {
   RondasConta = prefs().getInt(keys::kRounds);
   Descargado = prefs().getInt(keys::kDescarga);
-  if (Descargado != 0 || RondasConta < kRoundsBeforePanel) {
+  pendiente_ = false;
+  if (Descargado != 0 || RondasConta < kRoundsBeforePanel || enlace.empty() ||
+      finishedGames(prefs()) < 1) {
     setShown(PanelGameDowload, false);
     return;
   }
+  // Shown by the first update, once every panel of the menu has started: a list link the game
+  // was opened with goes first.
+  pendiente_ = true;
+}
+
+void AppAds::update() {
+  if (!pendiente_ || (turno && !turno->libre())) return;
+  pendiente_ = false;
+  show();
+}
+
+void AppAds::show() {
   setShown(PanelGameDowload, true);
   setShown(Fondodescar, true);
   setShown(Particulas, true);
@@ -53,7 +66,7 @@ void AppAds::DesactivarPanelDescarga() {
 
 void AppAds::Descargar() {
   prefs().setInt(keys::kDescarga, 1);
-  device().openUrl(std::string(config::kOtherGameStorePage));
+  if (!enlace.empty()) device().openUrl(enlace);
 }
 
 }  // namespace pelunix

@@ -1,7 +1,12 @@
 #pragma once
-// The panel that tells seasoned players about our other game, Zorbatine: from the sixth
-// round played it shows at every menu start, covers the mode selector for 24 s, and never
+// The panel that tells seasoned players about our other game, Zorbatine, when the build
+// names its store page (config/links.h): once a game has been played to its end and from the
+// sixth round played it shows at every menu start, when no other first-run panel shows,
+// covers the mode selector for 24 s, and never
 // comes back once its download button has been used.
+#include <string>
+
+#include "core/panel_turns.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
 
@@ -20,10 +25,12 @@ class AppAds : public Behaviour<AppAds> {
     refs.add("selectorModo", selectorModo);
     refs.add("Fondodescar", Fondodescar);
     refs.add("Sonido", Sonido);
+    refs.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;
+  void update() override;  // shows the panel when its turn comes
 
   void Descargar();
   void DesactivarPanelDescarga();
@@ -36,6 +43,12 @@ class AppAds : public Behaviour<AppAds> {
   int32_t RondasConta = 0;
   int32_t Descargado = 0;
   ScreenObject* Sonido = nullptr;
+  TurnoPaneles* turno = nullptr;
+  std::string enlace;  // the store page it opens; empty: no panel (set by the layout)
+
+ private:
+  void show();
+  bool pendiente_ = false;
 };
 
 }  // namespace pelunix

@@ -2,6 +2,7 @@
 
 #include "config/links.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine.h"
 #include "services/store_page.h"
 
@@ -10,6 +11,8 @@ namespace pelunix {
 std::span<const Handler> FuncioButt::handlers() const {
   static const Handler table[] = {
       {"Play", handler<&FuncioButt::Play>},
+      {"NombresSi", handler<&FuncioButt::NombresSi>},
+      {"NombresNo", handler<&FuncioButt::NombresNo>},
       {"SaltoSelectMod", handler<&FuncioButt::SaltoSelectMod>},
       {"ModSelectionDivertidoButton", handler<&FuncioButt::ModSelectionDivertidoButton>},
       {"CancelDivertido", handler<&FuncioButt::CancelDivertido>},
@@ -44,7 +47,7 @@ std::span<const Handler> FuncioButt::handlers() const {
 void FuncioButt::remap(const ObjectMap& map) {
   for (ScreenObject** ref :
        {&ModSelct, &DesacModSelection, &NumeroVoR, &buttonPlaySexu, &buttonPlayCaliente,
-        &buttonPlayExtremopareja, &salirPanel, &rateButton, &esperaPanel})
+        &buttonPlayExtremopareja, &salirPanel, &rateButton, &esperaPanel, &preguntaNombres})
     remapRef(map, *ref);
 }
 
@@ -65,6 +68,28 @@ void FuncioButt::start() {
 }
 
 void FuncioButt::Play() {
+  // Two or more names typed while the game is set to play without them: ask, once.
+  const auto names = filledSlots(prefs(), keys::kPlayerSlot, prefs().getInt(keys::kPlayerb));
+  if (!namesAsked_ && preguntaNombres && prefs().getInt(keys::kConName) != 1 && names.size() >= 2) {
+    namesAsked_ = true;
+    preguntaNombres->setActive(true);
+    return;
+  }
+  startPlay();
+}
+
+void FuncioButt::NombresSi() {
+  OnConNOmbre();
+  if (preguntaNombres) preguntaNombres->setActive(false);
+  startPlay();
+}
+
+void FuncioButt::NombresNo() {
+  if (preguntaNombres) preguntaNombres->setActive(false);
+  startPlay();
+}
+
+void FuncioButt::startPlay() {
   if (BtIni) BtIni->setBool("Salida False", true);
   invokeAfter(2.0, [this] { SaltoSelectMod(); });
 }

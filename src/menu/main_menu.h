@@ -23,13 +23,16 @@ class FuncioButt : public Behaviour<FuncioButt> {
     refs.add("salirPanel", salirPanel);
     refs.add("rateButton", rateButton);
     refs.add("esperaPanel", esperaPanel);
+    refs.add("preguntaNombres", preguntaNombres);
   }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void awake() override;
   void start() override;
 
-  void Play();
+  void Play();       // asks "Play with these names?" first when names are typed but off
+  void NombresSi();  // the question's Yes: names on, then Play
+  void NombresNo();  // its No: Play without names
   void SaltoSelectMod();
   void ModSelectionDivertidoButton();
   void CancelDivertido();
@@ -71,8 +74,12 @@ class FuncioButt : public Behaviour<FuncioButt> {
   ScreenObject* rateButton = nullptr;
   // Shown while a play chain waits, so the group sees the game is on its way.
   ScreenObject* esperaPanel = nullptr;
+  // "Play with these names?", asked once a menu visit.
+  ScreenObject* preguntaNombres = nullptr;
 
  private:
+  void startPlay();
+  bool namesAsked_ = false;
   // Waits `wait` seconds (none when 0), stores the mode, and loads the game 1 s later.
   void playChain(double wait, GameMode mode);
   void storeMode(GameMode mode);

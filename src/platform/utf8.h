@@ -13,5 +13,8 @@ bool isValidUtf8(std::string_view bytes);
 size_t characterCount(std::string_view text);
 // Valid UTF-8 text cut after its first `most` characters (code points).
 std::string firstCharacters(std::string_view text, size_t most);
+// The code points of the text, made valid first; and one code point appended as UTF-8.
+std::u32string codePoints(std::string_view text);
+void appendUtf8(char32_t c, std::string& out);
 
 }  // namespace pelunix

@@ -1,5 +1,7 @@
 #include "presets/prompt_slots.h"
 
+#include "content/ui_texts.h"
+#include "core/entry_form.h"
 #include "core/keys.h"
 #include "core/language.h"
 #include "core/modes.h"
@@ -73,6 +75,7 @@ void InputData::GenerarLisVoR() {
 
 void InputData::AnadirRetos() {
   if (saveFilled(prefs(), iR, Nretos, keys::kRetoSlot)) {
+    keepInOwnList(kDareFamily, iR, Nretos);
     if (RetoInterfa) RetoInterfa->setActive(false);
     if (VerdaInterfa) VerdaInterfa->setActive(true);
   }
@@ -81,8 +84,26 @@ void InputData::AnadirRetos() {
 
 void InputData::AndirVerdades() {
   const bool saved = saveFilled(prefs(), iV, Nverdades, keys::kVetoSlot);
+  if (saved) keepInOwnList(kTruthFamily, iV, Nverdades);
   savePresets(prefs(), iVP, keys::kVerdadPreset, V);
   if (saved) engine().loadScreen(screenIndex(ScreenId::MainMenu));
+}
+
+void InputData::keepInOwnList(const SlotFamily& family, std::span<ScreenObject* const> inputs,
+                              int32_t n) {
+  // The slots are the own list's entries too, so the game plays them; a line says what the
+  // list took.
+  const auto texts = filledTexts(inputs, n);
+  if (!texts) return;
+  const Appended kept = appendNewEntries(prefs(), family, *texts);
+  std::string line(content::uiText(kept.already == 0 ? "slots.added"
+                                   : kept.added == 0 ? "slots.allThere"
+                                                     : "slots.addedSome",
+                                   device()));
+  for (const auto& [mark, value] : {std::pair{"{n}", kept.added}, std::pair{"{m}", kept.already}})
+    if (const size_t at = line.find(mark); at != std::string::npos)
+      line.replace(at, 3, std::to_string(value));
+  device().toast(line, 3, "top");
 }
 
 void InputData::SetDefoulRoV() {

@@ -1,6 +1,7 @@
 #pragma once
 // `InputData`, the fixed-slot editor of truths and dares: 1 to 10 dare slots and 1 to 10
-// truth slots ("Reto1".., "Veto1"..), and 15 preset dares and truths by game mode and
+// truth slots ("Reto1".., "Veto1"..), which a save also appends to the own list that the game
+// plays, and 15 preset dares and truths by game mode and
 // language ("RetoP1".., "VerdadP1"..) that the player may type over. Two pages: the dares,
 // then the truths, whose save leads back to the menu. A preset the player typed is kept
 // across starts; the defaults fill only presets that hold nothing.
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/slots.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
 #include "presets/preset_texts.h"
@@ -75,6 +77,10 @@ class InputData : public Behaviour<InputData> {
   ScreenObject* ButtonVerdadesMas = nullptr;
   int32_t GetMod = 0;
   int32_t IniCountF = 0;
+
+ private:
+  // Appends the first n slots to the own list's family, skipping what it holds, and says so.
+  void keepInOwnList(const SlotFamily& family, std::span<ScreenObject* const> inputs, int32_t n);
 };
 
 }  // namespace pelunix

@@ -103,7 +103,7 @@ finRondas& buildEndOfGame(Scene& s, ScreenObject& root, ObjGiro& giro) {
   // Played without names: no points, just the end.
   auto& sin = group(s, "finRondas.panelFinrondasSin", &root, {}, "panel end", false);
   rounds.panelFinrondasSin = &sin;
-  localized(s, "panelFinrondasSin.title", &sin, "end.over", {0, 300, 900, 180}, "title");
+  localized(s, "panelFinrondasSin.title", &sin, "end.over", {0, 300, 900, 180}, "title heading");
   localized(s, "panelFinrondasSin.thanks", &sin, "end.thanks", {0, 100, 900, 110}, "subtitle");
   endControls(s, sin, "panelFinrondasSin", rounds, exit);
   buildEndShareButtons(s, con, sin, builder);

@@ -72,9 +72,9 @@ void seatLayout(Scene& s, ScreenObject& seatsRoot, GetbotteP& seats, ObjGiro& gi
                        {at.x, at.y, width, 130}, "seat", false);
     auto& data = s.add<DataPlayer>(seat);
     auto& name =
-        text(s, indexed("GetbotteP.nameUiP" + num, i), &seat, "", {0, 22, width, 70}, "seat-name");
+        text(s, indexed("GetbotteP.nameUiP" + num, i), &seat, "", {0, 20, width, 84}, "seat-name");
     name.animator = Animator{};
-    auto& points = text(s, indexed("GetbotteP.uiPunto" + num, i), &seat, "0", {0, -38, width, 50},
+    auto& points = text(s, indexed("GetbotteP.uiPunto" + num, i), &seat, "0", {0, -42, width, 44},
                         "seat-points");
     data.uitext = labelOf(name);
     data.uiPuntos = labelOf(points);
@@ -141,14 +141,14 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
       group(s, "ObjGiro." + field, &root, {0, -60, 1000, 1300}, "panel prompt " + field, false);
   localized(s, field + ".title", &panel, p.titleKey, {0, 540, 900, 110}, "heading");
   nameLabel = labelOf(text(s, std::string("ObjGiro.") + p.nameField, &panel, "", {0, 420, 900, 100},
-                           "title player"));
+                           "title player live-who"));
   promptLabel =
       labelOf(text(s, "GetData." + kind, &panel, "", {0, 80, 900, 520}, "prompt live-prompt"));
   const std::string worth = std::to_string(p.worth);
   auto& plus = text(s, "finRondas.mas" + kind, &panel, std::string(1, '+').append(worth),
-                    {-250, -260, 200, 80}, "points plus");
+                    {-250, -260, 200, 80}, "points plus aside");
   auto& minus = text(s, "finRondas.menos" + kind, &panel, std::string(1, '-').append(worth),
-                     {250, -260, 200, 80}, "points minus");
+                     {250, -260, 200, 80}, "points minus aside");
   // Between what the prompt is worth, the button that reads it aloud; under the verdicts, the
   // line that says it reads.
   addReadAloud(s, panel, *promptLabel, {0, -260, 140, 130}, {0, -570, 900, 70});
@@ -162,6 +162,10 @@ PromptPanel promptPanel(Scene& s, ScreenObject& root, ObjGiro& giro, PanelesPrue
                                   {250, 0, 440, 140}, "button danger");
   bind(notDone, giro, p.notDoneHandler);
   bind(notDone, panels, "Juzgado");
+  // The chips above them are only seen: the verdicts are read with what they are worth.
+  const Language l = screenLanguage(s);
+  done.button->spoken = std::string(content::uiText("bottle.done", l)) + ", +" + worth;
+  notDone.button->spoken = std::string(content::uiText("bottle.notDone", l)) + ", -" + worth;
 
   auto& next = localizedButton(s, "Siguiente " + kind, &panel, "bottle.next", {0, -420, 640, 140},
                                "button primary");
@@ -236,7 +240,7 @@ void buildBottleGame(Scene& s) {
   auto& backing = group(s, "ObjGiro.backTxtName", &root, {0, 620, 900, 130}, "name-backing");
   // The view's live region reads out whose turn it is, the last counts and the prompt.
   auto& playerName =
-      text(s, "ObjGiro.playerName", &root, "", {0, 620, 900, 130}, "title player live");
+      text(s, "ObjGiro.playerName", &root, "", {0, 620, 900, 130}, "title player turn-header");
 
   // The table. The seats stand in the same frame as the bottle, so the aim reads their
   // positions directly.
@@ -297,7 +301,9 @@ void buildBottleGame(Scene& s) {
   giro.menospoint = &lost;
 
   // The countdown: truth or dare, before the count reaches 0.
-  auto& message = group(s, "ObjGiro.MessgEmerg", &root, {0, -600, 1000, 560}, "panel countdown");
+  // Read out as it comes: whose turn it is, and the question.
+  auto& message =
+      group(s, "ObjGiro.MessgEmerg", &root, {0, -600, 1000, 560}, "panel countdown live-card");
   giro.MessgEmerg = &message;
   localized(s, "MessgEmerg.title", &message, "bottle.choose", {0, 190, 900, 100}, "heading");
   auto& count = group(s, "ObjGiro.ObjRegreTex", &message, {0, 60, 200, 140}, "countdown");
@@ -328,8 +334,9 @@ void buildBottleGame(Scene& s) {
   bind(truth, mix, "ChangeIcoMix");
   bind(dare, mix, "ChangeIcoMix");
 
+  // Over the table, clear of the top bar, the round counter and the turn's name.
   auto& lose =
-      localized(s, "ObjGiro.losePanel", &root, "bottle.lose", {0, 820, 1000, 120}, "banner lose");
+      localized(s, "ObjGiro.losePanel", &root, "bottle.lose", {0, 480, 1000, 110}, "banner lose");
   lose.setActive(false);
   giro.losePanel = &lose;
   panels.paneles = {truthPanel.panel, darePanel.panel, &message, &lose};

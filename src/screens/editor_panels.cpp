@@ -84,8 +84,8 @@ ScreenObject& switchSide(Scene& s, std::string name, ScreenObject& panel, std::s
 ScreenObject& quickInput(Scene& s, std::string backName, std::string inputName, ScreenObject& panel,
                          std::string_view placeholder, const std::string& asset,
                          ScreenObject& add) {
-  auto& back = picture(s, std::move(backName), &panel, asset, {-130, 480, 760, 140});
-  auto& field = localizedInput(s, std::move(inputName), &back, placeholder, {0, 0, 720, 120});
+  auto& back = picture(s, std::move(backName), &panel, asset, {-160, 480, 700, 140});
+  auto& field = localizedInput(s, std::move(inputName), &back, placeholder, {0, 0, 660, 120});
   field.input->submit = &add;
   return field;
 }
@@ -120,7 +120,7 @@ ScreenObject& buildQuickList(Scene& s, ScreenObject& root, SoundClick& click) {
   editor.botonReto = &switchSide(s, std::string(kChangeToDareButton), panel, "custom.dares",
                                  {250, 660, 480, 120}, editor, "CambiarAReto", click);
 
-  auto& add = action(s, "AñadirVoR.add", panel, "players.add", {390, 480, 240, 130},
+  auto& add = action(s, "AñadirVoR.add", panel, "players.add", {360, 480, 300, 130},
                      "button primary", editor, "AñadeVoR", click);
   bind(add, editor, "MosVoRCreados");  // the list shows what was just added
   editor.inputext = &quickInput(s, std::string(kQuickInputBack), "AñadirVoR.inputext", panel,
@@ -284,7 +284,7 @@ ScreenObject& buildQuickCouples(Scene& s, ScreenObject& root, SoundClick& click)
   editor.totalHombreNormal =
       &*text(s, "AñadirHyM.totalHombreNormal", &men, "", {180, 0, 90, 90}, "counter").label;
 
-  auto& add = action(s, "AñadirHyM.add", panel, "players.add", {390, 480, 240, 130},
+  auto& add = action(s, "AñadirHyM.add", panel, "players.add", {360, 480, 300, 130},
                      "button primary", editor, "AñadeMoH", click);
   bind(add, editor, "MosMyHCreados");
   editor.inputextHyM = &quickInput(s, std::string(kCompactInputBack), "AñadirHyM.inputextHyM",

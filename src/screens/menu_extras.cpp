@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/links.h"
 #include "menu/app_ads.h"
 #include "menu/mode_tabs.h"
 #include "menu/panel_timers.h"
@@ -26,7 +27,7 @@ void buildModeTabs(Scene& s, ScreenObject& modeSelection) {
                        {0, 0, 1080, 1920});
   back.style = "picture backdrop";
 
-  auto& row = group(s, "changeFon", &modeSelection, {0, 910, 1040, 60}, "tabs");
+  auto& row = group(s, "changeFon", &modeSelection, {0, 905, 1040, 100}, "tabs");
   row.animator = Animator{};
   auto& tabs = s.add<changeFon>(row);
   tabs.inicio = "modes-inicio";
@@ -55,7 +56,7 @@ void buildModeTabs(Scene& s, ScreenObject& modeSelection) {
     *e.sparkles = &sparkles(s, std::string("changeFon.") + e.sparkleField, back,
                             std::string("sparkle-") + e.sparkleField);
     auto& tab = localizedButton(s, std::string("changeFon.") + e.handler, &row, e.key,
-                                {x, 0, 196, 60}, "button tab small");
+                                {x, 0, 196, 100}, "button tab small fit");
     bind(tab, tabs, e.handler);
     bind(tab, tabs, "TouchVibration");
     x += 208;
@@ -82,6 +83,7 @@ void buildPromotionPanel(Scene& s, ScreenObject& root, ScreenObject& covered) {
   auto& control = group(s, "AppAds", &root, {0, 0, 0, 0}, "control");
   auto& ads = s.add<AppAds>(control);
   ads.selectorModo = &covered;
+  ads.enlace = std::string(config::kOtherGameStorePage);
 
   ads.Fondodescar = &group(s, "AppAds.Fondodescar", &root, {}, "backdrop", false);
   auto& fx = group(s, "AppAds.Particulas", &root, {0, 0, 1080, 1920}, "particles promo", false);

@@ -33,8 +33,10 @@ struct AddRow {
 AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_view placeholder,
               std::string buttonName, std::string_view caption, float y, float h, Component& target,
               std::string handler, SoundClick& click) {
-  auto& field = localizedInput(s, std::move(inputName), &panel, placeholder, {-130, y, 760, h});
-  auto& add = localizedButton(s, std::move(buttonName), &panel, caption, {390, y, 240, h},
+  // The Add takes its caption whole at the smallest readable size ("Hinzufügen" on a small
+  // phone); the field gives way.
+  auto& field = localizedInput(s, std::move(inputName), &panel, placeholder, {-160, y, 700, h});
+  auto& add = localizedButton(s, std::move(buttonName), &panel, caption, {360, y, 300, h},
                               "button primary");
   bind(add, target, std::move(handler));
   withClick(add, click);
@@ -53,6 +55,9 @@ void onOffSetting(Scene& s, ScreenObject& panel, SoundClick& click, float y,
                              "button toggle");
   auto& off = localizedButton(s, name + ".btOff", &panel, "settings.turnOff", {400, y, 250, 120},
                               "button toggle");
+  // A screen reader hears what each button switches, not a bare "Switch on".
+  spokenAs(s, on, {titleKey, "settings.turnOn"});
+  spokenAs(s, off, {titleKey, "settings.turnOff"});
   bind(on, setting, "Activar");
   bind(off, setting, "Desactivar");
   withClick(on, click);
@@ -248,6 +253,8 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                     {140, 440, 250, 120}, "button toggle");
   auto& vibrateOff = localizedButton(s, "setting.btvibrateN", &panel, "settings.turnOff",
                                      {400, 440, 250, 120}, "button toggle");
+  spokenAs(s, vibrateOn, {"settings.vibration", "settings.turnOn"});
+  spokenAs(s, vibrateOff, {"settings.vibration", "settings.turnOff"});
   for (ScreenObject* b : {&vibrateOn, &vibrateOff}) {
     bind(*b, settings, "EnableDisableVibration");
     withClick(*b, click);
@@ -264,11 +271,14 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   localized(s, "Settings.sound", &panel, "settings.sound", {-330, 80, 360, 120});
   auto& sound = s.add<Soundcontrol>(root);
   sound.BackgroundSound = &menuSound.music;
-  auto& toggle = button(s, "Settings.soundSwitch", &panel, "", {140, 80, 160, 140}, "button icon");
-  spoken(s, toggle, "a11y.music");
+  // A switch: read with its state, on while the sound-on picture shows.
+  auto& toggle =
+      button(s, "Settings.soundSwitch", &panel, "", {140, 80, 160, 140}, "button icon switch");
+  spoken(s, toggle, "a11y.musicSwitch");
   bind(toggle, sound, "SiwchSound");
   withClick(toggle, click);
   sound.SoundOn = &picture(s, "Soundcontrol.SoundOn", &toggle, "sound-on", {0, 0, 110, 110});
+  sound.SoundOn->style += " state-on";
   sound.SoundOff = &picture(s, "Soundcontrol.SoundOff", &toggle, "sound-off", {0, 0, 110, 110});
 
   // The bottle skin.

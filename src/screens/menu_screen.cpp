@@ -8,11 +8,16 @@
 // or opens the exit panel on the bare menu. The roster (playersBottle), the own list
 // (AddVoR and its quick add and set list), the settings and the couples roster write the
 // store, which the games read when they start; ContinuarPartida offers a saved game.
+#include "core/panel_turns.h"
 #include "core/translator.h"
+#include "lists/list_share.h"
+#include "menu/app_ads.h"
 #include "menu/back_key.h"
 #include "menu/carousel.h"
 #include "menu/main_menu.h"
 #include "menu/panel_opener.h"
+#include "menu/settings.h"
+#include "menu/share_hint.h"
 #include "menu/splash.h"
 #include "screens/couples_panels.h"
 #include "screens/editor_panels.h"
@@ -105,12 +110,12 @@ void buildMainMenu(Scene& s) {
   menu.ModosAni = &*select.animator;
   buildModeTabs(s, select);
   // The title keeps clear of the way back to the menu on its left.
-  localized(s, "ModSelct.title", &select, "menu.choose", {100, 820, 780, 120}, "heading");
+  localized(s, "ModSelct.title", &select, "menu.choose", {100, 780, 780, 110}, "heading");
   auto& list = group(s, "FuncioButt.DesacModSelection", &select, {0, 0, 1080, 1500}, "modes");
   menu.DesacModSelection = &list;
   buildModeHints(s, list);
 
-  auto& normal = group(s, "Modo Normal", &list, {0, 640, 980, 150}, "mode normal");
+  auto& normal = group(s, "Modo Normal", &list, {0, 625, 980, 150}, "mode normal");
   normal.animator = Animator{};
   menu.SelectMod = &*normal.animator;
   auto& quick = localizedButton(s, "FuncioButt.ModSelectionNormalButton", &normal, "mode.normal",
@@ -129,6 +134,7 @@ void buildMainMenu(Scene& s) {
     }
     auto& p = localizedButton(s, std::string("FuncioButt.") + e.play, &entry, "menu.go",
                               {330, 0, 280, 120}, "button primary");
+    spokenFor(s, p, "a11y.playMode", e.titleKey);
     bind(p, menu, e.play);
     if (std::string_view(e.play) == "PlaySexu") menu.buttonPlaySexu = &p;
     if (std::string_view(e.play) == "JugarCaliente") menu.buttonPlayCaliente = &p;
@@ -153,12 +159,13 @@ void buildMainMenu(Scene& s) {
   auto& extreme = localizedButton(s, "FuncioButt.buttonPlayExtremopareja", &couples, "menu.go",
                                   {330, 0, 280, 120}, "button primary");
   menu.buttonPlayExtremopareja = &extreme;
+  spokenFor(s, extreme, "a11y.playMode", "mode.parejas");
   auto& cancelCouples = button(s, "FuncioButt.CancelPareja", &couples, "", {0, 0, 0, 0}, "hidden");
   bind(cancelCouples, menu, "CancelPareja");
 
   // The custom list panel; its editor is added with the other panels below.
   auto& own_panel =
-      group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1500}, "panel custom", false);
+      group(s, "FuncioButt.NumeroVoR", &select, {0, 0, 1080, 1920}, "panel custom", false);
   menu.NumeroVoR = &own_panel;
   localized(s, "NumeroVoR.title", &own_panel, "custom.title", {0, 690, 1000, 100}, "heading");
   auto& ownPlay = localizedButton(s, "FuncioButt.AñadirJugar", &own_panel, "menu.play",
@@ -190,7 +197,7 @@ void buildMainMenu(Scene& s) {
   // The ways back: from the mode selection to the start group, from the custom list to the
   // mode entries. Neither stops a play chain already running.
   auto& leaveModes = localizedButton(s, "ModSelct.close", &select, "common.menu",
-                                     {-420, 820, 220, 110}, "button secondary");
+                                     {-420, 780, 220, 110}, "button secondary");
   auto& modesCloser = s.add<animatorPanel>(leaveModes);
   modesCloser.offObject = &select;
   modesCloser.offObjeTime = 0.5f;
@@ -238,9 +245,34 @@ void buildMainMenu(Scene& s) {
                                {0, 0, 600, 130}, "button danger");
   bind(quit, menu, "SalirJuego");
 
-  // Over the start group: the share hint of the first start and the Zorbatine panel.
+  // Over the start group: the share hint after the first game and the Zorbatine panel. With
+  // the question about a list link and the language panel they take turns, one at a time.
   buildShareHint(s, root);
   buildPromotionPanel(s, root, play);
+  auto& turns = s.add<TurnoPaneles>(root);
+  for (const char* name : {"ImportarLista.panel", "Idimascrit.PanelIdioma",
+                           "shareTutodIni.backgrounTutoShared", "AppAds.PanelGameDowload"})
+    if (ScreenObject* panel = s.find(name)) turns.paneles.push_back(panel);
+  langs.turno = &turns;
+  root.get<ImportarLista>()->turno = &turns;
+  s.find("shareTutodIni")->get<shareTutodIni>()->turno = &turns;
+  s.find("AppAds")->get<AppAds>()->turno = &turns;
+  // Play with names typed but switched off asks first; Yes switches them on everywhere.
+  auto& namesQuestion =
+      group(s, "FuncioButt.preguntaNombres", &root, {0, 0, 900, 700}, "panel popup", false);
+  menu.preguntaNombres = &namesQuestion;
+  localized(s, "preguntaNombres.title", &namesQuestion, "names.question", {0, 180, 800, 160},
+            "heading");
+  auto& namesYes = localizedButton(s, "FuncioButt.NombresSi", &namesQuestion, "continue.yes",
+                                   {-210, -100, 380, 130}, "button primary");
+  bind(namesYes, menu, "NombresSi");
+  for (NamesToggle* t : {&roster.names, &settings.names})
+    for (NombresSwitch* state : t->states) bind(namesYes, *state, "Mostrar");
+  auto& namesNo = localizedButton(s, "FuncioButt.NombresNo", &namesQuestion, "continue.no",
+                                  {210, -100, 380, 130}, "button secondary");
+  bind(namesNo, menu, "NombresNo");
+  for (ScreenObject* b : {&namesYes, &namesNo}) withClick(*b, click);
+  closesOnBack(s, namesQuestion, {});
   // Over everything: a game left under way at the last launch.
   buildContinueQuestion(s, root, click);
 }

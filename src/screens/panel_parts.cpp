@@ -22,6 +22,24 @@ void spoken(Scene& s, ScreenObject& button, std::string_view key) {
   if (button.button) button.button->spoken = std::string(content::uiText(key, l));
 }
 
+void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<std::string_view> keys) {
+  const Language l = screenLanguage(s);
+  std::string said;
+  for (std::string_view key : keys) {
+    if (!said.empty()) said += ", ";
+    said += content::uiText(key, l);
+  }
+  if (button.button) button.button->spoken = said;
+}
+
+void spokenFor(Scene& s, ScreenObject& button, std::string_view key, std::string_view modeKey) {
+  const Language l = screenLanguage(s);
+  std::string said(content::uiText(key, l));
+  if (const size_t at = said.find("{mode}"); at != std::string::npos)
+    said.replace(at, 6, content::uiText(modeKey, l));
+  if (button.button) button.button->spoken = said;
+}
+
 void closesOnBack(Scene& s, ScreenObject& panel, std::initializer_list<ScreenObject*> closers) {
   auto& marker = s.add<ClosesOnBack>(panel);
   for (ScreenObject* b : closers) {

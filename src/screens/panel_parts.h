@@ -22,6 +22,11 @@ ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, s
 
 // What a screen reader says for the button: the interface text `key` in the device language.
 void spoken(Scene& s, ScreenObject& button, std::string_view key);
+// The same, said as several interface texts one after the other: {"settings.vibration",
+// "settings.turnOn"} says "Vibration, Switch on".
+void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<std::string_view> keys);
+// The interface text `key` with "{mode}" filled by the text `modeKey`: "Play Fun".
+void spokenFor(Scene& s, ScreenObject& button, std::string_view key, std::string_view modeKey);
 
 // The back key closes `panel` by pressing the first of `closers` that shows; a panel given
 // none holds the key while it shows (it waits for an answer).
@@ -40,7 +45,7 @@ ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, st
                    std::move(style));
   auto& data = s.add<Row>(row);
   data.*label = &row;
-  auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 70, 0, 120, 110}, "button delete");
+  auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 95, 0, 120, 110}, "button delete");
   // Read with the row's entry: "Remove Ana".
   spoken(s, del, "a11y.remove");
   layout::bind(del, data, std::move(deleteHandler));

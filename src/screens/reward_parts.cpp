@@ -59,9 +59,10 @@ void buildWinnerReward(Scene& s, ScreenObject& endPanel) {
 }
 
 void buildRoundRewards(Scene& s, ScreenObject& startGroup) {
-  auto& badge = group(s, "RoundRewards", &startGroup, {0, 770, 520, 150}, "rounds");
+  // Between the top corners' Share and Feedback, clear of both.
+  auto& badge = group(s, "RoundRewards", &startGroup, {0, 770, 440, 150}, "rounds");
   auto& rounds = s.add<RoundRewards>(badge);
-  localized(s, "RoundRewards.caption", &badge, "rounds.caption", {0, 45, 520, 50}, "text caption");
+  localized(s, "RoundRewards.caption", &badge, "rounds.caption", {0, 45, 440, 50}, "text caption");
   auto& icon = picture(s, "RoundRewards.wifiIco", &badge, "gift-0", {-190, -30, 80, 80});
   auto& gift = s.add<Gift>(icon);
   gift.changeImage = {"gift-0", "gift-1", "gift-2"};

@@ -145,12 +145,12 @@ void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundC
     bind(*opener, open, "Open");
     withClick(*opener, click);
   }
-  auto& openFeedback = panelOpener(s, "Menu.feedback", start, "menu.feedback", {395, 870, 270, 100},
+  auto& openFeedback = panelOpener(s, "Menu.feedback", start, "menu.feedback", {375, 870, 300, 100},
                                    feedback, click);
   // Opening the form tells at once whether it can be sent.
   bind(openFeedback, *feedback.get<Reporte>(), "CheckPanel");
 
-  auto& share = localizedButton(s, "Menu.share", &start, "menu.share", {-395, 870, 270, 100},
+  auto& share = localizedButton(s, "Menu.share", &start, "menu.share", {-375, 870, 300, 100},
                                 "button secondary");
   auto& invite = s.add<Share>(share);
   invite.title = std::string(kGameName);

@@ -149,7 +149,7 @@ TEST(CouplesRoster, NamesAreKeptExactlyAsTypedAndAnEmptyOneIsIgnored) {
   EXPECT_FALSE(r.store.has("countMreal"));
   EXPECT_FALSE(r.store.has("countHreal"));
   EXPECT_TRUE(r.women().empty());
-  const Names typed{"   ", "Ёжик 😀", "<b>x</b>", "Ana \"la\" \\ Pérez", std::string(2000, 'w')};
+  const Names typed{"Ёжик 😀", "<b>x</b>", "Ana \"la\" \\ Pérez", std::string(2000, 'w')};
   for (const std::string& name : typed) {
     r.addWoman(name);
     r.addMan(name);
@@ -157,7 +157,31 @@ TEST(CouplesRoster, NamesAreKeptExactlyAsTypedAndAnEmptyOneIsIgnored) {
   r.openRoster();
   EXPECT_EQ(r.women(), typed);
   EXPECT_EQ(r.men(), typed);
-  EXPECT_EQ(r.store.getString("M1"), "   ");
+  EXPECT_EQ(r.store.getString("M1"), "Ёжик 😀");
+}
+
+// Each side refuses a name of blanks and one it has already (case and accents aside), with
+// a word why; the other side may hold the same name.
+TEST(CouplesRoster, EachSideRefusesBlankAndRepeatedNamesAndSaysSo) {
+  RosterRig r;
+  r.addWoman("Zoë");
+  r.addMan("Zoe");  // the men's side has no Zoe yet
+  const struct {
+    const char* name;
+    const char* said;
+  } refused[] = {{"   ", "Write a name, not only spaces."},
+                 {"zoe", "That name is on the list already."},
+                 {" ZOË ", "That name is on the list already."}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const size_t before = r.phone.all<sim::record::Toast>().size();
+    r.addWoman(c.name);
+    ASSERT_EQ(r.phone.all<sim::record::Toast>().size(), before + 1);
+    EXPECT_EQ(r.phone.all<sim::record::Toast>().back().text, c.said);
+  }
+  r.openRoster();
+  EXPECT_EQ(r.women(), Names{"Zoë"});
+  EXPECT_EQ(r.men(), Names{"Zoe"});
 }
 
 // After every change on the panel, the counts equal the filled slots.

@@ -137,6 +137,36 @@ TEST(ListShare, AListSharedFromOnePhoneJoinsTheOtherAfterEverythingItHolds) {
   EXPECT_EQ(b.prefs().getInt(keys::kCountRreal), 6);
 }
 
+// The quick add keeps "2.- " and a line break on each entry; they are this phone's own, so a
+// link carries the plain texts, and a link from an older game that still has them is shown
+// and added plain, and finds the plain entry the phone already holds.
+TEST(ListShare, EntriesTravelWithoutTheQuickAddsNumbers) {
+  Phone a;
+  storeTruths(a.prefs(), {"1.- Who do you like?\n", "Plain truth"});
+  storeDares(a.prefs(), {"", "2.- Sing\n"});
+  a.restart();
+  const PackResult sent = decodePack(a.share());
+  ASSERT_EQ(sent.error, PackError::None);
+  EXPECT_EQ(sent.list.truths, (std::vector<std::string>{"Who do you like?", "Plain truth"}));
+  EXPECT_EQ(sent.list.dares, (std::vector<std::string>{"Sing"}));
+
+  Phone b;
+  storeDares(b.prefs(), {"Sing"});
+  b.restart();
+  SharedList old;
+  old.truths = {"3.- Who do you like?\n", "7.- \n"};
+  old.dares = {"5.- Sing\n", "6.- Dance\n"};
+  b.open(std::string(kPackFragment) + encodePack(old));
+  ASSERT_TRUE(b.asks());
+  EXPECT_EQ(b.text("ImportarLista.vista[0]"), "Who do you like?");
+  EXPECT_EQ(b.text("ImportarLista.vista[1]"), "Dance");
+  EXPECT_EQ(b.text("ImportarLista.resumen"), "Truths: 1 · Dares: 1");
+  b.press("ImportarLista.Agregar");
+  EXPECT_EQ(stored(b.prefs(), "V", keys::kCountVreal),
+            (std::vector<std::string>{"Who do you like?"}));
+  EXPECT_EQ(stored(b.prefs(), "R", keys::kCountRreal), (std::vector<std::string>{"Sing", "Dance"}));
+}
+
 TEST(ListShare, CancelAndBadLinksLeaveTheStoreAsItWas) {
   const std::string good = std::string(kPackFragment) + encodePack({{"t1", "t2"}, {"d1"}});
   struct Case {

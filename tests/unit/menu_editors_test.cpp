@@ -379,6 +379,52 @@ TEST(SetList, APageIsSavedOnlyWhenEverySlotIsFilledAndTheTruthsLeadToTheMenu) {
   EXPECT_EQ(r.editor().Nretos, 3);
 }
 
+// The set list's slots are the own list's entries too: a save appends each filled slot the
+// list does not hold yet (a quick add's "1.- Dance" holds Dance), and a line says what it
+// kept; saving the same page again adds nothing.
+TEST(SetList, ASaveAppendsItsSlotsToTheOwnListOnceAndSaysWhatItKept) {
+  SetListRig r;
+  r.close("InputData Panel");
+  r.open("NumeroVoR.quickAdd");
+  r.press(*r.app().scene()->find("Button Change Reto"));
+  r.quick("Dance");
+  r.close("Quick Panel");
+  r.type("AddVoR.inputReto", "Sing");
+  r.press("NumeroVoR.addDare");
+  r.open("NumeroVoR.setList");
+  for (int i = 0; i < 2; ++i) r.press("InputData.ButtonRetosMas");
+  r.press("RetoInterfa.show");
+  r.type("InputData.iR1", "Dance");
+  r.type("InputData.iR2", "Jump");
+  r.type("InputData.iR3", "Sing");
+  const auto toasts = [&] {
+    std::vector<std::string> out;
+    for (const auto& t : r.phone.all<sim::record::Toast>()) out.push_back(t.text);
+    return out;
+  };
+  r.press("RetoInterfa.save");
+  EXPECT_EQ(toasts().back(), "1 added to your own list, 2 were in it already.");
+  EXPECT_EQ(filledTexts(r.store, "R", r.store.getInt("countRreal")),
+            (std::vector<std::string>{"1.- Dance\n", "Sing", "Jump"}));
+  EXPECT_EQ(r.pref("Reto2"), "Jump");  // the keys of the set list are written as before
+  r.press("VerdaInterfa.back");
+  r.frames(1);
+  r.press("RetoInterfa.save");
+  EXPECT_EQ(toasts().back(), "All of them are in your own list already.");
+  EXPECT_EQ(r.store.getInt("retocount"), 3);
+
+  r.type("InputData.iV1", "Who was your first crush?");
+  r.press("VerdaInterfa.save");
+  r.frames(1);
+  EXPECT_EQ(toasts().back(), "1 added to your own list.");
+  EXPECT_EQ(filledTexts(r.store, "V", r.store.getInt("countVreal")),
+            (std::vector<std::string>{"Who was your first crush?"}));
+  expectCountsMatchSlots(r.store);
+  // The own list shows them, as the game plays them.
+  r.openOwnList();
+  EXPECT_EQ(r.rowTexts("Content Ui Retos").size(), 4u);
+}
+
 TEST(SetList, APresetThePlayerTypedIsKeptAcrossStarts) {
   SetListRig r;
   r.advance(6.1);

@@ -12,6 +12,7 @@
 #include "config/links.h"
 #include "core/keys.h"
 #include "core/modes.h"
+#include "menu/app_ads.h"
 #include "platform/engine.h"
 #include "recording_device.h"
 #include "screen_driver.h"
@@ -81,18 +82,27 @@ TEST(ModeTabs, ATabSwapsTheBackgroundLightsItsSparklesAndVibratesEvenWithVibrati
 
 // --- Share hint ---
 
-TEST(ShareHint, TheFirstMenuStartShowsItEightSecondsInAndMovesTheCounterToFive) {
+// Not before the group has played a game to its end: the first start owes it (and moves the
+// rating prompt's counter to five at once, as ever); the first start after a finished game
+// shows it eight seconds in, once.
+TEST(ShareHint, ComesEightSecondsIntoTheFirstStartAfterAFinishedGameAndOnlyOnce) {
   Screens m;
   m.start();
   EXPECT_EQ(m.store.getInt(keys::kIniCounter), 5) << "written at once";
+  m.advance(12);
+  EXPECT_FALSE(m.shown("shareTutodIni.backgrounTutoShared")) << "nobody has played yet";
+  m.start();
+  m.advance(12);
+  EXPECT_FALSE(m.shown("shareTutodIni.backgrounTutoShared"));
+
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.start();
   m.advance(7.9);
   EXPECT_FALSE(m.shown("shareTutodIni.backgrounTutoShared"));
   m.advance(0.2);
   ASSERT_TRUE(m.shown("shareTutodIni.backgrounTutoShared"));
-
   m.press("AutoDestro.Destruir");
   m.frames(1);
-  EXPECT_FALSE(m.exists("shareTutodIni"));
   EXPECT_FALSE(m.exists("shareTutodIni.backgrounTutoShared"));
 
   m.start();
@@ -109,6 +119,8 @@ TEST(ShareHint, ACounterAtOrBelowZeroBringsItBackAPositiveOneDoesNot) {
   } cases[] = {{0, true, 5}, {-4, true, 5}, {1, false, 1}, {5, false, 5}};
   for (const auto& c : cases) {
     Screens m;
+    m.store.setInt(keys::kJuegosFin, 1);
+    m.store.setInt(keys::kIdiomaIni, 1);  // the language panel has had its turn
     m.store.setInt(keys::kIniCounter, c.counter);
     m.start();
     EXPECT_EQ(m.store.getInt(keys::kIniCounter), c.after) << c.counter;
@@ -119,10 +131,49 @@ TEST(ShareHint, ACounterAtOrBelowZeroBringsItBackAPositiveOneDoesNot) {
 
 // --- Zorbatine panel ---
 
+constexpr const char* kZorbatine = "https://example.test/zorbatine";
+
+// A build that names the other game's store page; the panel's conditions read again.
+void withPromotionLink(Screens& m) {
+  auto* ads = m.obj("AppAds").get<AppAds>();
+  ads->enlace = kZorbatine;
+  ads->start();
+  m.frames(1);
+}
+
+// As shipped no store page is named: no panel, whatever was played.
+TEST(PromotionPanel, WithoutAStorePageInTheBuildThereIsNone) {
+  EXPECT_TRUE(config::kOtherGameStorePage.empty());
+  Screens m;
+  m.store.setInt(keys::kRounds, 60);
+  m.store.setInt(keys::kJuegosFin, 3);
+  m.start();
+  m.advance(2);
+  EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
+  EXPECT_TRUE(m.shown("FuncioButt.Play"));
+  EXPECT_FALSE(m.chimed());
+}
+
+TEST(PromotionPanel, NotBeforeAGameHasBeenPlayedToItsEnd) {
+  Screens m;
+  m.store.setInt(keys::kRounds, 60);
+  m.start();
+  withPromotionLink(m);
+  EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.store.setInt(keys::kIdiomaIni, 1);  // the language panel has had its turn
+  m.start();
+  withPromotionLink(m);
+  EXPECT_TRUE(m.shown("AppAds.PanelGameDowload"));
+}
+
 TEST(PromotionPanel, FiveRoundsAreNotEnough) {
   Screens m;
   m.store.setInt(keys::kRounds, 5);
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.store.setInt(keys::kIdiomaIni, 1);  // the language panel has had its turn
   m.start();
+  withPromotionLink(m);
   EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
   EXPECT_TRUE(m.shown("FuncioButt.Play"));
   m.advance(2);
@@ -132,9 +183,13 @@ TEST(PromotionPanel, FiveRoundsAreNotEnough) {
 TEST(PromotionPanel, FromTheSixthRoundItCoversPlayChimesAfterASecondAndStepsAside24sLater) {
   Screens m;
   m.store.setInt(keys::kRounds, 6);
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.store.setInt(keys::kIdiomaIni, 1);          // the language panel has had its turn
+  m.store.setInt(keys::kIniCounter, 5);         // the share hint is not owed
   for (int launch = 0; launch < 2; ++launch) {  // it comes back at every menu start
     m.phone.clear();
     m.start();
+    withPromotionLink(m);
     EXPECT_TRUE(m.shown("AppAds.PanelGameDowload")) << launch;
     EXPECT_TRUE(m.shown("AppAds.Fondodescar"));
     EXPECT_TRUE(m.shown("AppAds.Particulas"));
@@ -159,29 +214,81 @@ TEST(PromotionPanel, FromTheSixthRoundItCoversPlayChimesAfterASecondAndStepsAsid
 TEST(PromotionPanel, NotNowClosesItForThisStartOnly) {
   Screens m;
   m.store.setInt(keys::kRounds, 40);
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.store.setInt(keys::kIdiomaIni, 1);  // the language panel has had its turn
+  m.store.setInt(keys::kIniCounter, 5);
   m.start();
+  withPromotionLink(m);
   m.press("AppAds.DesactivarPanelDescarga");
   EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
   EXPECT_TRUE(m.shown("FuncioButt.Play"));
   m.start();
+  withPromotionLink(m);
   EXPECT_TRUE(m.shown("AppAds.PanelGameDowload"));
 }
 
 TEST(PromotionPanel, AfterTheDownloadButtonItNeverComesBack) {
   Screens m;
   m.store.setInt(keys::kRounds, 6);
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.store.setInt(keys::kIdiomaIni, 1);  // the language panel has had its turn
+  m.store.setInt(keys::kIniCounter, 5);
   m.start();
+  withPromotionLink(m);
   m.press("AppAds.Descargar");
   EXPECT_EQ(m.store.getInt(keys::kDescarga), 1);
-  EXPECT_EQ(m.phone.opened(), std::vector<std::string>{std::string(config::kOtherGameStorePage)});
+  EXPECT_EQ(m.phone.opened(), std::vector<std::string>{kZorbatine});
   EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
   EXPECT_TRUE(m.shown("FuncioButt.Play"));
   m.store.setInt(keys::kRounds, 600);
   m.start();
+  withPromotionLink(m);
   EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
   EXPECT_TRUE(m.shown("FuncioButt.Play"));
   m.advance(2);
   EXPECT_FALSE(m.chimed());
+}
+
+// --- The first-run panels take turns ---
+
+// Opened from a list link on a fresh phone: the link's question first, then the language
+// panel; never two at once. After a finished game, the share hint waits for the promotion.
+TEST(FirstRunPanels, OneAtATimeTheLinksQuestionFirst) {
+  Screens m;
+  m.phone.fragment = "pack=AQEAAWE";  // one truth, "a"
+  m.start();
+  m.frames(2);
+  EXPECT_TRUE(m.shown("ImportarLista.panel"));
+  EXPECT_FALSE(m.shown("Idimascrit.PanelIdioma"));
+  m.advance(10);
+  EXPECT_FALSE(m.shown("shareTutodIni.backgrounTutoShared"));
+  EXPECT_FALSE(m.shown("Idimascrit.PanelIdioma"));
+  m.press("ImportarLista.Cancelar");
+  m.frames(2);
+  EXPECT_FALSE(m.shown("ImportarLista.panel"));
+  EXPECT_TRUE(m.shown("Idimascrit.PanelIdioma"));
+
+  // A link that comes while the language panel shows waits for it.
+  m.phone.fragment = "pack=AQEAAWI";
+  m.frames(2);
+  EXPECT_FALSE(m.shown("ImportarLista.panel"));
+  m.press("Idimascrit.PanelIdioma.close");
+  m.advance(1);
+  EXPECT_TRUE(m.shown("ImportarLista.panel"));
+  m.press("ImportarLista.Cancelar");
+
+  m.store.setInt(keys::kJuegosFin, 1);
+  m.store.setInt(keys::kRounds, 12);
+  m.store.setInt(keys::kIniCounter, 0);
+  m.start();
+  withPromotionLink(m);
+  EXPECT_TRUE(m.shown("AppAds.PanelGameDowload"));
+  m.advance(9);
+  EXPECT_FALSE(m.shown("shareTutodIni.backgrounTutoShared")) << "not over the promotion";
+  m.press("AppAds.DesactivarPanelDescarga");
+  m.frames(2);
+  EXPECT_TRUE(m.shown("shareTutodIni.backgrounTutoShared"));
+  EXPECT_FALSE(m.shown("AppAds.PanelGameDowload"));
 }
 
 // --- Round count on the start group ---

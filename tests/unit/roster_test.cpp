@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
+#include "core/names.h"
 #include "menu_rig.h"
 
 namespace pelunix::testing {
@@ -75,7 +76,7 @@ TEST(Roster, AddAndPlayFollowThePlayerCount) {
     SCOPED_TRACE(n);
     EXPECT_EQ(r.text("playersBottle.totalPlayers"), std::to_string(n) + "/15");
     EXPECT_EQ(r.playOn(), n >= 2);
-    EXPECT_EQ(r.addOn(), n < 15);
+    EXPECT_TRUE(r.addOn());  // at 15 it says that the roster is full
   }
   r.deleteRow(kList, "P7");
   EXPECT_TRUE(r.addOn());
@@ -85,15 +86,54 @@ TEST(Roster, AddAndPlayFollowThePlayerCount) {
   EXPECT_EQ(r.rows(kList).size(), 14u);
 }
 
-TEST(Roster, AnEmptyNameIsIgnoredButABlankIsAPlayer) {
+// A name is refused with a word why when it is only blanks, when the roster has it already
+// (case and accents aside), and when the roster is full; an empty field adds nothing.
+TEST(Roster, BlankRepeatedAndSixteenthNamesAreRefusedWithAWordWhy) {
   RosterRig r;
   r.add("");
   EXPECT_FALSE(r.prefs().has("playerb"));
-  EXPECT_TRUE(r.rows(kList).empty());
-  r.add(" ");
-  EXPECT_EQ(r.prefs().getString("j1"), " ");
-  EXPECT_EQ(r.prefs().getInt("playercount"), 1);
-  EXPECT_EQ(r.rowTexts(kList), (std::vector<std::string>{" "}));
+  EXPECT_TRUE(r.phone.all<sim::record::Toast>().empty());
+  r.add("Anna");
+  r.add("Jürgen");
+  const struct {
+    const char* name;
+    const char* said;
+  } refused[] = {{" ", "Write a name, not only spaces."},
+                 {" \t ", "Write a name, not only spaces."},
+                 {"anna", "That name is on the list already."},
+                 {"ÁNNA ", "That name is on the list already."},
+                 {"jurgen", "That name is on the list already."}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    r.add(c.name);
+    ASSERT_FALSE(r.phone.all<sim::record::Toast>().empty());
+    EXPECT_EQ(r.phone.all<sim::record::Toast>().back().text, c.said);
+    EXPECT_EQ(r.obj("playersBottle.inputPlayers").input->text, c.name) << "kept to mend";
+  }
+  EXPECT_EQ(r.rowTexts(kList), (std::vector<std::string>{"Anna", "Jürgen"}));
+  EXPECT_EQ(r.prefs().getInt("playercount"), 2);
+  for (int n = 3; n <= 15; ++n) r.add("P" + std::to_string(n));
+  r.add("Sechzehn");
+  EXPECT_EQ(r.phone.all<sim::record::Toast>().back().text, "The list is full: 15 players at most.");
+  EXPECT_EQ(r.prefs().getInt("playercount"), 15);
+  EXPECT_EQ(r.rows(kList).size(), 15u);
+}
+
+TEST(Roster, NamesCompareWithoutCaseAccentsOrOuterBlanks) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {{"Anna", "anna", true},      {"Zoë", "ZOE", true},       {"Ёлка", "елка", true},
+               {"ПЁТР", "пётр", true},      {"Łukasz", "lukasz", true}, {"Straße", "strasse", true},
+               {"  Bea ", "bea", true},     {"Ana", "Anna", false},     {"Ян", "Яна", false},
+               {"Mia Sophie", "Mia", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(nameKey(c.a) == nameKey(c.b), c.same);
+  }
+  EXPECT_TRUE(isBlankName(" \t\xC2\xA0"));
+  EXPECT_FALSE(isBlankName(" a "));
 }
 
 TEST(Roster, AfterARelaunchRowsComeAtOnceAndTheCountSixSecondsLater) {
@@ -124,7 +164,7 @@ TEST(Roster, AddWaitsForTheLateCountAfterARelaunch) {
     EXPECT_FALSE(r.addOn()) << "before the count";
     r.advance(6.1);
     EXPECT_EQ(r.text("playersBottle.totalPlayers"), std::to_string(stored) + "/15");
-    EXPECT_EQ(r.addOn(), stored < 15);
+    EXPECT_TRUE(r.addOn());
     EXPECT_EQ(r.prefs().getInt("playercount"), stored);
   }
 }
@@ -147,7 +187,9 @@ TEST(Roster, RowsRunFromTheTopOfTheListInSlotOrder) {
 
 TEST(Roster, NamesOfAnyScriptAndLengthAreKeptExactlyAndTheCountsHold) {
   RosterRig r;
-  const auto names = exoticTexts();
+  std::vector<std::string> names;
+  for (auto& n : exoticTexts())
+    if (!isBlankName(n)) names.push_back(n);
   for (size_t i = 0; i < names.size(); ++i) {
     r.add(names[i]);
     expectCountsMatchSlots(r.prefs());
@@ -172,10 +214,57 @@ TEST(Roster, PlayLeadsToTheModeSelectionAndClosesThePanel) {
   RosterRig r;
   r.add("Ana");
   r.add("Luis");
+  r.press("Players Panel.withNames");
   r.press("playersBottle.playButton");
   r.advance(2.1);
   EXPECT_FALSE(r.obj("Players Panel").activeSelf());
   EXPECT_TRUE(r.obj("FuncioButt.ModSelct").activeInHierarchy());
+}
+
+// Names typed while the game plays without them: Play asks once; Yes switches names on, No
+// plays without them. Either way the mode selection follows, and the question does not come
+// again on this visit.
+TEST(Roster, PlayWithTypedNamesButNamesOffAsksOnce) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes);
+    RosterRig r;
+    r.add("Ana");
+    r.add("Luis");
+    ASSERT_EQ(r.prefs().getInt("conName"), 0);
+    r.press("playersBottle.playButton");
+    r.advance(2.1);
+    EXPECT_TRUE(r.obj("FuncioButt.preguntaNombres").activeInHierarchy());
+    EXPECT_FALSE(r.obj("FuncioButt.ModSelct").activeInHierarchy());
+    EXPECT_EQ(r.text("preguntaNombres.title"), "Play with these names?");
+    r.press(yes ? "FuncioButt.NombresSi" : "FuncioButt.NombresNo");
+    r.advance(2.1);
+    EXPECT_FALSE(r.obj("FuncioButt.preguntaNombres").activeInHierarchy());
+    EXPECT_TRUE(r.obj("FuncioButt.ModSelct").activeInHierarchy());
+    EXPECT_EQ(r.prefs().getInt("conName"), yes ? 1 : 0);
+    if (yes) {
+      EXPECT_TRUE(r.obj("NombresSwitch.conNombre").activeSelf());
+    }
+    r.obj("FuncioButt.ModSelct").setActive(false);
+    r.press("FuncioButt.Play");
+    r.advance(2.1);
+    EXPECT_FALSE(r.obj("FuncioButt.preguntaNombres").activeInHierarchy());
+  }
+}
+
+// One name, or names already on: no question.
+TEST(Roster, PlayAsksNothingWithOneNameOrWithNamesOn) {
+  for (const bool namesOn : {false, true}) {
+    RosterRig r;
+    r.add("Ana");
+    if (namesOn) {
+      r.add("Luis");
+      r.press("Players Panel.withNames");
+    }
+    r.press("FuncioButt.Play");
+    r.advance(2.1);
+    EXPECT_FALSE(r.obj("FuncioButt.preguntaNombres").activeInHierarchy());
+    EXPECT_TRUE(r.obj("FuncioButt.ModSelct").activeInHierarchy());
+  }
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST(EndCheck, NoLevelPairEndsTheGameAtTheLimit) {
   EndOfGameRig r({.points = {5, 3, 1}});
   r.verdictOfTurn(9);
   EXPECT_FALSE(r.shown("finRondas.panelFinrondasCon"));
+  EXPECT_EQ(r.store.getInt(keys::kJuegosFin), 0);
   r.verdictOfTurn(10);
+  EXPECT_EQ(r.store.getInt(keys::kJuegosFin), 1) << "a game played to its end is counted";
   EXPECT_EQ(r.rounds->finrondas, 10);
   EXPECT_TRUE(r.phone.all<sim::record::Toast>().empty());
   EXPECT_TRUE(r.phone.vibrations().empty());
@@ -117,6 +119,7 @@ TEST(EndCheck, PlayedWithoutNamesShowsItsOwnPanelAndNeverExtends) {
   r.verdictOfTurn(10);
   EXPECT_TRUE(r.shown("finRondas.panelFinrondasSin"));
   EXPECT_FALSE(r.shown("finRondas.panelFinrondasCon"));
+  EXPECT_EQ(r.store.getInt(keys::kJuegosFin), 1);
   EXPECT_EQ(r.rounds->finrondas, 10);
   EXPECT_EQ(r.rounds->replay, 0);
   EXPECT_TRUE(r.phone.all<sim::record::Toast>().empty());

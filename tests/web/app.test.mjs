@@ -369,12 +369,6 @@ describe('keyboard and back key', () => {
     await page.goto(site.server.url + FAST);
     await ready(page);
     await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: 20000 });
-    // The first start's share hint comes over everything; the keyboard closes it.
-    await shown(page, 'AutoDestro.Destruir').waitFor({ timeout: 4000 });
-    await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement?.dataset.name), 'AutoDestro.Destruir');
-    await page.keyboard.press('Enter');
-    await page.locator(byName('shareTutodIni.backgrounTutoShared')).waitFor({ state: 'detached' });
     // Tab goes into the language popup, and the menu behind it cannot be reached.
     await page.keyboard.press('Tab');
     const focused = () => page.evaluate(() => document.activeElement?.dataset.name ?? null);

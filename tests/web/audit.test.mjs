@@ -3,17 +3,40 @@
 // touch at its centre reaches, has a name, and its label fits its box; no text runs out of
 // its box. Reaching the panels is done by taps, as a player would.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { availableParallelism } from 'node:os';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
-import { FAST, LOCALES, SIZES, visitEveryPanel } from './flows.mjs';
-import { phone, siteAndBrowser, speechStandIn } from './harness.mjs';
+import { FAST, LOCALES, SIZES, turnUpright, visitEveryPanel } from './flows.mjs';
+import { ROOT, phone, siteAndBrowser, speechStandIn } from './harness.mjs';
 
 const site = siteAndBrowser();
+const require = createRequire(join(ROOT, 'web', 'package.json'));
+const AXE = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+// What axe-core finds on the page as it shows now, one line a rule with the elements it names.
+export async function axeFaults(page, where) {
+  // The page's own policy lets no script in; the test's evaluation is not a page script.
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(AXE);
+  // A toast sliding in or out is half see-through: its colours are judged once it stands.
+  await page.waitForFunction(() => !document.getElementById('toast').getAnimations()
+    .some((a) => a.playState === 'running'));
+  const violations = await page.evaluate(async (tags) => {
+    const r = await window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).slice(0, 4).join(', ')}`);
+  }, AXE_TAGS);
+  return violations.map((v) => `${where}: axe ${v}`);
+}
 
 // The faults of what shows now, one line each.
+// The smallest text a player must read, in CSS pixels.
+const MIN_TEXT_PX = 9;
+
 export function faults(page, where) {
-  return page.evaluate((where) => {
+  return page.evaluate(({ where, MIN_TEXT_PX }) => {
     const out = [];
     const W = innerWidth;
     const H = innerHeight;
@@ -66,8 +89,64 @@ export function faults(page, where) {
         if (w > 2 && h > 2) out.push(`${where}: "${a.t.textContent.slice(0, 30)}" and "${b.t.textContent.slice(0, 30)}" overlap`);
       }
     }
+    // Every caption lies inside its button, and a button inside the row or entry it belongs to.
+    const inside = (a, b, slack = 1.5) => a.left >= b.left - slack && a.top >= b.top - slack &&
+      a.right <= b.right + slack && a.bottom <= b.bottom + slack;
+    for (const { b, r } of buttons) {
+      const t = b.querySelector(':scope > .t');
+      if (t && t.textContent.trim() && !inside(t.getBoundingClientRect(), r)) {
+        out.push(`${where}: "${t.textContent.slice(0, 30)}" spills out of ${label(b)}`);
+      }
+      const row = b.parentElement.closest('.s-row, .s-entry');
+      if (row && row !== b && !inside(r, row.getBoundingClientRect())) {
+        out.push(`${where}: ${label(b)} sticks out of its row ${label(row)}`);
+      }
+    }
+    // A banner or a toast never lies over the top bar's buttons (or any other).
+    const overlays = [...document.querySelectorAll('#stage .s-banner, #stage .s-popup:not(.s-panel)')]
+      .filter((e) => e.textContent.trim() && e.checkVisibility({ visibilityProperty: true, opacityProperty: true }));
+    const toast = document.getElementById('toast');
+    const settled = !toast.getAnimations().some((a) => a.playState === 'running');
+    if (toast.classList.contains('show') && toast.textContent.trim() && settled) overlays.push(toast);
+    // The top bar: the buttons in the top tenth of the game's screen.
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const topBar = buttons.filter(({ r }) => (r.top + r.bottom) / 2 < stage.top + stage.height * 0.1);
+    for (const o of overlays) {
+      const r = o.getBoundingClientRect();
+      if (r.top < -1) out.push(`${where}: ${o.dataset.name ?? 'the toast'} is cut at the top`);
+      for (const { b, r: br } of topBar) {
+        if (b.closest('[inert]') || o.contains(b)) continue;
+        const w = Math.min(r.right, br.right) - Math.max(r.left, br.left);
+        const h = Math.min(r.bottom, br.bottom) - Math.max(r.top, br.top);
+        if (w > 2 && h > 2) out.push(`${where}: ${o.dataset.name ?? 'the toast'} lies over ${label(b)}`);
+      }
+    }
+    // No shown text is drawn smaller than can be read.
+    const k = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--k')) || 1;
+    for (const t of texts) {
+      const px = parseFloat(getComputedStyle(t).fontSize) * k;
+      if (px < MIN_TEXT_PX - 0.05) out.push(`${where}: "${t.textContent.slice(0, 30)}" is drawn at ${px.toFixed(1)} px`);
+    }
     return out;
-  }, where);
+  }, { where, MIN_TEXT_PX });
+}
+
+// Held sideways: the page asks in the game's language for the phone upright, readably and
+// whole on the screen, and nothing of the game can be reached under it.
+function sidewaysFaults(page, locale) {
+  return page.evaluate((english) => {
+    const out = [];
+    const turn = document.getElementById('turn');
+    const text = document.getElementById('turn-text');
+    const r = text.getBoundingClientRect();
+    if (!text.textContent.trim()) out.push('the turn view says nothing');
+    if (!english && text.textContent === 'Turn your phone upright to play.') out.push('the turn view is in English');
+    if (r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth) out.push('the turn view runs off the screen');
+    if (parseFloat(getComputedStyle(text).fontSize) < 14) out.push('the turn view is too small to read');
+    const hit = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    if (!turn.contains(hit)) out.push(`a touch in the middle reaches ${hit?.dataset?.name ?? hit?.tagName}`);
+    return out;
+  }, locale.startsWith('en'));
 }
 
 // Each language at each size is its own journey in its own browser context; the journeys run
@@ -83,9 +162,15 @@ describe('every label fits and every button takes its touch', { concurrency: JOU
         // A voice for the language: the prompt card shows its read-aloud button.
         await context.addInitScript(speechStandIn, [locale]);
         try {
-          await visitEveryPanel(page, site.server.url + FAST, async (where) => {
+          const look = async (where) => {
             all.push(...(await faults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));
+            all.push(...(await axeFaults(page, where)).map((f) => `${size.width}x${size.height} ${f}`));
+          };
+          await turnUpright(page, site.server.url + FAST, size, async (where) => {
+            all.push(...(await sidewaysFaults(page, locale)).map((f) => `${size.width}x${size.height} ${where}: ${f}`));
+            await look(where);
           });
+          await visitEveryPanel(page, site.server.url + FAST, look);
         } finally {
           await context.close();
         }

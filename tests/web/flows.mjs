@@ -18,6 +18,19 @@ export const SIZES = [
 export const LOCALES = ['en-US', 'es-ES', 'pt-BR', 'fr-FR', 'it-IT', 'id-ID', 'ru-RU', 'de-DE'];
 
 
+// A phone held sideways is asked to turn upright (the game is made for it upright): the page
+// opens at `size`; held sideways, `look('turn your phone')` sees that view, and the phone is
+// then turned upright for the rest of the journey.
+export const sideways = (size) => size.width > size.height;
+export async function turnUpright(page, url, size, look) {
+  if (!sideways(size)) return;
+  await page.goto(url);
+  await ready(page);
+  await page.locator('#turn').waitFor({ state: 'visible' });
+  await look('turn your phone');
+  await page.setViewportSize({ width: size.height, height: size.width });
+}
+
 export const shown = (page, name) => page.locator(byName(name)).locator('visible=true').first();
 export async function isShown(page, name) {
   return (await page.locator(byName(name)).locator('visible=true').count()) > 0;
@@ -43,19 +56,21 @@ export async function dismissRules(page) {
   }
 }
 
-// From a fresh store: the splash hands over to the menu, whose language panel shows once,
-// and on the first start the share hint. `look(where)`, when given, sees each of them first.
+// From a fresh store: the splash hands over to the menu, whose language panel shows once
+// (the share hint waits for a finished game). `look(where)`, when given, sees it first.
 // A null `url`: the page already loaded.
-export async function openMenu(page, url, { firstVisit = true, look = null } = {}) {
+export async function openMenu(page, url, { look = null } = {}) {
   if (url !== null) await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
-  if (firstVisit) {
-    await dismissIfShown(page, 'AutoDestro.Destruir', 4000, look && (async () => {
-      await page.waitForTimeout(400);  // it pops in
-      await look('share hint');
-    }));
-  }
+  await page.waitForTimeout(100);  // the language panel takes its turn in the first frames
+  await closeLanguage(page, { look });
+}
+
+// The first start's language panel, when it shows: a link's question goes before it, so a
+// test that answers one meets the panel next.
+export async function closeLanguage(page, { look = null, wait = 0 } = {}) {
+  if (wait) await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: wait }).catch(() => {});
   if (await isShown(page, 'Idimascrit.PanelIdioma')) {
     if (look) await look('language');
     await tap(page, 'Idimascrit.Ingles');
@@ -109,8 +124,23 @@ export async function settle(page, { rounds, names }) {
   await closePanel(page, 'Settings Panel');
 }
 
-export async function startGame(page) {
+// Play on the menu; names typed while the game is set to play without them make it ask
+// first, and `names` answers (No by default: the game plays as set).
+export async function pressPlay(page, { names = false, look = null } = {}) {
   await tap(page, 'FuncioButt.Play');
+  const question = shown(page, 'FuncioButt.preguntaNombres');
+  await question.or(shown(page, 'FuncioButt.JugarSuaves')).first().waitFor({ timeout: 15000 });
+  if (await question.isVisible()) {
+    if (look) {
+      await page.waitForTimeout(400);  // it pops in
+      await look('names question');
+    }
+    await tap(page, names ? 'FuncioButt.NombresSi' : 'FuncioButt.NombresNo');
+  }
+}
+
+export async function startGame(page, { look = null } = {}) {
+  await pressPlay(page, { look });
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
   await page.waitForTimeout(200);
@@ -194,7 +224,7 @@ export async function unnamedControls(page) {
 // after a reload in its middle, the offer to continue it), and a game without names to its end,
 // calling `look(where)` at each. The roster holds a long name, as groups type them.
 export async function visitEveryPanel(page, url, look) {
-  await openMenu(page, url, { firstVisit: true, look });
+  await openMenu(page, url, { look });
   await look('menu');
   await tap(page, 'Menu.players');
   await shown(page, 'Players Panel.namesOff').waitFor();
@@ -242,7 +272,16 @@ export async function visitEveryPanel(page, url, look) {
   await shown(page, 'Couples Panel').waitFor();
   await look('couples roster');
   await visitCouplesEditors(page, look);
-  await closePanel(page, 'Couples Panel');
+  // A couples round up to its choice, and back to the menu.
+  await tap(page, 'AddMyH.playButton');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '3', null, { timeout: 20000 });
+  await tap(page, 'Game2.Inibutton', { timeout: 20000 });
+  await shown(page, 'VoRPanel.truth').waitFor({ timeout: 30000 });
+  await page.waitForTimeout(400);
+  await look('couples round');
+  await tap(page, 'Salir');
+  await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '1', null, { timeout: 20000 });
+  await tap(page, 'FuncioButt.Play');
   await tap(page, 'FuncioButt.JugarSuaves');
   await page.waitForFunction(() => document.getElementById('stage').dataset.screen === '2', null, { timeout: 20000 });
   await page.locator('.s-rules').locator('visible=true').first().waitFor({ timeout: 5000 }).catch(() => {});
@@ -282,13 +321,27 @@ export async function visitEveryPanel(page, url, look) {
   await playToEnd(page, 'finRondas.panelFinrondasCon');
   await page.waitForTimeout(600);
   await look('standings');
-  // Without names: back to the menu, names off, the same mode to its end.
+  // Without names: back to the menu (where, after this first finished game, the share hint
+  // comes), names off, the same mode to its end.
   await tap(page, 'panelFinrondasCon.menu');
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
+  await dismissIfShown(page, 'AutoDestro.Destruir', 4000, async () => {
+    await page.waitForTimeout(400);  // it pops in
+    await look('share hint');
+  });
   await tap(page, 'Menu.settings');
   await tap(page, 'FuncioButt.OfSInNombre');
   await closePanel(page, 'Settings Panel');
-  await startGame(page);
+  await startGame(page, { look });
+  // A first turn judged not done: the banner says the group picks a forfeit.
+  await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+  await page.locator('button[data-handler~="ObjGiro.ElegirReto"]').locator('visible=true').first().waitFor({ timeout: 30000 });
+  await tap(page, 'ObjGiro.ElegirReto');
+  await tap(page, 'No cumplido Reto', { timeout: 30000 });
+  await shown(page, 'ObjGiro.losePanel').waitFor({ timeout: 5000 });
+  await page.waitForTimeout(300);
+  await look('not done banner');
+  await tap(page, 'ObjGiro.ActivarAgitar', { timeout: 30000 });
   await playToEnd(page, 'finRondas.panelFinrondasSin');
   await page.waitForTimeout(600);
   await look('game over');

@@ -137,6 +137,7 @@ export async function touchTarget(page, name) {
     const r = el.getBoundingClientRect();
     const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
     if (!hit) return 'nothing';
+    if (el.contains(hit)) return n;  // the control's own picture or text takes the touch for it
     const named = hit.closest('[data-name]');
     if (!named) return hit.tagName;
     return named === hit || named.dataset.name === n ? named.dataset.name

@@ -31,7 +31,10 @@ describe('names read out in the game language', () => {
     await tap(page, 'Menu.settings');
     assert.equal(await attr(page, 'setting.menosbt', 'aria-label'), 'Weniger Runden');
     assert.equal(await attr(page, 'setting.masbt', 'aria-label'), 'Mehr Runden');
-    assert.equal(await attr(page, 'Settings.soundSwitch', 'aria-label'), 'Musik an oder aus');
+    // The music is a switch: its name, and its state beside it.
+    assert.equal(await attr(page, 'Settings.soundSwitch', 'aria-label'), 'Musik');
+    assert.equal(await attr(page, 'Settings.soundSwitch', 'role'), 'switch');
+    assert.match(await attr(page, 'Settings.soundSwitch', 'aria-checked'), /^(true|false)$/);
     assert.deepEqual(problems, []);
     await context.close();
   });

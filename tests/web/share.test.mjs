@@ -7,7 +7,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { deflateRawSync } from 'node:zlib';
 
-import { FAST, dismissRules, isShown, openMenu, packFragment, rowsIn, shown, typeAndEnter } from './flows.mjs';
+import { FAST, closeLanguage, dismissRules, isShown, openMenu, packFragment, rowsIn, shown, typeAndEnter } from './flows.mjs';
 import { ROOT, byName, phone, ready, siteAndBrowser, tap } from './harness.mjs';
 
 const site = siteAndBrowser();
@@ -74,6 +74,7 @@ describe('a list passed by link', () => {
       assert.equal(await text(b.page, 'ImportarLista.mas'), '…and 1 more');
       assert.equal(await b.page.locator(byName('ImportarLista.panel')).getAttribute('role'), 'dialog');
       await tap(b.page, 'ImportarLista.Agregar');
+      await closeLanguage(b.page, { wait: 3000 });  // its turn comes after the link's question
       await b.page.locator(byName('ImportarLista.panel')).waitFor({ state: 'hidden' });
       assert.equal(await b.page.evaluate(() => location.hash), '');
       assert.deepEqual(await storedEntries(b.page),
@@ -162,6 +163,7 @@ describe('a list passed by link', () => {
       await openMenu(page, `${site.server.url}?speed=20#${packFragment(['offline truth'], ['offline dare'], { deflate: true })}`);
       await shown(page, 'ImportarLista.Agregar').waitFor();
       await tap(page, 'ImportarLista.Agregar');
+      await closeLanguage(page, { wait: 3000 });
       await page.locator(byName('ImportarLista.panel')).waitFor({ state: 'hidden' });
       assert.deepEqual(await storedEntries(page), ['R1=offline dare', 'V1=offline truth']);
       // The Share panel's code library comes from the installed files too.

@@ -11,11 +11,11 @@ pelunix_web_deps() {
   pelunix_install_deps "${extra[@]}"
   # The capture and QR code libraries bundled into dist/, the minifier of the page's scripts
   # and styles, the browser tests' driver and the barcode reader they check the codes with,
-  # pinned by the lock file. playwright-core never
+  # pinned by the lock file (axe-core too, which the panel audit runs). playwright-core never
   # downloads a browser: the tests use Debian's Chromium.
   if [ ! -d web/node_modules/modern-screenshot ] || [ ! -d web/node_modules/playwright-core ] ||
      [ ! -d web/node_modules/qrcode ] || [ ! -d web/node_modules/@undecaf/zbar-wasm ] ||
-     [ ! -d web/node_modules/esbuild ] ||
+     [ ! -d web/node_modules/esbuild ] || [ ! -d web/node_modules/axe-core ] ||
      [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
     (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   fi

@@ -6,7 +6,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { FAST, LOCALES, SIZES, visitEveryPanel } from '../../tests/web/flows.mjs';
+import { FAST, LOCALES, SIZES, turnUpright, visitEveryPanel } from '../../tests/web/flows.mjs';
 import { ROOT, launchBrowser, phone, serve } from '../../tests/web/harness.mjs';
 
 const out = process.argv[2] || join(ROOT, 'build', 'screenshots');
@@ -21,12 +21,15 @@ try {
       mkdirSync(dir, { recursive: true });
       const { context, page } = await phone(browser, { locale, viewport: size, deviceScaleFactor: 2 });
       let n = 0;
-      await visitEveryPanel(page, server.url + FAST, async (where) => {
+      const look = async (where) => {
         n += 1;
         await page.waitForTimeout(700);  // panels pop in
         await page.screenshot({ path: join(dir, `${String(n).padStart(2, '0')}-${where.replace(/\s+/g, '-')}.png`) });
         count += 1;
-      });
+      };
+      // Held sideways the page asks for the phone upright; the rest is taken upright.
+      await turnUpright(page, server.url + FAST, size, look);
+      await visitEveryPanel(page, server.url + FAST, look);
       await context.close();
     }
   }

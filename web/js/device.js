@@ -475,7 +475,11 @@ export class WebDevice {
     el.dataset.position = position === 'bottom' ? 'bottom' : 'top';
     el.classList.add('show');
     clearTimeout(this.toastTimer);
-    this.toastTimer = setTimeout(() => el.classList.remove('show'), Math.max(1, seconds) * 1000);
+    // Gone from sight, gone from the status region too, once it has slid away.
+    this.toastTimer = setTimeout(() => {
+      el.classList.remove('show');
+      this.toastTimer = setTimeout(() => { el.textContent = ''; }, 600);
+    }, Math.max(1, seconds) * 1000);
   }
 
   // ---- Display and app ----

@@ -68,10 +68,16 @@ let targetFps = 30;
 const stats = { frameMs: [], steps: 0, firstFrameAt: 0 };
 
 // A drawn prompt comes with its reveal sound.
+// What was said does not stay in the live region for the next screen to find.
+let liveTimer = 0;
 function announce(text, prompt) {
   if (prompt) sounds.play('reveal');
   live.textContent = '';
-  requestAnimationFrame(() => { live.textContent = text; });
+  clearTimeout(liveTimer);
+  requestAnimationFrame(() => {
+    live.textContent = text;
+    liveTimer = setTimeout(() => { live.textContent = ''; }, 8000);
+  });
 }
 
 function burst(node) {
@@ -120,7 +126,13 @@ const view = new View(stage, {
   announce,
   sounds,
   particlesBurst: burst,
+  uiText: (key) => (engine ? engine.uiText(key) : key),
 });
+// A new screen starts with nothing said.
+view.onScreen = () => {
+  clearTimeout(liveTimer);
+  live.textContent = '';
+};
 
 // Fits the 1080 x 1920 portrait stage into the window: scaled by width on a phone, by
 // height where the window is wider than 9:16; centred.
@@ -130,8 +142,12 @@ function fit() {
   const y = (innerHeight - 1920 * k) / 2;
   stage.style.transform = `translate(${x}px, ${y}px) scale(${k})`;
   document.documentElement.style.setProperty('--k', k);
+  document.documentElement.style.setProperty('--stage-top', `${y}px`);
 }
-addEventListener('resize', fit);
+addEventListener('resize', () => {
+  fit();
+  view.refitAll();  // the smallest readable size is in CSS pixels: it follows the scale
+});
 fit();
 
 function pump() {
@@ -308,6 +324,7 @@ async function boot() {
     const code = codeOf(tag);
     api.language(tag);
     document.documentElement.lang = LANGUAGES.includes(code) ? code : 'en';
+    $('turn-text').textContent = api.uiText('web.turnPhone');
     keepPacks([packFile(code, 'texts'), packFile(code, 'prompts')].filter(Boolean));
   };
   const startTag = systemLanguage();

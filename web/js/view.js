@@ -25,8 +25,30 @@ const pictureFile = (asset) => (/^[a-z0-9-]+$/.test(asset) ? `assets/${PICTURE_A
 const stopsIn = (el) => [...el.querySelectorAll('button, input, textarea')]
   .filter((c) => !c.disabled && c.checkVisibility({ visibilityProperty: true }));
 
-// A panel's or card's title: its first heading with text.
-const titleOf = (node) => node.kids.find((k) => /\bheading\b/.test(k.style) && k.text);
+// A panel's or card's title: its first heading with text, or else the first one shown deeper
+// in it (a panel of pages names itself after the page that shows).
+const isTitle = (k) => /\bheading\b/.test(k.style) && k.text;
+function titleOf(node) {
+  const own = node.kids.find(isTitle);
+  if (own) return own;
+  for (const k of node.kids) {
+    if (!k.active) continue;
+    const deeper = titleOf(k);
+    if (deeper) return deeper;
+  }
+  return null;
+}
+
+// The order a reader meets what a parent holds: by rows from the top (a row is the height of
+// a small control), then from the left; ties keep the game's order. The rows of a list keep
+// the list's own order.
+const ROW = 60;
+function readingKey(node) {
+  const [pw, ph] = node.parent ? node.parent.size : [STAGE_W, STAGE_H];
+  const top = ph / 2 - node.position[1] - node.size[1] / 2;
+  const left = pw / 2 + node.position[0] - node.size[0] / 2;
+  return [Math.round(top / ROW), left];
+}
 
 function shortestTurn(from, to) {
   let d = (to - from) % 360;
@@ -48,7 +70,7 @@ const APPLY = {
     if (active && !wasShown && !creating) this.entered(node);
     if (active && !creating) due.shown = true;
   },
-  position(node, position, creating, due) { node.position = position; due.place = true; },
+  position(node, position, creating, due) { node.position = position; due.place = due.order = true; },
   rotation(node, rotation, creating, due) {
     node.rotation = rotation;
     if (this.bottle && this.bottle.node === node && !creating) {
@@ -63,7 +85,7 @@ const APPLY = {
   scale(node, scale, creating, due) { node.scale = scale; due.place = true; },
   size(node, size, creating, due) {
     node.size = size;
-    due.place = true;
+    due.place = due.order = true;
     due.fit = true;
     if (!creating) {
       for (const k of node.kids) {
@@ -76,6 +98,10 @@ const APPLY = {
     node.text = text;
     node.textEl.textContent = text;
     node.el.classList.toggle('empty', text === '');
+    // A title is a heading once it has words.
+    if (/\bheading\b/.test(node.style)) {
+      if (text.trim()) node.el.setAttribute('role', 'heading'); else node.el.removeAttribute('role');
+    }
     due.name = due.fit = true;
     const hint = liveHint(node.style);
     if (hint && !creating && this.shown(node)) {
@@ -87,6 +113,8 @@ const APPLY = {
     }
     // A row's delete button is read with the row's entry.
     if (!creating) for (const k of node.kids) if (k.spoken) this.nameButton(k);
+    // A seat is read as one line: its name and its points.
+    if (node.parent && /\bseat\b/.test(node.parent.style)) this.nameSeat(node.parent);
   },
   color(node, [r, g, b, a]) {
     const white = r === 1 && g === 1 && b === 1 && a === 1;
@@ -127,7 +155,7 @@ const APPLY = {
 };
 
 export class View {
-  constructor(stage, { click, text, scroll, announce, sounds, particlesBurst }) {
+  constructor(stage, { click, text, scroll, announce, sounds, particlesBurst, uiText }) {
     this.stage = stage;
     this.nodes = new Map();
     this.fieldOf = new Map();  // an Add button's id -> the input it adds from
@@ -153,6 +181,9 @@ export class View {
     // entry leaves out what equals them.
     this.defaults = { object: {}, parts: {} };
     this.building = null;  // a new screen's elements, until they go on the stage at once
+    this.uiText = uiText || ((key) => key);
+    this.reorder = new Set();  // parents whose children's reading order is due
+    this.relabel = false;
     addEventListener('keydown', (e) => {
       if (e.key !== 'Tab') return;
       this.keyboard = true;
@@ -232,6 +263,7 @@ export class View {
     for (const id of feed.destroyed || []) this.destroy(id);
     for (const c of feed.changed || []) this.change(c);
     if (feed.sounds) for (const s of feed.sounds) this.sounds.play(s.clip, s.source);
+    this.updateOrder();
     this.updateMusic();
     this.updateModal();
     this.windowLists();
@@ -244,9 +276,12 @@ export class View {
   updateToggles() {
     for (const node of this.toggles) {
       if (!this.nodes.has(node.id)) { this.toggles.delete(node); continue; }
-      const check = node.kids.find((k) => /\bcheck\b/.test(k.style));
+      const check = node.kids.find((k) => /\b(check|state-on)\b/.test(k.style));
       const on = check ? check.active : node.el.disabled;
-      if (node.pressed !== on) node.el.setAttribute('aria-pressed', String(node.pressed = on));
+      if (node.pressed === on) continue;
+      node.pressed = on;
+      // A switch says on or off; a toggle, whether it is the chosen one.
+      node.el.setAttribute(/\bswitch\b/.test(node.style) ? 'aria-checked' : 'aria-pressed', String(on));
     }
   }
 
@@ -256,8 +291,10 @@ export class View {
     let top = null;
     for (const n of this.modals) {
       if (!this.shown(n)) continue;
-      if (!top || top.el.compareDocumentPosition(n.el) & Node.DOCUMENT_POSITION_FOLLOWING) top = n;
+      if (this.relabel) this.labelDialog(n);
+      if (!top || this.laterThan(n, top)) top = n;
     }
+    this.relabel = false;
     if (top === this.topModal) return;
     this.topModal = top;
     for (const el of this.inert) el.inert = false;
@@ -276,6 +313,47 @@ export class View {
     }
   }
 
+  // Whether `a` comes after `b` in the game's own order of objects (what is drawn over what).
+  laterThan(a, b) {
+    const path = (n) => { const p = []; for (; n; n = n.parent) p.unshift(n); return p; };
+    const pa = path(a);
+    const pb = path(b);
+    let i = 0;
+    while (i < pa.length && i < pb.length && pa[i] === pb[i]) i++;
+    if (i === pa.length || i === pb.length) return pa.length > pb.length;
+    const siblings = i ? pa[i - 1].kids : this.roots;
+    return siblings.indexOf(pa[i]) > siblings.indexOf(pb[i]);
+  }
+
+  // A dialog is named by the title that shows in it.
+  labelDialog(node) {
+    const title = titleOf(node);
+    if (!title) return;
+    title.el.id = `o${title.id}`;
+    node.el.setAttribute('aria-labelledby', title.el.id);
+  }
+
+  // The page is read, and tabbed through, in the order the layout shows things: each parent's
+  // elements stand in the document by rows from the top, and keep the game's stacking by
+  // their z-index.
+  updateOrder() {
+    for (const parent of this.reorder) {
+      const kids = parent ? parent.kids : this.roots;
+      if (parent && !this.nodes.has(parent.id)) continue;
+      kids.forEach((k, i) => { k.el.style.zIndex = String(i); });
+      if (parent && /\blist\b/.test(parent.style)) continue;
+      const keyed = kids.map((k, i) => ({ k, key: [...readingKey(k), i] }));
+      keyed.sort((a, b) => a.key[0] - b.key[0] || a.key[1] - b.key[1] || a.key[2] - b.key[2]);
+      const box = parent ? parent.el : this.stage;
+      const current = [...box.children].filter((el) => el.classList.contains('o'));
+      if (keyed.every(({ k }, i) => current[i] === k.el)) continue;
+      const focused = document.activeElement;
+      for (const { k } of keyed) box.append(k.el);
+      if (focused && focused !== document.activeElement && box.contains(focused)) focused.focus({ preventScroll: true });
+    }
+    this.reorder.clear();
+  }
+
   reset(screen) {
     this.stage.replaceChildren();
     this.nodes.clear();
@@ -289,6 +367,7 @@ export class View {
     this.inert = [];
     this.bottle = null;
     this.lists.clear();
+    this.reorder.clear();
     this.screen = screen;
     this.stage.dataset.screen = screen;
     if (this.onScreen) this.onScreen(screen);
@@ -323,6 +402,11 @@ export class View {
     let classes = el.className;
     for (const w of c.style.split(/\s+/)) if (w) classes += ` s-${w}`;
     el.className = classes;
+    // What a screen reader meets: titles are headings; marks and chips that only repeat what
+    // a control says are not read; a switch is a switch.
+    if (/\bheading\b/.test(c.style)) el.setAttribute('aria-level', '2');
+    if (/\b(check|aside)\b/.test(c.style)) el.setAttribute('aria-hidden', 'true');
+    if (/\bswitch\b/.test(c.style)) el.setAttribute('role', 'switch');
     el.dataset.id = c.id;
     el.dataset.name = c.name;
     if (c.tag) el.dataset.tag = c.tag;
@@ -351,7 +435,14 @@ export class View {
     }
     if (parts.has('sound') && node.clip === 'music') this.musicNodes.add(node);
     if (c.span) this.swipeable(node, c.span);
-    if (/\btoggle\b/.test(c.style)) this.toggles.add(node);
+    if (/\b(toggle|switch)\b/.test(c.style)) this.toggles.add(node);
+    if (/\bturn-header\b/.test(c.style)) this.turnHeader = node;
+    if (/\blive-who\b/.test(c.style)) this.who = node;
+    if (/\bseat\b/.test(c.style)) {
+      node.said = document.createElement('span');
+      node.said.className = 'sr-only';
+      el.append(node.said);
+    }
     if (c.submit) {
       node.submit = c.submit;
       this.fieldOf.set(c.submit, node);
@@ -361,6 +452,7 @@ export class View {
     // dialog named by its title.
     if (/\bpanel\b/.test(c.style) && !/\b(prompt|countdown)\b/.test(c.style)) {
       this.modals.add(node);
+      this.relabel = true;
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
     }
@@ -385,6 +477,7 @@ export class View {
     } else {
       (node.parent ? node.parent.el : this.building || this.stage).insertBefore(el, after ? after.el : null);
     }
+    this.reorder.add(node.parent);
     this.change(c, true);
   }
 
@@ -406,6 +499,7 @@ export class View {
     const i = siblings.indexOf(node);
     if (i >= 0) siblings.splice(i, 1);
     node.el.remove();
+    this.reorder.add(node.parent);
   }
 
   // Applies a created entry or a change: the applier of every key it carries, in the order
@@ -413,8 +507,9 @@ export class View {
   change(c, creating = false) {
     const node = this.nodes.get(c.id);
     if (!node) return;
-    const due = { place: creating, name: creating, fit: false };
+    const due = { place: creating, name: creating, fit: false, order: false };
     for (const k in c) APPLY[k]?.call(this, node, c[k], creating, due);
+    if (due.order && !creating) this.reorder.add(node.parent);
     if (due.name && node.parts.has('button')) this.nameButton(node);
     // A row outside the page is placed when it comes in: an add that moves every row of a
     // long list touches only the rows near the view.
@@ -430,6 +525,12 @@ export class View {
   refit(node) {
     this.unfitted.add(node);
     this.fitDue = true;
+  }
+
+  // Every text fitted again, now for what shows and later for the rest.
+  refitAll() {
+    for (const node of this.nodes.values()) if (node.textEl) this.refit(node);
+    this.fitShown();
   }
 
   // Texts shown anew (a panel opening) are fitted again: a hidden box has no size to fit.
@@ -556,14 +657,22 @@ export class View {
       if (el.classList.contains('wrap')) el.classList.remove('wrap');
       if (node.text && el.isConnected) todo.push(node);
     }
-    // A caption takes at most two lines; words are never broken.
-    const over = ({ el, textEl: t, parts }) => t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1 ||
-      t.offsetHeight > (parts.has('button') ? 2 : Infinity) * 1.3 * parseFloat(getComputedStyle(t).fontSize);
+    // A caption takes at most two lines, and so does a name on its seat; words are never
+    // broken (a seat's name may be, then ends in an ellipsis).
+    const seat = (node) => /\bseat-name\b/.test(node.style);
+    const over = (node) => {
+      const { el, textEl: t, parts } = node;
+      const lines = parts.has('button') || seat(node) ? 2 : Infinity;
+      return t.scrollWidth > t.clientWidth + 1 || t.offsetHeight > el.clientHeight + 1 ||
+        t.offsetHeight > lines * 1.3 * parseFloat(getComputedStyle(t).fontSize);
+    };
     const wrapped = todo.filter(over);
     for (const node of wrapped) node.el.classList.add('wrap');
+    // Never smaller than can be read: 9 CSS px, 11 for a name on the table.
+    const k = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--k')) || 1;
     const shrink = wrapped.filter(over).map((node) => {
       const size = parseFloat(getComputedStyle(node.el).fontSize) || 46;
-      return { node, lo: size * 0.4, hi: size, mid: 0 };
+      return { node, lo: Math.min(size, Math.max(size * 0.4, (seat(node) ? 11 : 9) / k)), hi: size, mid: 0 };
     });
     for (let i = 0; i < 7 && shrink.length; i++) {
       for (const f of shrink) {
@@ -614,12 +723,12 @@ export class View {
 
   entered(node) {
     const el = node.el;
-    if (el.getAttribute('role') === 'dialog' && !el.hasAttribute('aria-labelledby')) {
+    this.relabel = true;
+    // A card that asks something is read as whose turn it is and its question.
+    if (/\blive-card\b/.test(node.style)) {
       const title = titleOf(node);
-      if (title) {
-        title.el.id = `o${title.id}`;
-        el.setAttribute('aria-labelledby', title.el.id);
-      }
+      const who = (this.who && this.who.text.trim()) || (this.turnHeader && this.turnHeader.text.trim());
+      if (title) this.announce(who ? `${who}: ${title.text}` : title.text, false);
     }
     if (!/\b(panel|banner|popup|start)\b/.test(node.style)) return;
     el.classList.remove('entering');
@@ -646,6 +755,17 @@ export class View {
     const handler = (el.dataset.handler || '').split(' ')[0];
     const name = titled ? titled.text : (handler.split('.')[1] || node.name).replace(/([a-z])([A-Z])/g, '$1 $2');
     el.setAttribute('aria-label', name);
+  }
+
+  // "Anna, points: 0": what a reader hears for a seat, in place of its two labels.
+  nameSeat(seat) {
+    const [name, points] = ['seat-name', 'seat-points'].map((w) =>
+      seat.kids.find((k) => new RegExp(`\\b${w}\\b`).test(k.style)));
+    if (!seat.said || !name) return;
+    for (const k of [name, points]) if (k) k.el.setAttribute('aria-hidden', 'true');
+    seat.said.textContent = name.text && points
+      ? this.uiText('a11y.seat').replace('{name}', name.text).replace('{points}', points.text)
+      : name.text;
   }
 
   shown(node) {
