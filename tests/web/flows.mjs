@@ -63,8 +63,8 @@ export async function openMenu(page, url, { look = null } = {}) {
   if (url !== null) await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
-  await page.waitForTimeout(100);  // the language panel takes its turn in the first frames
-  await closeLanguage(page, { look });
+  // The language panel takes its turn in the first frames (later on a busy machine).
+  await closeLanguage(page, { look, wait: 1500 });
 }
 
 // The first start's language panel, when it shows: a link's question goes before it, so a
