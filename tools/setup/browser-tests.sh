@@ -12,7 +12,7 @@ files=(tests/web/*.test.mjs)
 for f in "${files[@]}"; do
   name=$(basename "$f" .test.mjs)
   ( start=${EPOCHREALTIME/./}
-    node --test --test-reporter=spec "$f" >"$logs/$name.log" 2>&1
+    node --test "$f" >"$logs/$name.log" 2>&1
     status=$?
     tenths=$(((${EPOCHREALTIME/./} - start) / 100000))
     printf '%s %d.%d %s\n' "$status" $((tenths / 10)) $((tenths % 10)) "$name" >"$logs/$name.status"
