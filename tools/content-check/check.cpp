@@ -8,49 +8,13 @@
 #include "content/catalogue.h"
 #include "core/language.h"
 #include "figures.h"
+#include "platform/utf8.h"
 
 namespace pelunix::contentcheck {
 
 namespace {
 
 using content::PromptKind;
-
-// Decodes UTF-8; malformed bytes come out as U+FFFD.
-std::vector<char32_t> decode(std::string_view s) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : c & (0x7F >> len);
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<size_t>(len);
-  }
-  return out;
-}
-
-void encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 char32_t lower(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
@@ -508,10 +472,10 @@ struct Checker {
         if (mode == text.end()) continue;
         // A name of more than five letters may change its last two (Пикантный, Пикантного).
         std::string stem = foldWords(mode->second);
-        auto letters = decode(stem);
+        auto letters = pelunix::codePoints(stem);
         if (letters.size() > 5) {
           stem.clear();
-          for (size_t i = 0; i + 2 < letters.size(); ++i) encode(letters[i], stem);
+          for (size_t i = 0; i + 2 < letters.size(); ++i) appendUtf8(letters[i], stem);
         }
         if (!stem.empty() && !hasAtWordStart(folded, stem))
           failStrict(lang, file, 0,
@@ -526,11 +490,11 @@ struct Checker {
     int latin = 0, cyrillic = 0;
     std::vector<std::string> words;
     std::string word;
-    for (char32_t c : decode(row)) {
+    for (char32_t c : pelunix::codePoints(row)) {
       if (isLatinLetter(c)) ++latin;
       if (isCyrillic(c)) ++cyrillic;
       if (isWordChar(c)) {
-        encode(lower(c), word);
+        appendUtf8(lower(c), word);
       } else if (!word.empty()) {
         words.push_back(std::move(word));
         word.clear();
@@ -602,7 +566,7 @@ struct Checker {
 std::string foldWords(std::string_view utf8) {
   std::string out;
   bool gap = false;
-  for (char32_t c : decode(utf8)) {
+  for (char32_t c : pelunix::codePoints(utf8)) {
     const char32_t b = lower(baseLetter(c));
     const bool keep = isLatinLetter(b) || isCyrillic(b) || (b >= '0' && b <= '9');
     if (!keep) {
@@ -611,13 +575,13 @@ std::string foldWords(std::string_view utf8) {
     }
     if (gap) out += ' ';
     gap = false;
-    encode(b, out);
+    appendUtf8(b, out);
   }
   return out;
 }
 
 size_t codePoints(std::string_view utf8) {
-  return decode(utf8).size();
+  return characterCount(utf8);
 }
 
 std::vector<Problem> check(const Source& source, const Limits& limits, Stats* stats) {
