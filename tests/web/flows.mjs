@@ -57,26 +57,30 @@ export async function dismissRules(page) {
 }
 
 // From a fresh store: the splash hands over to the menu, whose language panel shows once
-// (the share hint waits for a finished game). `look(where)`, when given, sees it first.
-// A null `url`: the page already loaded.
+// (the share hint waits for a finished game; a link's question goes before it). `look(where)`,
+// when given, sees it first. A null `url`: the page already loaded.
 export async function openMenu(page, url, { look = null } = {}) {
   if (url !== null) await page.goto(url);
   await ready(page);
   await shown(page, 'FuncioButt.Play').waitFor({ timeout: 20000 });
-  // The language panel takes its turn in the first frames (later on a busy machine).
-  await closeLanguage(page, { look, wait: 1500 });
+  if (!url?.includes('#pack=')) await closeLanguage(page, { look, wait: 1500 });
 }
 
-// The first start's language panel, when it shows: a link's question goes before it, so a
-// test that answers one meets the panel next.
+// The first start's language panel: on a page that met a fresh store (see phone()) it is
+// waited for, however late it comes, and closed; elsewhere it is closed if it shows within
+// `wait` ms. A link's question goes before it, so a test that answers one meets it next.
 export async function closeLanguage(page, { look = null, wait = 0 } = {}) {
-  if (wait) await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: wait }).catch(() => {});
+  const sure = await page.evaluate(() => window.__languageAsked === true);
+  if (sure || wait) {
+    await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: sure ? 20000 : wait }).catch(() => {});
+  }
   if (await isShown(page, 'Idimascrit.PanelIdioma')) {
     if (look) await look('language');
     await tap(page, 'Idimascrit.Ingles');
     if (await isShown(page, 'Idimascrit.PanelIdioma')) await tap(page, 'Idimascrit.PanelIdioma.close');
     await page.locator(byName('Idimascrit.PanelIdioma')).waitFor({ state: 'hidden' });
   }
+  if (sure) await page.evaluate(() => { window.__languageAsked = false; });
 }
 
 export async function addPlayers(page, names) {

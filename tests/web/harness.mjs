@@ -67,6 +67,11 @@ export async function phone(browser, options = {}) {
     locale: 'en-US',
     ...options,
   });
+  // Whether this load of the page meets a store that has never asked for the language: then
+  // the menu's language panel is sure to come (on a busy machine, seconds late).
+  await context.addInitScript(() => {
+    window.__languageAsked = localStorage.getItem('pelunix:IdiomaIni') === null;
+  });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(`pageerror: ${e.message}`));
