@@ -229,24 +229,38 @@ void ViewFeed::forget(const ScreenObject& o, std::vector<uint32_t>& gone) {
   for (const auto& child : o.children()) forget(*child, gone);
 }
 
-void ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass) {
+bool ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, bool hidden,
+                    Pass& pass) {
+  hidden = hidden || !o.activeSelf();
   auto it = seen_.find(o.id());
   if (it == seen_.end()) {
-    this->created(o, parent, pass.full ? std::nullopt : std::optional<size_t>(index), pass.created);
+    // What is hidden reaches the view a few objects a frame, after what shows.
+    if (hidden && pass.budget == 0) return false;
+    if (hidden) --pass.budget;
+    this->created(o, parent, pass.full ? std::nullopt : std::optional<size_t>(index),
+                  pass.created);
+    it = seen_.find(o.id());
   } else {
     compare(o, it->second, pass.changed);
   }
+  Seen& s = it->second;
   // Between changes of structure, what happens under a hidden object waits until it shows:
-  // the walk that sees it shown compares its subtree with what the view last saw.
-  if (!pass.structural && !o.activeSelf()) return;
-  size_t i = 0;
+  // the walk that sees it shown compares its subtree with what the view last saw. A hidden
+  // subtree not yet sent whole is walked on while the frame's allowance lasts.
+  if (!pass.structural && hidden && !o.activeSelf() && (s.whole || pass.budget == 0))
+    return s.whole;
+  bool whole = true;
+  size_t sent = 0;  // the children before this one that the view has
   for (const auto& child : o.children()) {
     if (child->destroyed()) {
       if (!pass.structural) forget(*child, pass.gone);
       continue;
     }
-    walk(*child, o.id(), i++, pass);
+    whole = walk(*child, o.id(), sent, hidden, pass) && whole;
+    if (seen_.count(child->id())) ++sent;
   }
+  s.whole = whole;
+  return whole;
 }
 
 std::string ViewFeed::collect(const Scene* scene) {
@@ -259,6 +273,7 @@ std::string ViewFeed::collect(const Scene* scene) {
 
   Pass pass;
   pass.full = full;
+  pass.budget = full ? 0 : kHiddenPerFrame;
   std::string destroyed;
   if (scene) {
     // Objects come and go only when the scene's structure changes: then every object is
@@ -273,7 +288,8 @@ std::string ViewFeed::collect(const Scene* scene) {
         if (!pass.structural) forget(*root, pass.gone);
         continue;
       }
-      walk(*root, 0, i++, pass);
+      walk(*root, 0, i, false, pass);
+      if (seen_.count(root->id())) ++i;
     }
     if (pass.structural) {
       for (auto it = seen_.begin(); it != seen_.end();) {

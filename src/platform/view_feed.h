@@ -1,7 +1,9 @@
 #pragma once
 // What a drawing front end needs to mirror the current screen: each frame, the objects
 // created and destroyed since it last looked, the fields that changed and the sounds that
-// played, as one JSON object. After a screen load the feed is a full snapshot.
+// played, as one JSON object. After a screen load the feed is a full snapshot of what shows;
+// what is hidden follows in the next frames, a bounded number of objects a frame (so a new
+// screen's first frame builds only what it draws), and at once whenever it shows.
 //
 //   {"screen":1,"full":true,
 //    "created":[{"id":3,"parent":1,"index":0,"name":"FuncioButt.Play",
@@ -46,6 +48,9 @@ struct LastSent<std::vector<HandlerRef>> {
 
 class ViewFeed {
  public:
+  // Hidden objects sent a frame once a screen's shown part is drawn.
+  static constexpr size_t kHiddenPerFrame = 120;
+
   // Every field's default, from the parts table, that a created entry leaves out:
   //   {"object":{"parent":0,"tag":"","style":"","parts":[],"active":true,"position":[0,0],...},
   //    "parts":{"label":{"text":"","color":[1,1,1,1]},"button":{...},...}}
@@ -66,6 +71,7 @@ class ViewFeed {
  private:
   struct Seen {
     bool active = true;
+    bool whole = false;  // its whole subtree has reached the view
     parts::PerField<LastSent> transform;
     parts::PerPart<LastSent> parts;
     bool visited = false;
@@ -74,6 +80,7 @@ class ViewFeed {
   struct Pass {
     bool structural = true;  // objects may have come or gone since the last look
     bool full = false;       // a full snapshot: each object comes after its siblings so far
+    size_t budget = 0;       // hidden objects this pass may still send
     std::string created, changed;
     std::vector<uint32_t> gone;
   };
@@ -83,7 +90,9 @@ class ViewFeed {
   void created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
                std::string& out);
   void compare(const ScreenObject& o, Seen& s, std::string& out);
-  void walk(const ScreenObject& o, uint32_t parent, size_t index, Pass& pass);
+  // Sends or compares `o` and what lies under it; `hidden`: an ancestor is hidden. True when
+  // the whole subtree has reached the view.
+  bool walk(const ScreenObject& o, uint32_t parent, size_t index, bool hidden, Pass& pass);
   void forget(const ScreenObject& o, std::vector<uint32_t>& gone);
 
   std::unordered_map<uint32_t, Seen> seen_;

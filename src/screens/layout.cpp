@@ -15,8 +15,9 @@ namespace {
 #if defined(__cpp_exceptions)
   throw std::logic_error(what);
 #else
-  // The web build has no exceptions: the module stops with the reason in the console.
-  std::fprintf(stderr, "%s\n", what.c_str());
+  // The web build has no exceptions: the module stops with the reason in the console
+  // (written without printf, which would bring its formatter into the module).
+  std::fputs((what + '\n').c_str(), stderr);
   std::abort();
 #endif
 }

@@ -50,6 +50,12 @@ struct Rig {
   }
   ScreenObject& get(const char* name) { return *engine.scene()->find(name); }
   std::string next() { return feed.collect(engine.scene()); }
+  // The first look, then the frame that sends the hidden rest: the view has it all.
+  std::string look() {
+    std::string first = next();
+    next();
+    return first;
+  }
 };
 
 TEST(ViewFeed, FirstLookIsAFullSnapshotInSceneOrderWithEscapedText) {
@@ -61,9 +67,13 @@ TEST(ViewFeed, FirstLookIsAFullSnapshotInSceneOrderWithEscapedText) {
             "\"text\":\"Hola \\\"Ana\\\" <b>\"},"
             "{\"id\":3,\"parent\":1,\"name\":\"Counter.Más\",\"parts\":[\"button\"],"
             "\"handlers\":\"Counter.Más\"},"
-            "{\"id\":4,\"parent\":1,\"name\":\"List\"},"
-            "{\"id\":5,\"parent\":1,\"name\":\"Row\",\"active\":false},"
-            "{\"id\":6,\"parent\":5,\"name\":\"Row.label\",\"parts\":[\"label\"]}]}");
+            "{\"id\":4,\"parent\":1,\"name\":\"List\"}]}");
+  // What is hidden comes a frame later, in its place.
+  EXPECT_EQ(r.next(),
+            "{\"screen\":0,\"created\":["
+            "{\"id\":5,\"parent\":1,\"index\":3,\"name\":\"Row\",\"active\":false},"
+            "{\"id\":6,\"parent\":5,\"index\":0,\"name\":\"Row.label\",\"parts\":[\"label\"]}]}");
+  EXPECT_EQ(r.next(), "");
 }
 
 // A created entry leaves out what equals its defaults, which the feed lists for the view: an
@@ -80,7 +90,7 @@ TEST(ViewFeed, CreatedEntriesLeaveOutTheDefaultsTheFeedLists) {
             "\"sound\":{\"clip\":\"\"},\"particles\":{\"particles\":false},\"scrollbar\":{"
             "\"scroll\":0}}}");
   Rig r;
-  r.next();
+  r.look();
   Scene& s = *r.engine.scene();
   // Every field away from its default, then one put back to it: only the first ones go out.
   auto& o = s.create("Busy", &r.get("Root"));
@@ -116,7 +126,7 @@ TEST(ViewFeed, CreatedEntriesLeaveOutTheDefaultsTheFeedLists) {
 
 TEST(ViewFeed, QuietFrameSaysNothingAndChangesCarryOnlyWhatChanged) {
   Rig r;
-  r.next();
+  r.look();
   r.engine.frame(1.0 / 30);
   EXPECT_EQ(r.next(), "");
 
@@ -185,7 +195,7 @@ TEST(ViewFeed, EachFieldChangeArrivesWithItsNewValue) {
     o.sound = SoundSource{};
     o.particles = ParticleEffect{};
     o.scrollbar = ScrollBar{};
-    r.next();
+    r.look();
     c.change(o);
     const std::string want =
         c.sent.empty()
@@ -197,13 +207,13 @@ TEST(ViewFeed, EachFieldChangeArrivesWithItsNewValue) {
 
 TEST(ViewFeed, ChangesUnderAHiddenObjectArriveWhenItShows) {
   Rig r;
-  r.next();
+  r.look();
   r.get("Row.label").label->text = "Ana";
   EXPECT_EQ(r.next(), "");  // the row is hidden: nothing to draw yet
   r.get("Row").setActive(true);
   EXPECT_EQ(r.next(),
             "{\"screen\":0,\"changed\":[{\"id\":5,\"active\":true},{\"id\":6,\"text\":\"Ana\"}]}");
-  // A row copied under a hidden container is still announced at once, hidden with it.
+  // A row copied under a hidden container is announced with the next frame, hidden with it.
   r.get("List").setActive(false);
   r.next();
   r.engine.scene()->instantiate(r.get("Row"), r.get("List"));
@@ -215,7 +225,7 @@ TEST(ViewFeed, ReplayingTheSameAnimatorStateIsAChange) {
   auto& root = r.get("Root");
   root.animator = Animator{};
   r.feed.restart();
-  r.next();
+  r.look();
   root.animator->play("Open");
   EXPECT_EQ(r.next(),
             "{\"screen\":0,\"changed\":[{\"id\":1,\"anim\":{\"state\":\"Open\",\"playing\":true,"
@@ -229,7 +239,7 @@ TEST(ViewFeed, ReplayingTheSameAnimatorStateIsAChange) {
 
 TEST(ViewFeed, CopiedRowsAppearUnderTheirContainerAndDestroyedSubtreesGo) {
   Rig r;
-  r.next();
+  r.look();
   Scene& s = *r.engine.scene();
   auto& list = r.get("List");
   auto& tmpl = r.get("Row");
@@ -249,6 +259,55 @@ TEST(ViewFeed, CopiedRowsAppearUnderTheirContainerAndDestroyedSubtreesGo) {
   EXPECT_EQ(r.next(), "");
 }
 
+// A screen's first look builds only what shows. The hidden rest (panels for later, seats for
+// other player counts) follows a bounded number of objects a frame, in scene order; a panel
+// shown before its turn arrives whole at once; nothing the view has is ever taken for gone.
+TEST(ViewFeed, HiddenObjectsFollowTheFirstLookABoundedNumberAFrame) {
+  Rig r;
+  Scene& s = *r.engine.scene();
+  auto& root = r.get("Root");
+  auto& later = s.create("Later", &root);
+  later.setActive(false);
+  for (int i = 0; i < 300; ++i) s.create("Later.row", &later).label = Label{"x", {}};
+  auto& panel = s.create("Panel", &root);
+  panel.setActive(false);
+  for (int i = 0; i < 200; ++i) s.create("Panel.row", &panel);
+  auto& shown = s.create("Shown", &root);
+  r.feed.restart();
+  const auto count = [](const std::string& feed, std::string_view what) {
+    size_t n = 0;
+    for (size_t at = feed.find(what); at != std::string::npos; at = feed.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::string first = r.next();
+  EXPECT_EQ(count(first, "\"id\":"), 5u) << first;  // Root, Title, Counter, List, Shown
+  EXPECT_NE(first.find("\"name\":\"Shown\""), std::string::npos);
+
+  // Row and its label, then Later and 118 of its rows; Later is the view's fourth child of Root
+  // (Title, Counter, List before it; Shown, sent first, after it).
+  const std::string second = r.next();
+  EXPECT_EQ(count(second, "\"id\":"), ViewFeed::kHiddenPerFrame) << second;
+  EXPECT_NE(second.find("\"name\":\"Later\",\"active\":false"), std::string::npos);
+  EXPECT_NE(second.find("\"parent\":1,\"index\":4,\"name\":\"Later\""), std::string::npos)
+      << second;
+
+  // The panel shows before its turn: the whole of it comes now, with what else changed.
+  panel.setActive(true);
+  r.get("Title").label->text = "Hola";
+  s.instantiate(r.get("Row"), r.get("List"));  // a change of structure on the way
+  const std::string third = r.next();
+  EXPECT_EQ(count(third, "\"name\":\"Panel.row\""), 200u);
+  EXPECT_EQ(third.find("destroyed"), std::string::npos) << third;
+  EXPECT_NE(third.find("\"text\":\"Hola\""), std::string::npos);
+
+  // The rest of Later, then quiet.
+  size_t rows = count(second, "Later.row") + count(third, "Later.row");
+  for (int frame = 0; frame < 5; ++frame) rows += count(r.next(), "Later.row");
+  EXPECT_EQ(rows, 300u);
+  EXPECT_EQ(r.next(), "");
+  (void)shown;
+}
+
 TEST(ViewFeed, ScreenLoadOrRestartGivesAFreshSnapshot) {
   Rig r;
   r.next();
@@ -266,7 +325,7 @@ TEST(ViewFeed, ScreenLoadOrRestartGivesAFreshSnapshot) {
 
 TEST(ViewFeed, SoundsAreReportedOnceInPlayOrder) {
   Rig r;
-  r.next();
+  r.look();
   r.feed.soundPlayed("Click", "click");
   r.feed.soundPlayed("Botella Principal 2", "stop");
   EXPECT_EQ(r.next(),
@@ -290,7 +349,7 @@ TEST(ViewFeed, ATypedFieldThatTheGameClearsIsCleared) {
   field.input = TextInput{};
   auto& add = r.get("Counter.Más");
   field.input->submit = &add;
-  const std::string first = r.next();
+  const std::string first = r.look();
   EXPECT_NE(first.find("\"submit\":" + std::to_string(add.id())), std::string::npos) << first;
 
   field.input->text = "Ana";        // the view's edit reaches the game...
