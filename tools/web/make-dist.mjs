@@ -85,7 +85,11 @@ buildSync({
   bundle: true, format: 'esm', minify: true, legalComments: 'none', platform: 'browser', logLevel: 'warning',
 });
 copyFileSync(join(qrcodeDir, 'license'), join(out, 'vendor', 'qrcode.LICENSE.txt'));
-for (const f of ['pelunix.js', 'pelunix.wasm']) copyFileSync(join(moduleDir, f), join(out, f));
+copyFileSync(join(moduleDir, 'pelunix.wasm'), join(out, 'pelunix.wasm'));
+// Emscripten's loader comes only whitespace-trimmed (there is no closure compiler here):
+// esbuild shortens its names too. It reaches the module's exports by their quoted names only.
+writeFileSync(join(out, 'pelunix.js'), transformSync(readFileSync(join(moduleDir, 'pelunix.js'), 'utf8'),
+  { loader: 'js', format: 'esm', minify: true, legalComments: 'none' }).code);
 
 // Two content packs a language: its interface texts (content/<code>.texts.txt, small: the
 // page fetches them beside the module, as the first frame needs them) and its prompts,
