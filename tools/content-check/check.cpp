@@ -628,6 +628,7 @@ struct Checker {
       {"couples.truthFrame", {"{man}", "{row}", "{woman}"}, true},
       {"couples.dareFrame", {"{man}", "{row}", "{woman}"}, true},
       {"bottle.roundLabel", {"{n}"}, false},
+      {"bottle.extraRounds", {"{n}"}, false},
       {"reminder.title", {}, true},
       {"reminder.message", {}, true},
   };
