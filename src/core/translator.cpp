@@ -60,8 +60,25 @@ std::span<const Handler> Idimascrit::handlers() const {
   static const Handler table[] = {
       {"Español", handler<&Idimascrit::Espanol>},
       {"Ingles", handler<&Idimascrit::Ingles>},
+      {"Portugues", handler<&Idimascrit::Portugues>},
+      {"Frances", handler<&Idimascrit::Frances>},
+      {"Italiano", handler<&Idimascrit::Italiano>},
+      {"Indonesio", handler<&Idimascrit::Indonesio>},
+      {"Ruso", handler<&Idimascrit::Ruso>},
+      {"Aleman", handler<&Idimascrit::Aleman>},
+      {"Turco", handler<&Idimascrit::Turco>},
+      {"Polaco", handler<&Idimascrit::Polaco>},
+      {"Japones", handler<&Idimascrit::Japones>},
+      {"Arabe", handler<&Idimascrit::Arabe>},
   };
   return table;
+}
+
+std::string_view Idimascrit::handlerFor(Language l) {
+  static constexpr std::array<std::string_view, kLanguageCount> names = {
+      "Español", "Ingles", "Portugues", "Frances", "Italiano", "Indonesio",
+      "Ruso",    "Aleman", "Turco",     "Polaco",  "Japones",  "Arabe"};
+  return names[static_cast<size_t>(l)];
 }
 
 void Idimascrit::start() {
@@ -78,11 +95,44 @@ void Idimascrit::update() {
   if (PanelIdioma) PanelIdioma->setActive(true);
 }
 
+void Idimascrit::elegir(Language l) {
+  prefs().setInt(keys::kIdioma, static_cast<int32_t>(l));
+}
 void Idimascrit::Espanol() {
-  prefs().setInt(keys::kIdioma, 0);
+  elegir(Language::Spanish);
 }
 void Idimascrit::Ingles() {
-  prefs().setInt(keys::kIdioma, 1);
+  elegir(Language::English);
+}
+void Idimascrit::Portugues() {
+  elegir(Language::Portuguese);
+}
+void Idimascrit::Frances() {
+  elegir(Language::French);
+}
+void Idimascrit::Italiano() {
+  elegir(Language::Italian);
+}
+void Idimascrit::Indonesio() {
+  elegir(Language::Indonesian);
+}
+void Idimascrit::Ruso() {
+  elegir(Language::Russian);
+}
+void Idimascrit::Aleman() {
+  elegir(Language::German);
+}
+void Idimascrit::Turco() {
+  elegir(Language::Turkish);
+}
+void Idimascrit::Polaco() {
+  elegir(Language::Polish);
+}
+void Idimascrit::Japones() {
+  elegir(Language::Japanese);
+}
+void Idimascrit::Arabe() {
+  elegir(Language::Arabic);
 }
 
 }  // namespace pelunix
