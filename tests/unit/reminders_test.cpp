@@ -62,6 +62,36 @@ TEST(Reminders, WordsFollowTheDeviceLanguage) {
   }
 }
 
+// An added language words its reminder in its interface texts; until they are there it
+// reminds in English.
+TEST(Reminders, AddedLanguagesTakeTheirWordsFromTheirTexts) {
+  const OwnText turkishOnly = [](std::string_view key,
+                                 Language l) -> std::optional<std::string_view> {
+    if (l != Language::Turkish) return std::nullopt;
+    if (key == "reminder.title") return "Eğlenme zamanı!";
+    if (key == "reminder.message") return "Partileri canlandır";
+    return std::nullopt;
+  };
+  const struct {
+    const char* tag;
+    const char* title;
+    const char* message;
+  } cases[] = {
+      {"tr-TR", "Eğlenme zamanı!", "Partileri canlandır"},
+      {"ja", "It's time to have fun!", "encourages parties and meetings"},
+      {"es", "Es momento de romper el hielo", "Anima las fiestas y las reuniones"},
+  };
+  for (const auto& c : cases) {
+    ServiceRig rig([&](Scene& s) { s.add<NofiManager>(s.create("Root")).ownText = turkishOnly; });
+    rig.phone.language = c.tag;
+    rig.launch();
+    rig.engine->pause(true);
+    ASSERT_EQ(rig.phone.pendingNotifications().size(), 1u) << c.tag;
+    EXPECT_EQ(rig.phone.pendingNotifications()[0].title, c.title) << c.tag;
+    EXPECT_EQ(rig.phone.pendingNotifications()[0].text, c.message) << c.tag;
+  }
+}
+
 TEST(Reminders, EveryReturnCancelsAndOnlyTheLastPauseLeavesOne) {
   ServiceRig rig = remindersScreen();
   rig.phone.fixedClock->weekday = 3;  // Wednesday
