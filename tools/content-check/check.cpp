@@ -666,9 +666,15 @@ struct Checker {
 
   void checkScript(const std::string& file, int n, const std::string& row, Language lang) {
     int latin = 0, cyrillic = 0, japanese = 0, kana = 0, arabic = 0, persian = 0;
+    // Letters no other of the game's Latin languages writes: a row with one is its own.
+    const std::u32string_view ownLetters = lang == Language::Turkish ? U"şŞğĞıİ"
+                                           : lang == Language::Polish ? U"ąĄćĆęĘłŁńŃśŚźŹżŻ"
+                                                                      : U"";
+    bool evidentlyOwn = false;
     std::vector<std::string> words;
     std::string word;
     for (char32_t c : pelunix::codePoints(row)) {
+      if (ownLetters.find(c) != std::u32string_view::npos) evidentlyOwn = true;
       if (isLatinLetter(c)) ++latin;
       if (isCyrillic(c)) ++cyrillic;
       if (isJapanese(c)) ++japanese;
@@ -709,6 +715,7 @@ struct Checker {
     }
     // Reads as another language: more of another language's own words than of its own (a
     // word of its own list never counts for another).
+    if (evidentlyOwn) return;
     const auto& sw = stopWords();
     const auto& ownList = functionWords()[static_cast<size_t>(lang)];
     const std::set<std::string> own(ownList.begin(), ownList.end());
