@@ -35,6 +35,10 @@ inline constexpr std::array<Language, kLanguageCount> kLanguages = {
     Language::Turkish, Language::Polish,     Language::Japanese,   Language::Arabic};
 static_assert(static_cast<size_t>(Language::Arabic) + 1 == kLanguageCount);
 
+// The language's own name, as the language panel shows it in every language: "Español",
+// "English", "Português", "Français", "Italiano", "Bahasa Indonesia", "Русский", "Deutsch",
+// "Türkçe", "Polski", "日本語", "العربية".
+std::string_view languageName(Language l);
 // ISO 639-1 code: "es", "en", "pt", "fr", "it", "id", "ru", "de", "tr", "pl", "ja", "ar".
 std::string_view languageCode(Language l);
 // A BCP 47 tag (or a POSIX locale such as "pt_BR.UTF-8") to one of the twelve, if any.
@@ -44,6 +48,10 @@ std::optional<Language> languageFromTag(std::string_view tag);
 // interface texts (couples.truthFrame, couples.dareFrame, reminder.title, reminder.message).
 inline bool isAddedLanguage(Language l) {
   return static_cast<size_t>(l) >= static_cast<size_t>(Language::Turkish);
+}
+// Whether the language is written right to left (Arabic).
+inline bool isRightToLeft(Language l) {
+  return l == Language::Arabic;
 }
 // Whether the language has the fixed-slot editors' ready-made prompts (data/presets/);
 // those without show empty slots.

@@ -628,6 +628,7 @@ struct Checker {
       {"couples.truthFrame", {"{man}", "{row}", "{woman}"}, true},
       {"couples.dareFrame", {"{man}", "{row}", "{woman}"}, true},
       {"bottle.roundLabel", {"{n}"}, false},
+      {"bottle.extraRounds", {"{n}"}, false},
       {"reminder.title", {}, true},
       {"reminder.message", {}, true},
   };
@@ -783,7 +784,7 @@ struct Checker {
   }
 
   void checkForm(const std::string& file, int n, const std::string& row, Form form, Language lang) {
-    const size_t len = codePoints(row);
+    const size_t len = visibleCharacterCount(row);
     auto endsWith = [&](std::string_view s) {
       return row.size() >= s.size() && row.compare(row.size() - s.size(), s.size(), s) == 0;
     };
