@@ -46,6 +46,47 @@ void handler(Component& c) {
 // Maps the objects of a template onto their copies, for references inside a copied row.
 using ObjectMap = std::unordered_map<const ScreenObject*, ScreenObject*>;
 
+// A walk over the fields by which a component points at the screen, each under its name: an
+// object, a part of an object (a label, an animator...), another component, or a list of
+// these (entries `field[i]`, i from 0; lists of lists too). A component names them once, in
+// `fields`, and every walker reads them there: the simulator reaches each referenced object
+// as `Component.field` (field_refs.h), a template copy points the copied component's fields
+// at the copy (scene.cpp), and a lint checks that no pointer field is left out. A walker
+// may repoint a field; one that only reads it takes the pointer as an address: a field may
+// outlive what it points at.
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  void add(std::string_view field, ScreenObject*& o) { object(field, o); }
+  template <class C>
+  requires std::is_base_of_v<Component, C>
+  void add(std::string_view field, C*& c) {
+    Component* base = c;
+    component(field, base);
+    if (base != c) c = static_cast<C*>(base);
+  }
+  template <class P>
+  requires(!std::is_base_of_v<Component, P> &&
+           !std::is_same_v<P, ScreenObject>) void add(std::string_view field, P*& partOf) {
+    void* address = partOf;
+    part(field, address);
+    partOf = static_cast<P*>(address);
+  }
+  template <class List>
+  requires requires(List& l) { l.begin(); }
+  void add(std::string_view field, List& list) {
+    size_t i = 0;
+    for (auto& entry : list) add(std::string(field) + "[" + std::to_string(i++) + "]", entry);
+  }
+
+ protected:
+  virtual void object(std::string_view field, ScreenObject*& o) = 0;
+  // A part (label, button, input, picture, animator, sound, particles, scroll bar) of some
+  // screen object, by its address.
+  virtual void part(std::string_view field, void*& partOf) = 0;
+  virtual void component(std::string_view field, Component*& c) = 0;
+};
+
 // What a component's fields point at, field by field: an object, a part of an object (a
 // label, an animator...), another component (its object), or a list of these (entries
 // `field[i]`, i from 0). A component declares them in `references`; the simulator lets a
@@ -97,6 +138,8 @@ class Component {
 
   // Every screen reference of the component's fields, by field name (see FieldRefs).
   virtual void references(FieldRefs& refs) const { (void)refs; }
+  // Every field by which the component points at the screen, by name (see FieldVisitor).
+  virtual void fields(FieldVisitor& v) { (void)v; }
 
   // The handlers a button may bind, by name.
   virtual std::span<const Handler> handlers() const { return {}; }
