@@ -6,9 +6,9 @@
 
 namespace pelunix {
 
-void SalirPartida::references(FieldRefs& refs) const {
-  refs.add("panel", panel);
-  refs.add("partida", partida);
+void SalirPartida::fields(FieldVisitor& v) {
+  v.add("panel", panel);
+  v.add("partida", partida);
 }
 
 void SalirPartida::remap(const ObjectMap& map) {

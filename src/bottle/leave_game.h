@@ -11,7 +11,7 @@ class PartidaGuardada;
 class SalirPartida : public Behaviour<SalirPartida> {
  public:
   std::string_view typeName() const override { return "SalirPartida"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
 

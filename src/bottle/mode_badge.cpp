@@ -7,9 +7,9 @@
 
 namespace pelunix {
 
-void MixData::references(FieldRefs& refs) const {
-  refs.add("getImage", getImage);
-  refs.add("getData", getData);
+void MixData::fields(FieldVisitor& v) {
+  v.add("getImage", getImage);
+  v.add("getData", getData);
 }
 
 void GameStado::remap(const ObjectMap& map) {

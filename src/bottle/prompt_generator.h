@@ -30,7 +30,7 @@ inline constexpr std::array<GameMode, 7> kMixModes = {
 class GetData : public Behaviour<GetData> {
  public:
   std::string_view typeName() const override { return "GetData"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
   void start() override;

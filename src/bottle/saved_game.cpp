@@ -169,9 +169,9 @@ void dropSavedGame(PreferenceStore& prefs) {
 
 // ---- On the bottle game screen ----
 
-void PartidaGuardada::references(FieldRefs& refs) const {
-  refs.add("objGiro", objGiro);
-  refs.add("rondas", rondas);
+void PartidaGuardada::fields(FieldVisitor& v) {
+  v.add("objGiro", objGiro);
+  v.add("rondas", rondas);
 }
 
 std::span<const Handler> PartidaGuardada::handlers() const {

@@ -14,17 +14,17 @@
 
 namespace pelunix {
 
-void ImportarLista::references(FieldRefs& refs) const {
-  refs.add("panel", panel);
-  refs.add("pregunta", pregunta);
-  refs.add("resumen", resumen);
-  refs.add("vista", vista);
-  refs.add("mas", mas);
-  refs.add("addButton", addButton);
-  refs.add("cancelButton", cancelButton);
-  refs.add("okButton", okButton);
-  refs.add("editor", editor);
-  refs.add("turno", turno);
+void ImportarLista::fields(FieldVisitor& v) {
+  v.add("panel", panel);
+  v.add("pregunta", pregunta);
+  v.add("resumen", resumen);
+  v.add("vista", vista);
+  v.add("mas", mas);
+  v.add("addButton", addButton);
+  v.add("cancelButton", cancelButton);
+  v.add("okButton", okButton);
+  v.add("editor", editor);
+  v.add("turno", turno);
 }
 
 namespace {

@@ -15,14 +15,14 @@ namespace pelunix {
 class RewardWnier : public Behaviour<RewardWnier> {
  public:
   std::string_view typeName() const override { return "RewardWnier"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("textDivertido", textDivertido);
-    refs.add("textAtrevido", textAtrevido);
-    refs.add("textLocos", textLocos);
-    refs.add("textSuaves", textSuaves);
-    refs.add("textPicantes", textPicantes);
-    refs.add("textCaliente", textCaliente);
-    refs.add("textSexuales", textSexuales);
+  void fields(FieldVisitor& v) override {
+    v.add("textDivertido", textDivertido);
+    v.add("textAtrevido", textAtrevido);
+    v.add("textLocos", textLocos);
+    v.add("textSuaves", textSuaves);
+    v.add("textPicantes", textPicantes);
+    v.add("textCaliente", textCaliente);
+    v.add("textSexuales", textSexuales);
   }
   void remap(const ObjectMap& map) override;
   void start() override;
@@ -52,9 +52,9 @@ class RoundRewards : public Behaviour<RoundRewards> {
   static constexpr int32_t kMark = 300;
 
   std::string_view typeName() const override { return "RoundRewards"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("RondaText", RondaText);
-    refs.add("wifiIco", wifiIco);
+  void fields(FieldVisitor& v) override {
+    v.add("RondaText", RondaText);
+    v.add("wifiIco", wifiIco);
   }
   void remap(const ObjectMap& map) override { remapRef(map, wifiIco); }
   void start() override;
@@ -68,7 +68,7 @@ class RoundRewards : public Behaviour<RoundRewards> {
 class AniTxt : public Behaviour<AniTxt> {
  public:
   std::string_view typeName() const override { return "AniTxt"; }
-  void references(FieldRefs& refs) const override { refs.add("Texts", Texts); }
+  void fields(FieldVisitor& v) override { v.add("Texts", Texts); }
   void remap(const ObjectMap& map) override;
   void start() override;
   void Next();
@@ -82,7 +82,7 @@ class AniTxt : public Behaviour<AniTxt> {
 class Gift : public Behaviour<Gift> {
  public:
   std::string_view typeName() const override { return "Gift"; }
-  void references(FieldRefs& refs) const override { refs.add("image", image); }
+  void fields(FieldVisitor& v) override { v.add("image", image); }
   void start() override;
   void Tick();
 

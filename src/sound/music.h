@@ -12,10 +12,10 @@ namespace pelunix {
 class Soundcontrol : public Behaviour<Soundcontrol> {
  public:
   std::string_view typeName() const override { return "Soundcontrol"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("SoundOn", SoundOn);
-    refs.add("SoundOff", SoundOff);
-    refs.add("BackgroundSound", BackgroundSound);
+  void fields(FieldVisitor& v) override {
+    v.add("SoundOn", SoundOn);
+    v.add("SoundOff", SoundOff);
+    v.add("BackgroundSound", BackgroundSound);
   }
   std::span<const Handler> handlers() const override;
   void remap(const ObjectMap& map) override;
@@ -35,7 +35,7 @@ class Soundcontrol : public Behaviour<Soundcontrol> {
 class Soundstado : public Behaviour<Soundstado> {
  public:
   std::string_view typeName() const override { return "Soundstado"; }
-  void references(FieldRefs& refs) const override { refs.add("BackgroundSound", BackgroundSound); }
+  void fields(FieldVisitor& v) override { v.add("BackgroundSound", BackgroundSound); }
   void remap(const ObjectMap& map) override { remapRef(map, BackgroundSound); }
   // At the screen's load, so that "Inicio" is read before the carousel hint writes it.
   void awake() override;
@@ -49,7 +49,7 @@ class Soundstado : public Behaviour<Soundstado> {
 class BackgrounMusic : public Behaviour<BackgrounMusic> {
  public:
   std::string_view typeName() const override { return "BackgrounMusic"; }
-  void references(FieldRefs& refs) const override { refs.add("BacgroundMusic", BacgroundMusic); }
+  void fields(FieldVisitor& v) override { v.add("BacgroundMusic", BacgroundMusic); }
   void remap(const ObjectMap& map) override { remapRef(map, BacgroundMusic); }
   void start() override;
 
