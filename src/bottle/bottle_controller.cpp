@@ -106,21 +106,6 @@ std::span<const Handler> ObjGiro::handlers() const {
   return table;
 }
 
-void ObjGiro::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&textGiro, &MessgEmerg, &ObjRegreTex, &PanelPerdiste, &panelVerd, &panelRet, &buttonverda,
-        &girarButton, &backTxtName, &losePanel, &maspoi, &menospoint, &dosVerdades})
-    remapRef(map, *ref);
-  for (auto& seats : target)
-    for (auto*& seat : seats) remapRef(map, seat);
-  for (auto*& e : emojiParticule) remapRef(map, e);
-  remapRef(map, funcioButt);
-  remapRef(map, GetData);
-  remapRef(map, controlRondas);
-  remapRef(map, contenedor);
-  remapRef(map, mixData);
-}
-
 int ObjGiro::currentLayout() const {
   for (int n = kMinSeats; n <= kMaxSeats; ++n)
     if (generaltarget[static_cast<size_t>(n)]) return n;

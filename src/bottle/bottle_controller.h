@@ -37,7 +37,6 @@ class ObjGiro : public Behaviour<ObjGiro> {
   std::string_view typeName() const override { return "ObjGiro"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void awake() override;
   void start() override;
   void update() override;

@@ -15,7 +15,6 @@ class ContinuarPartida : public Behaviour<ContinuarPartida> {
     v.add("ronda", ronda);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, panel); }
   void start() override;
 
   void Si();

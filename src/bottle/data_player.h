@@ -15,7 +15,6 @@ class DataPlayer : public Behaviour<DataPlayer> {
     v.add("uitext", uitext);
     v.add("uiPuntos", uiPuntos);
   }
-  void remap(const ObjectMap& map) override;
   void awake() override { Aplipuntos(); }  // a new seat shows 0
 
   void AplicarValores();  // name label = playerName

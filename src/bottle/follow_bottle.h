@@ -11,7 +11,6 @@ class SegirBotte : public Behaviour<SegirBotte> {
  public:
   std::string_view typeName() const override { return "SegirBotte"; }
   void fields(FieldVisitor& v) override { v.add("Botella", Botella); }
-  void remap(const ObjectMap& map) override { remapRef(map, Botella); }
   void start() override;
   void lateUpdate() override;
 

@@ -16,7 +16,6 @@ class FbuttonGame : public Behaviour<FbuttonGame> {
     v.add("PanelMensaje", PanelMensaje);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void ModoATrevido();

@@ -11,11 +11,6 @@ void SalirPartida::fields(FieldVisitor& v) {
   v.add("partida", partida);
 }
 
-void SalirPartida::remap(const ObjectMap& map) {
-  remapRef(map, panel);
-  remapRef(map, partida);
-}
-
 std::span<const Handler> SalirPartida::handlers() const {
   static const Handler table[] = {
       {"Preguntar", handler<&SalirPartida::Preguntar>},

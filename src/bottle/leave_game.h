@@ -13,7 +13,6 @@ class SalirPartida : public Behaviour<SalirPartida> {
   std::string_view typeName() const override { return "SalirPartida"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   // The game's Menu button: asks while the game is under way, else leaves at once.
   void Preguntar();

@@ -12,12 +12,6 @@ void MixData::fields(FieldVisitor& v) {
   v.add("getData", getData);
 }
 
-void GameStado::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&divertido, &Atrevido, &calientes, &sexuales, &Suaves, &Locos, &Picantes, &Añadir, &Mix})
-    remapRef(map, *ref);
-}
-
 void GameStado::start() {
   ComproStado = prefs().getInt(keys::kModo);
   const auto mode = gameModeFrom(ComproStado);
@@ -38,10 +32,6 @@ void GameStado::start() {
 std::span<const Handler> MixData::handlers() const {
   static const Handler table[] = {{"ChangeIcoMix", handler<&MixData::ChangeIcoMix>}};
   return table;
-}
-
-void MixData::remap(const ObjectMap& map) {
-  remapRef(map, getData);
 }
 
 void MixData::start() {

@@ -26,7 +26,6 @@ class GameStado : public Behaviour<GameStado> {
     v.add("Añadir", Añadir);
     v.add("Mix", Mix);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   ScreenObject* divertido = nullptr;
@@ -46,7 +45,6 @@ class MixData : public Behaviour<MixData> {
   std::string_view typeName() const override { return "MixData"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Half a second later: the picture of the last Mix draw's mode, or, outside Mix games,

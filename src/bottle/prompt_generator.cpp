@@ -40,10 +40,6 @@ std::span<const Handler> GetData::handlers() const {
   return table;
 }
 
-void GetData::remap(const ObjectMap& map) {
-  remapRef(map, objGiro);
-}
-
 void GetData::start() {
   modoGame = prefs().getInt(keys::kModo);
   sinRepetir = prefs().getInt(keys::kSinRepetir) == 1;

@@ -32,7 +32,6 @@ class GetData : public Behaviour<GetData> {
   std::string_view typeName() const override { return "GetData"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Adds one to the bottle's truths in a row, then draws a truth into Verdad.

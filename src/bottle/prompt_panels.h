@@ -18,7 +18,6 @@ class PanelesPrueba : public Behaviour<PanelesPrueba> {
     v.add("siguiente", siguiente);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void Juzgado();  // after a verdict
   void Cerrar();   // the turn is over

@@ -28,7 +28,6 @@ class playersBottle : public Behaviour<playersBottle> {
     v.add("playButton", playButton);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void AnadirPLayersBotella();   // "AñadirPLayersBotella": the Add button
@@ -64,10 +63,6 @@ class itenData : public Behaviour<itenData> {
     v.add("lista", lista);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, nameUI);
-    remapRef(map, lista);
-  }
 
   void EliminarJugador();  // the row's delete button
   void AplicarNombre();    // the name label shows nameStri

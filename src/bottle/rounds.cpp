@@ -57,14 +57,6 @@ std::span<const Handler> finRondas::handlers() const {
   return table;
 }
 
-void finRondas::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&panelFinrondasCon, &panelFinrondasSin, &winerParticule, &masVerdad,
-                             &menosVerdad, &masReto, &menosReto})
-    remapRef(map, *ref);
-  remapRef(map, creador);
-  remapRef(map, objGiro);
-}
-
 void finRondas::awake() {
   numeroPlayer = prefs().getInt(keys::kPlayercount);
   finrondas = prefs().getInt(keys::kRondasf);

@@ -33,7 +33,6 @@ class finRondas : public Behaviour<finRondas> {
   std::string_view typeName() const override { return "finRondas"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   // Reads the limit before any start step, so the bottle controller's first counter label
   // already shows it.
   void awake() override;

@@ -182,11 +182,6 @@ std::span<const Handler> PartidaGuardada::handlers() const {
   return table;
 }
 
-void PartidaGuardada::remap(const ObjectMap& map) {
-  remapRef(map, objGiro);
-  remapRef(map, rondas);
-}
-
 void PartidaGuardada::start() {
   // Only the game the player chose to continue comes back; any other start of this screen
   // is a new game, and what was kept is gone.

@@ -56,7 +56,6 @@ class PartidaGuardada : public Behaviour<PartidaGuardada> {
   std::string_view typeName() const override { return "PartidaGuardada"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void Guardar();

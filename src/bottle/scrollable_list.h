@@ -17,10 +17,6 @@ class ScrollableList : public Behaviour<ScrollableList> {
     v.add("rowTemplate", rowTemplate);
     v.add("inputPlayers", inputPlayers);
   }
-  void remap(const ObjectMap& map) override {
-    remapRef(map, rowTemplate);
-    remapRef(map, inputPlayers);
-  }
   void start() override;
 
   ScreenObject* rowTemplate = nullptr;

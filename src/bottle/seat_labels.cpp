@@ -13,11 +13,6 @@ void radiusname::fields(FieldVisitor& v) {
   v.add("objGiro", objGiro);
 }
 
-void radiusname::remap(const ObjectMap& map) {
-  remapRef(map, botella);
-  remapRef(map, objGiro);
-}
-
 void radiusname::fixedUpdate() {
   if (!objGiro || !botella) return;
   girand = objGiro->Ongiro;

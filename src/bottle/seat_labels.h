@@ -21,7 +21,6 @@ class radiusname : public Behaviour<radiusname> {
  public:
   std::string_view typeName() const override { return "radiusname"; }
   void fields(FieldVisitor& v) override;
-  void remap(const ObjectMap& map) override;
   void fixedUpdate() override;
 
   void EnviarNombre();

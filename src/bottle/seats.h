@@ -35,7 +35,6 @@ class GetbotteP : public Behaviour<GetbotteP> {
     v.add("uiPunto", uiPunto);
     v.add("girarButon", girarButon);
   }
-  void remap(const ObjectMap& map) override;
   void awake() override;  // the play style, before any start step
   void start() override;  // names the seats
 

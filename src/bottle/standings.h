@@ -30,7 +30,6 @@ class winerdata : public Behaviour<winerdata> {
     v.add("emojiWin", emojiWin);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void awake() override { Aplipuntos(); }  // a row shows its points when first shown
 
   void Winer();
@@ -58,7 +57,6 @@ class finRinstante : public Behaviour<finRinstante> {
     v.add("objGiro", objGiro);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   // Places the sorted points, one distinct value a pass, until all are placed.
   void EncontrarParecido();

@@ -34,7 +34,6 @@ class Idimascrit : public Behaviour<Idimascrit> {
     v.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, PanelIdioma); }
   void start() override;
   void update() override;  // the panel of the first start, when its turn comes
 

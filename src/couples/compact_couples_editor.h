@@ -42,7 +42,6 @@ class AnadirHyM : public Behaviour<AnadirHyM> {
     v.add("textInput", textInput);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // women selected
 
   void CambiarAMujer();

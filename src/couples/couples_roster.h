@@ -33,7 +33,6 @@ class AddMyH : public Behaviour<AddMyH> {
     v.add("playButtonExtremo", playButtonExtremo);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // the first time the panel is shown
 
   void AnadirM();  // "AñadirM": adds the woman typed in inputM
@@ -79,10 +78,6 @@ class dataMbutton : public Behaviour<dataMbutton> {
     v.add("roster", roster);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, MUI);
-    remapRef(map, roster);
-  }
 
   void AplicarNombre();
   void EliminarM();  // the row's delete button
@@ -102,10 +97,6 @@ class dataHbutton : public Behaviour<dataHbutton> {
     v.add("roster", roster);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, HUI);
-    remapRef(map, roster);
-  }
 
   void AplicarNombre();
   void EliminarH();  // the row's delete button

@@ -37,10 +37,6 @@ class StadPareja : public Behaviour<StadPareja> {
     v.add("NormalPareja", NormalPareja);
     v.add("AtrevidoPareja", AtrevidoPareja);
   }
-  void remap(const ObjectMap& map) override {
-    remapRef(map, NormalPareja);
-    remapRef(map, AtrevidoPareja);
-  }
   void start() override;
 
   ScreenObject* NormalPareja = nullptr;

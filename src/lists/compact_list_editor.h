@@ -34,11 +34,6 @@ class AnadirVoR : public Behaviour<AnadirVoR> {
     v.add("textInput", textInput);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    for (ScreenObject** ref :
-         {&inputext, &botonReto, &botonVerdad, &fondoInput, &fondoLista, &textInput})
-      remapRef(map, *ref);
-  }
   void start() override;  // truths selected
 
   void CambiarAVerdad();

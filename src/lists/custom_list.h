@@ -32,7 +32,6 @@ class AddVoR : public Behaviour<AddVoR> {
     v.add("playButton", playButton);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // the first time the editor is shown
 
   void AnadirVerdad();  // "AñadirVerdad"
@@ -77,10 +76,6 @@ class AddVdata : public Behaviour<AddVdata> {
     v.add("editor", editor);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, verdaUI);
-    remapRef(map, editor);
-  }
 
   void EliminarVerdad();
   void AplicarNombre();
@@ -100,10 +95,6 @@ class AddRdata : public Behaviour<AddRdata> {
     v.add("editor", editor);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, retoUI);
-    remapRef(map, editor);
-  }
 
   void EliminarReto();
   void AplicarNombre();

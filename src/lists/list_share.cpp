@@ -55,12 +55,6 @@ std::span<const Handler> CompartirLista::handlers() const {
   return table;
 }
 
-void CompartirLista::remap(const ObjectMap& map) {
-  remapRef(map, panel);
-  remapRef(map, code);
-  remapRef(map, fuera);
-}
-
 std::string CompartirLista::text(std::string_view key) const {
   return std::string(content::uiText(key, device()));
 }
@@ -103,11 +97,6 @@ std::span<const Handler> ImportarLista::handlers() const {
       {"Cancelar", handler<&ImportarLista::Cancelar>},
   };
   return table;
-}
-
-void ImportarLista::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&panel, &addButton, &cancelButton, &okButton}) remapRef(map, *ref);
-  remapRef(map, editor);
 }
 
 std::string ImportarLista::text(std::string_view key) const {

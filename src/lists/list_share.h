@@ -25,7 +25,6 @@ class CompartirLista : public Behaviour<CompartirLista> {
     v.add("fuera", fuera);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void Compartir();     // packs the stored list and opens the panel with its code
   void EnviarEnlace();  // the link through the device's share sheet, else the clipboard
@@ -48,7 +47,6 @@ class ImportarLista : public Behaviour<ImportarLista> {
   std::string_view typeName() const override { return "ImportarLista"; }
   void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // a link the game was opened with holds the other panels back
   void update() override;
 

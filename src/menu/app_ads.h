@@ -28,7 +28,6 @@ class AppAds : public Behaviour<AppAds> {
     v.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
   void update() override;  // shows the panel when its turn comes
 

@@ -19,7 +19,6 @@ class ClosesOnBack : public Behaviour<ClosesOnBack> {
   std::string_view typeName() const override { return "ClosesOnBack"; }
   void fields(FieldVisitor& v) override { v.add("cerrar", cerrar); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   // Bound to each of `cerrar`: the panel is on its way out.
   void Cerrando();
@@ -40,7 +39,6 @@ class BackKey : public Behaviour<BackKey> {
  public:
   std::string_view typeName() const override { return "BackKey"; }
   void fields(FieldVisitor& v) override { v.add("alDejar", alDejar); }
-  void remap(const ObjectMap& map) override { remapRef(map, alDejar); }
   void update() override;
 
   ScreenObject* alDejar = nullptr;

@@ -18,7 +18,6 @@ class MenuTransition : public Behaviour<MenuTransition> {
     v.add("scrollbar", scrollbar);
     v.add("carrucel", carrucel);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
   void update() override;
 

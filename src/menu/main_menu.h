@@ -26,7 +26,6 @@ class FuncioButt : public Behaviour<FuncioButt> {
     v.add("preguntaNombres", preguntaNombres);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void awake() override;
   void start() override;
 

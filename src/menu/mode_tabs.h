@@ -25,7 +25,6 @@ class changeFon : public Behaviour<changeFon> {
     v.add("fondo", fondo);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void ClickInicio();
   void ClickDivertido();

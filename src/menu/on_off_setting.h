@@ -18,7 +18,6 @@ class AjusteSiNo : public Behaviour<AjusteSiNo> {
     v.add("btOff", btOff);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void Activar();

@@ -10,7 +10,6 @@ class PanelOpener : public Behaviour<PanelOpener> {
   std::string_view typeName() const override { return "PanelOpener"; }
   void fields(FieldVisitor& v) override { v.add("target", target); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, target); }
 
   void Open();
 

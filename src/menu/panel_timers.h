@@ -14,7 +14,6 @@ class delayActive : public Behaviour<delayActive> {
   std::string_view typeName() const override { return "delayActive"; }
   void fields(FieldVisitor& v) override { v.add("delayObj", delayObj); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, delayObj); }
   void start() override;
   void OnObj();
 

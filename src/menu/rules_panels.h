@@ -13,7 +13,6 @@ class tutoDat : public Behaviour<tutoDat> {
     v.add("reglaC", reglaC);
     v.add("reglaS", reglaS);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   ScreenObject* reglaC = nullptr;  // play with names

@@ -24,7 +24,6 @@ class setting : public Behaviour<setting> {
     v.add("btvibrateN", btvibrateN);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void AumentarRondas();
@@ -52,10 +51,6 @@ class NombresSwitch : public Behaviour<NombresSwitch> {
     v.add("sinNombre", sinNombre);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, conNombre);
-    remapRef(map, sinNombre);
-  }
   void start() override { Mostrar(); }
 
   void Mostrar();

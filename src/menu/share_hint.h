@@ -21,7 +21,6 @@ class shareTutodIni : public Behaviour<shareTutodIni> {
     v.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, backgrounTutoShared); }
   void start() override;
   void update() override;  // a hint that came while another panel showed, once it is gone
   void ShowTuto();

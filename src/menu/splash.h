@@ -14,7 +14,6 @@ class LogIni : public Behaviour<LogIni> {
     v.add("objeto", objeto);
     v.add("fade", fade);
   }
-  void remap(const ObjectMap& map) override { remapRef(map, fade); }
   void start() override;
   void BackAnimation();
 
@@ -33,7 +32,6 @@ class animatorPanel : public Behaviour<animatorPanel> {
     v.add("offObject", offObject);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, offObject); }
   void start() override;
   void BackAnimation();
 

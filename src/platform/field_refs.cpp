@@ -12,7 +12,7 @@ namespace {
 
 // What every live address of the screen belongs to: the object itself, each of its parts and
 // each of its components.
-class Collector : public FieldVisitor, public FieldRefs {
+class Collector : public FieldVisitor {
  public:
   explicit Collector(const Scene& scene) {
     scene.forEach([&](ScreenObject& o) {
@@ -31,7 +31,6 @@ class Collector : public FieldVisitor, public FieldRefs {
   std::vector<FieldRef> collect() {
     for (Component* c : components_) {
       prefix_ = std::string(c->typeName()) + ".";
-      c->references(*this);
       c->fields(*this);
     }
     return std::move(out_);
@@ -41,9 +40,6 @@ class Collector : public FieldVisitor, public FieldRefs {
   void object(std::string_view field, ScreenObject*& o) override { found(field, o); }
   void part(std::string_view field, void*& partOf) override { found(field, partOf); }
   void component(std::string_view field, Component*& c) override { found(field, c); }
-  void object(std::string_view field, const ScreenObject* o) override { found(field, o); }
-  void part(std::string_view field, const void* partOf) override { found(field, partOf); }
-  void component(std::string_view field, const Component* c) override { found(field, c); }
 
  private:
   void found(std::string_view field, const void* address) {

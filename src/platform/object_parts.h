@@ -152,6 +152,7 @@ using PerPart = typename PerPartOf<Slot, std::remove_const_t<decltype(kParts)>>:
 
 // What a template copy made of each thing in the template: every object, each part of an
 // object (by its address) and each component.
+using ObjectMap = std::unordered_map<const ScreenObject*, ScreenObject*>;
 using ComponentMap = std::unordered_map<const Component*, Component*>;
 struct CopyMap {
   ObjectMap objects;

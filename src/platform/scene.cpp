@@ -162,10 +162,7 @@ ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent)
   Repoint repoint(copies);
   ref.find([&](const ScreenObject& so) {
     auto& x = const_cast<ScreenObject&>(so);
-    for (auto& c : x.components_) {
-      c->remap(copies.objects);
-      c->fields(repoint);
-    }
+    for (auto& c : x.components_) c->fields(repoint);
     parts::forEachPart([&](const auto& p) {
       auto& part = x.*p.slot;
       if (!part) return;

@@ -24,7 +24,6 @@ class RewardWnier : public Behaviour<RewardWnier> {
     v.add("textCaliente", textCaliente);
     v.add("textSexuales", textSexuales);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Shows one element of the pool of the stored mode; nothing for an unknown mode.
@@ -56,7 +55,6 @@ class RoundRewards : public Behaviour<RoundRewards> {
     v.add("RondaText", RondaText);
     v.add("wifiIco", wifiIco);
   }
-  void remap(const ObjectMap& map) override { remapRef(map, wifiIco); }
   void start() override;
 
   int32_t Rondas = 0;
@@ -69,7 +67,6 @@ class AniTxt : public Behaviour<AniTxt> {
  public:
   std::string_view typeName() const override { return "AniTxt"; }
   void fields(FieldVisitor& v) override { v.add("Texts", Texts); }
-  void remap(const ObjectMap& map) override;
   void start() override;
   void Next();
 

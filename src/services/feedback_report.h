@@ -33,7 +33,6 @@ class Reporte : public Behaviour<Reporte> {
     v.add("noLlego", noLlego);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void update() override;  // takes the site's answer once it has come
 

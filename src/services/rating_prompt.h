@@ -18,7 +18,6 @@ class Inicount : public Behaviour<Inicount> {
   std::string_view typeName() const override { return "Inicount"; }
   void fields(FieldVisitor& v) override { v.add("PanelCalifi", PanelCalifi); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, PanelCalifi); }
   void start() override;
 
   void ComproCali();

@@ -22,7 +22,6 @@ class LeerEnVoz : public Behaviour<LeerEnVoz> {
     v.add("estado", estado);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
   void update() override;
 

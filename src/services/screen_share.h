@@ -55,7 +55,6 @@ class SocialShared : public Behaviour<SocialShared> {
   std::string_view typeName() const override { return "SocialShared"; }
   void fields(FieldVisitor& v) override { v.add("rectT", rectT); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, rectT); }
 
   void takeScreenShotAndShare();
   void Capture();

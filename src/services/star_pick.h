@@ -20,7 +20,6 @@ class TouchRate : public Behaviour<TouchRate> {
     v.add("Star5", Star5);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void UnaStrella() { pick(1); }

@@ -18,7 +18,6 @@ class Soundcontrol : public Behaviour<Soundcontrol> {
     v.add("BackgroundSound", BackgroundSound);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override { EstadoSound(); }
 
   void SiwchSound();
@@ -36,7 +35,6 @@ class Soundstado : public Behaviour<Soundstado> {
  public:
   std::string_view typeName() const override { return "Soundstado"; }
   void fields(FieldVisitor& v) override { v.add("BackgroundSound", BackgroundSound); }
-  void remap(const ObjectMap& map) override { remapRef(map, BackgroundSound); }
   // At the screen's load, so that "Inicio" is read before the carousel hint writes it.
   void awake() override;
 
@@ -50,7 +48,6 @@ class BackgrounMusic : public Behaviour<BackgrounMusic> {
  public:
   std::string_view typeName() const override { return "BackgrounMusic"; }
   void fields(FieldVisitor& v) override { v.add("BacgroundMusic", BacgroundMusic); }
-  void remap(const ObjectMap& map) override { remapRef(map, BacgroundMusic); }
   void start() override;
 
   int32_t StadoMusic = 0;

@@ -14,7 +14,6 @@ class SoundClick : public Behaviour<SoundClick> {
   std::string_view typeName() const override { return "SoundClick"; }
   void fields(FieldVisitor& v) override { v.add("Fuente", Fuente); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, Fuente); }
   void start() override;
 
   void Reproducir();
