@@ -9,11 +9,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/screen_object.h"
+
 namespace pelunix {
 
 class Engine;
 class Scene;
-class ScreenObject;
 class PreferenceStore;
 class Device;
 class Random;
@@ -62,8 +63,8 @@ class FieldVisitor {
     if (base != c) c = static_cast<C*>(base);
   }
   template <class P>
-  requires(!std::is_base_of_v<Component, P> &&
-           !std::is_same_v<P, ScreenObject>) void add(std::string_view field, P*& partOf) {
+  requires kIsPart<P>
+  void add(std::string_view field, P*& partOf) {
     void* address = partOf;
     part(field, address);
     partOf = static_cast<P*>(address);

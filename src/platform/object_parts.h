@@ -105,6 +105,15 @@ inline constexpr auto kParts = std::make_tuple(
 
 inline constexpr size_t kPartCount = std::tuple_size_v<std::remove_const_t<decltype(kParts)>>;
 
+template <class Parts>
+struct PartTypesOf;
+template <class... P>
+struct PartTypesOf<std::tuple<P...>> {
+  using type = std::tuple<typename P::type...>;
+};
+static_assert(std::is_same_v<PartTypesOf<std::remove_const_t<decltype(kParts)>>::type, PartTypes>,
+              "screen_object.h's PartTypes lists the parts of this table, in its order");
+
 // fn(part) for every part description, in table order.
 template <class Fn>
 constexpr void forEachPart(Fn&& fn) {
