@@ -773,9 +773,9 @@ TEST(ContentCheck, TemplateTextsHoldTheirPlaceholders) {
   }
 }
 
-// While an added language has none of its files, one warning line stands for it; once some
-// of them are there, the rest are missing.
-TEST(ContentCheck, AnAddedLanguageWithoutFilesWaitsWithOneWarning) {
+// Every language's files must be there: one of the added languages without them, or with only
+// some of them, fails as the first eight do.
+TEST(ContentCheck, ALanguageWithoutItsFilesFails) {
   Fixture f;
   auto without = [&](const std::string& part, const std::string& code, bool keepOne) {
     return [&f, part, code, keepOne](std::string_view p) -> std::optional<std::string_view> {
@@ -787,16 +787,12 @@ TEST(ContentCheck, AnAddedLanguageWithoutFilesWaitsWithOneWarning) {
       return f.probe(p);
     };
   };
-  std::vector<Problem> none = check(without("Japones", "ja", false), f.limits);
-  ASSERT_EQ(
-      describe(none),
-      std::vector<std::string>{"warning: :0: ja: none of its files yet, left out until they come"});
-  EXPECT_TRUE(none[0].pending);
-  const auto some = describe(check(without("Japones", "ja", true), f.limits));
-  EXPECT_TRUE(has(some, "catalogue/retosJaponesD.txt:0: missing"));
-  EXPECT_TRUE(has(some, "texts/ja.txt:0: missing"));
-  EXPECT_TRUE(has(some, "checks/consent.ja.txt:0: missing"));
-  // The first eight have no such leniency.
+  for (bool keepOne : {false, true}) {
+    const auto got = describe(check(without("Japones", "ja", keepOne), f.limits));
+    EXPECT_TRUE(has(got, "catalogue/retosJaponesD.txt:0: missing"));
+    EXPECT_TRUE(has(got, "texts/ja.txt:0: missing"));
+    EXPECT_TRUE(has(got, "checks/consent.ja.txt:0: missing"));
+  }
   EXPECT_TRUE(has(describe(check(without("Ruso", "ru", false), f.limits)),
                   "catalogue/retosRusoD.txt:0: missing"));
 }

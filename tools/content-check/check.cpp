@@ -280,16 +280,15 @@ struct Checker {
   std::map<Language, ConsentWords> consentWords;
   std::set<Language> strict;
   std::map<Language, std::vector<MeasuredRow>> measured;
-  std::set<Language> absent;  // languages still to come, with none of their files yet
   std::map<Language, std::map<std::string, std::string>> textTables;  // texts/<code>.txt
 
   void fail(const std::string& file, int row, std::string what) {
-    problems.push_back({file, row, std::move(what), {}, false, false});
+    problems.push_back({file, row, std::move(what), {}, false});
   }
   // A strict-only rule: fails in a language of checks/strict.txt, warns in the others.
   void failStrict(Language lang, const std::string& file, int row, std::string what) {
-    problems.push_back({file, row, std::move(what), std::string(languageCode(lang)),
-                        strict.count(lang) == 0, false});
+    problems.push_back(
+        {file, row, std::move(what), std::string(languageCode(lang)), strict.count(lang) == 0});
   }
 
   // The rows of a checks/ file, none when it is missing (a problem then).
@@ -380,7 +379,6 @@ struct Checker {
   void measureLanguages() {
     const auto baselines = nearBaselines();
     for (Language lang : kLanguages) {
-      if (absent.count(lang)) continue;
       const std::string code(languageCode(lang));
       const Spacing spacing = spacingOf(lang);
       Figures fig;
@@ -569,7 +567,6 @@ struct Checker {
     std::map<std::string, int> english;
     if (!keysOf("texts/en.txt", english, values[Language::English])) return;
     for (Language l : kLanguages) {
-      if (absent.count(l)) continue;
       const std::string file = "texts/" + std::string(languageCode(l)) + ".txt";
       std::map<std::string, int> theirs;
       if (l == Language::English)
@@ -851,52 +848,16 @@ constexpr GameMode kBuiltIn[] = {GameMode::Divertido, GameMode::Atrevido, GameMo
                                  GameMode::Locos};
 constexpr const char* kRewardPools[] = {"Divertido", "Atrevido", "Locos",   "Suaves",
                                         "Picantes",  "Caliente", "Sexuales"};
-constexpr const char* kPhraseLists[] = {"consent", "timed", "confess", "whohere", "sexplace"};
-
-// Every file a language must have: its bottle lists, couples tables, rewards, interface texts
-// and check word lists (its presets, where it has them, are not needed to tell it is there).
-std::vector<std::string> languageFiles(Language l) {
-  const std::string code(languageCode(l));
-  std::vector<std::string> out;
-  for (GameMode m : kBuiltIn)
-    for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
-      out.push_back("catalogue/" + content::catalogueListName(k, m, l) + ".txt");
-  for (CouplesMode v : {CouplesMode::Normales, CouplesMode::Atrevidos})
-    for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
-      out.push_back("couples/" + content::couplesTableName(k, v, l) + ".txt");
-  for (const char* pool : kRewardPools)
-    out.push_back(std::string("rewards/") + pool + "." + code + ".txt");
-  out.push_back("texts/" + code + ".txt");
-  for (const char* what : kPhraseLists)
-    out.push_back("checks/" + std::string(what) + "." + code + ".txt");
-  return out;
-}
-
-// LENIENCY while the added languages' files are being written: a language listed here that
-// has none of its files at all is left out with one warning line instead of failing; one with
-// some of its files must have them all. Empty this list once all four have landed.
-constexpr Language kStillArriving[] = {Language::Turkish, Language::Polish, Language::Japanese,
-                                       Language::Arabic};
 
 }  // namespace
 
 std::vector<Problem> check(const Source& source, const Limits& limits, Stats* stats) {
-  Checker c{source, limits, stats, {}, {}, {}, {}, {}, {}, {}, {}};
+  Checker c{source, limits, stats, {}, {}, {}, {}, {}, {}, {}};
   c.loadStrict();
-  for (Language l : kStillArriving) {
-    const auto files = languageFiles(l);
-    if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return source(f); }))
-      continue;
-    c.absent.insert(l);
-    const std::string code(languageCode(l));
-    c.problems.push_back(
-        {"", 0, code + ": none of its files yet, left out until they come", code, true, true});
-  }
   using Group = MeasuredRow::Group;
   for (GameMode m : kBuiltIn)
     for (Language l : kLanguages)
       for (PromptKind k : {PromptKind::Dare, PromptKind::Truth}) {
-        if (c.absent.count(l)) continue;
         const bool dare = k == PromptKind::Dare;
         const bool intimate =
             m == GameMode::Caliente || m == GameMode::Picantes || m == GameMode::Sexuales;
@@ -908,16 +869,14 @@ std::vector<Problem> check(const Source& source, const Limits& limits, Stats* st
   for (CouplesMode v : {CouplesMode::Normales, CouplesMode::Atrevidos})
     for (Language l : kLanguages)
       for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
-        if (!c.absent.count(l))
-          c.checkFile(
-              "couples/" + content::couplesTableName(k, v, l) + ".txt", l, limits.couplesRows,
-              std::nullopt,
-              k == PromptKind::Truth ? Checker::Form::CouplesTruth : Checker::Form::CouplesDare,
-              {false, false, k == PromptKind::Dare, Group::Couples, k == PromptKind::Dare, {}});
+        c.checkFile(
+            "couples/" + content::couplesTableName(k, v, l) + ".txt", l, limits.couplesRows,
+            std::nullopt,
+            k == PromptKind::Truth ? Checker::Form::CouplesTruth : Checker::Form::CouplesDare,
+            {false, false, k == PromptKind::Dare, Group::Couples, k == PromptKind::Dare, {}});
   for (Language l : kLanguages) {
     if (!hasPresets(l)) continue;
     const std::string code(languageCode(l));
-    if (c.absent.count(l)) continue;
     for (auto [mode, m] :
          {std::pair{"Atrevido", GameMode::Atrevido}, std::pair{"Divertido", GameMode::Divertido},
           std::pair{"Sexuales", GameMode::Sexuales}}) {
@@ -937,10 +896,9 @@ std::vector<Problem> check(const Source& source, const Limits& limits, Stats* st
   c.checkTexts();
   for (Language l : kLanguages)
     for (const char* pool : kRewardPools)
-      if (!c.absent.count(l))
-        c.checkFile(std::string("rewards/") + pool + "." + std::string(languageCode(l)) + ".txt", l,
-                    limits.rewardRows, std::nullopt, Checker::Form::Reward,
-                    {false, false, false, Group::Reward, false, {}});
+      c.checkFile(std::string("rewards/") + pool + "." + std::string(languageCode(l)) + ".txt", l,
+                  limits.rewardRows, std::nullopt, Checker::Form::Reward,
+                  {false, false, false, Group::Reward, false, {}});
   c.measureLanguages();
   return c.problems;
 }

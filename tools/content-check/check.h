@@ -23,7 +23,6 @@ struct Problem {
   std::string what;
   std::string lang;      // the language a strict-only rule measured; empty for the others
   bool warning = false;  // a strict-only rule, for a language not yet in checks/strict.txt
-  bool pending = false;  // a warning shown on every run: a language whose files are still to come
 };
 
 // One row a figure counts, to find it again.
