@@ -93,11 +93,14 @@ for (const f of ['pelunix.js', 'pelunix.wasm']) copyFileSync(join(moduleDir, f),
 // splash shows). A list's language shows
 // in its name (retosIngleD: English; retosD, without a language part: Spanish) or in a
 // ".<code>." part; every file belongs to exactly one pack.
-const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
+// A language without a file yet still gets its two packs (empty ones): the page asks for them.
+const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de', 'tr', 'pl', 'ja', 'ar'];
 const LIST_PARTS = [['Ingle', 'en'], ['Portugues', 'pt'], ['Frances', 'fr'], ['Italioano', 'it'],
-  ['Italiano', 'it'], ['Indone', 'id'], ['Ruso', 'ru'], ['Aleman', 'de']];
+  ['Italiano', 'it'], ['Indone', 'id'], ['Ruso', 'ru'], ['Aleman', 'de'], ['Turco', 'tr'],
+  ['Polaco', 'pl'], ['Japones', 'ja'], ['Arabe', 'ar']];
+const CODE_IN_NAME = new RegExp(`(?:^texts/|\\.)(${LANGUAGES.join('|')})(?:\\.|\\.txt$)`);
 function languageOf(path) {
-  const m = path.match(/(?:^texts\/|\.)(es|en|pt|fr|it|id|ru|de)(?:\.|\.txt$)/);
+  const m = path.match(CODE_IN_NAME);
   if (m) return m[1];
   const list = path.match(/^(?:catalogue|couples)\/(?:retos|verdades)(.*)\.txt$/);
   if (!list) return null;
