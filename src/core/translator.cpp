@@ -5,7 +5,7 @@
 
 namespace pelunix {
 
-void TraductorMult::setAll(const std::array<std::string, 8>& t) {
+void TraductorMult::setAll(const std::array<std::string, kLanguageCount>& t) {
   Españols = t[0];
   Ingless = t[1];
   Portugues = t[2];
@@ -14,6 +14,10 @@ void TraductorMult::setAll(const std::array<std::string, 8>& t) {
   Indonesio = t[5];
   Ruso = t[6];
   Aleman = t[7];
+  Turco = t[8];
+  Polaco = t[9];
+  Japones = t[10];
+  Arabe = t[11];
 }
 
 const std::string& TraductorMult::textFor(std::optional<Language> l) const {
@@ -35,6 +39,14 @@ const std::string& TraductorMult::textFor(std::optional<Language> l) const {
       return Ruso;
     case Language::German:
       return Aleman;
+    case Language::Turkish:
+      return Turco;
+    case Language::Polish:
+      return Polaco;
+    case Language::Japanese:
+      return Japones;
+    case Language::Arabic:
+      return Arabe;
   }
   return Ingless;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A label that shows one of eight fixed strings by the device language, and the first-run
-// language panel.
+// A label that shows one of its fixed strings (one a language) by the device language, and the
+// first-run language panel.
 #include <array>
 #include <string>
 
@@ -18,10 +18,11 @@ class TraductorMult : public Behaviour<TraductorMult> {
   void start() override;
 
   // The label's text in each language, in the order of the Language values.
-  std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman;
+  std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman, Turco,
+      Polaco, Japones, Arabe;
   Label* TextGeneral = nullptr;
 
-  void setAll(const std::array<std::string, 8>& texts);
+  void setAll(const std::array<std::string, kLanguageCount>& texts);
   const std::string& textFor(std::optional<Language> l) const;
 };
 

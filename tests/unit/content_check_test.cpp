@@ -13,6 +13,13 @@
 namespace pelunix::contentcheck {
 namespace {
 
+// The texts an added language must give: the couples frames and the reminder.
+const std::string kAddedTexts =
+    "couples.truthFrame={man}, {row} {woman}?\ncouples.dareFrame={woman} {row} {man}\n"
+    "reminder.title=Fun\nreminder.message=Play\n";
+const std::string kBaselines =
+    "es=0\nen=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\ntr=0\npl=0\nja=0\nar=0\n";
+
 // Every file the check asks for, filled with rows that pass, so that one change shows.
 struct Fixture {
   std::map<std::string, std::string, std::less<>> files;
@@ -31,16 +38,29 @@ struct Fixture {
       auto it = files.find(path);
       if (it != files.end()) return std::string_view(it->second);
       std::string p(path), body;
-      const bool ru = p.find("Ruso") != std::string::npos || p.find(".ru.") != std::string::npos;
-      const std::string word = ru ? "Ты" : "Ok";
-      if (p.rfind("texts/", 0) == 0)
-        return std::string_view(files.emplace(p, "menu.play=Go\n").first->second);
+      auto in = [&](const char* part, const char* code) {
+        return p.find(part) != std::string::npos ||
+               p.find(std::string(".") + code + ".") != std::string::npos ||
+               p == std::string("texts/") + code + ".txt";
+      };
+      const bool ru = in("Ruso", "ru"), ja = in("Japones", "ja"), ar = in("Arabe", "ar");
+      const std::string word = ru ? "Ты" : ja ? "は" : ar ? "لا" : "Ok";
+      const std::string mark = ru ? " н" : ja ? "の" : ar ? " ن" : " n";
+      if (p.rfind("texts/", 0) == 0) {
+        const bool added = ja || ar || p == "texts/tr.txt" || p == "texts/pl.txt";
+        return std::string_view(
+            files.emplace(p, added ? "menu.play=Go\n" + kAddedTexts : "menu.play=Go\n")
+                .first->second);
+      }
       if (p.rfind("checks/consent.", 0) == 0)
-        body = ru ? "touch=поцел\nconsent=если согл\n" : "touch=kiss\nconsent=if they\n";
+        body = ru   ? "touch=поцел\nconsent=если согл\n"
+               : ja ? "touch=キス\nconsent=いいなら\n"
+               : ar ? "touch=قبل\nconsent=إذا وافق\n"
+                    : "touch=kiss\nconsent=if they\n";
       else if (p == "checks/strict.txt")
         body = "";
       else if (p == "checks/near-duplicates.txt")
-        body = "es=0\nen=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n";
+        body = kBaselines;
       else if (p.rfind("checks/sexplace.", 0) == 0)
         body = "nowhere*never\n";
       else if (p.rfind("checks/", 0) == 0)
@@ -48,7 +68,7 @@ struct Fixture {
       if (p.rfind("checks/", 0) == 0) return std::string_view(files.emplace(p, body).first->second);
       const int n = p.rfind("presets/", 0) == 0 ? 2 : 3;
       // Rows differ between files too: a bottle prompt may appear once in its language.
-      const std::string stem = word + (ru ? " н" : " n") + std::to_string(files.size());
+      const std::string stem = word + mark + std::to_string(files.size());
       if (p.rfind("presets/couples/", 0) == 0)
         body = rows(", ", stem, n, "");
       else if (p.find("verdades") != std::string::npos && p.rfind("couples/", 0) != 0)
@@ -204,7 +224,8 @@ TEST(ContentCheck, StrictRulesWarnUntilTheLanguageIsSwitchedOn) {
     const char* lang;
     const char* want;
   };
-  const char* kBaselines = "en=2\nes=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n";
+  const std::string kBaselines =
+      "en=2\nes=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n" + std::string("tr=0\npl=0\nja=0\nar=0\n");
   const std::string fourSexPlaces =
       "Best place you had sex 1?\nOdd place you had sex 2?\nWild place you had sex 3?\n"
       "Last place you had sex 4?\n";
@@ -435,13 +456,15 @@ TEST(ContentCheck, ModeHintsNameTheAdultModesAndMix) {
           l == Language::English ? body
                                  : std::string("mode.caliente=Hot\nmode.picantes=Spicy\n") +
                                        "mode.sexuales=Sexy\nmode.mix=Mix\nmodes.hint.adults=Hot "
-                                       "Spicy Sexy\nmodes.hint.mix=Mix\n";
+                                       "Spicy Sexy\nmodes.hint.mix=Mix\n" +
+                                       (isAddedLanguage(l) ? kAddedTexts : "");
     EXPECT_EQ(describe(f.run()), c.want);
   }
   Fixture f;
   for (Language l : kLanguages)
     f.files["texts/" + std::string(languageCode(l)) + ".txt"] =
-        "mode.picantes=Пикантный\nmodes.hint.adults=Кроме пикантного\n";
+        "mode.picantes=Пикантный\nmodes.hint.adults=Кроме пикантного\n" +
+        (isAddedLanguage(l) ? kAddedTexts : "");
   EXPECT_EQ(describe(f.run()), std::vector<std::string>{});
 }
 
