@@ -27,6 +27,12 @@ const rosterNames = (page) => page.evaluate(() =>
   [...document.querySelectorAll('[data-name="Content PlayersBotella"] > .s-row > .t')]
     .map((t) => ({ text: t.textContent, dir: t.matches(':dir(rtl)') ? 'rtl' : 'ltr' })));
 
+// The bottle game's roster, once its Add waits for a name.
+async function openRoster(page) {
+  await touch(page, 'Menu.players');
+  await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+}
+
 describe('an Arabic phone', () => {
   test('reads right to left, and a name keeps the direction it was typed in, alone and in a sentence', async () => {
     const { context, page, problems } = await phone(site.browser, { ...SMALL, locale: 'ar-EG' });
@@ -35,8 +41,7 @@ describe('an Arabic phone', () => {
       assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]), ['ar', 'rtl']);
       // The roster: a Latin name and an Arabic one, each in its own direction, in the field
       // while it is typed and on its row.
-      await touch(page, 'Menu.players');
-      await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+      await openRoster(page);
       for (const [name, dir] of [['Anna', 'ltr'], ['ليلى', 'rtl']]) {
         await shown(page, 'playersBottle.inputPlayers').tap();
         await page.keyboard.type(name);
@@ -79,8 +84,7 @@ describe('an Arabic phone', () => {
     const { context, page, problems } = await phone(site.browser, { ...SMALL, locale: 'ar-EG' });
     try {
       await openMenu(page, site.server.url + FAST);
-      await touch(page, 'Menu.players');
-      await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+      await openRoster(page);
       // Each letter carries a fatha: 34 letters of two code points each, typed at once.
       const letter = 'بَ';
       await shown(page, 'playersBottle.inputPlayers').tap();
