@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/embedded.h"
+#include "core/text_template.h"
 
 namespace pelunix::content {
 
@@ -53,6 +54,17 @@ std::array<std::string, kLanguageCount> uiTexts(std::string_view key) {
   std::array<std::string, kLanguageCount> out;
   for (Language l : kLanguages) out[static_cast<size_t>(l)] = std::string(uiText(key, l));
   return out;
+}
+
+std::string roundLabel(Language l, std::string_view n) {
+  if (auto own = ownUiText("bottle.roundLabel", l)) return fillTemplate(*own, {{"{n}", n}}, l);
+  return std::string(uiText("bottle.round", l)) + " " + std::string(n);
+}
+
+std::string extraRoundsText(Language l, int rounds) {
+  const std::string n = std::to_string(rounds);
+  if (auto own = ownUiText("bottle.extraRounds", l)) return fillTemplate(*own, {{"{n}", n}}, l);
+  return "+" + n + " " + std::string(uiText("bottle.round", l)) + " ";
 }
 
 }  // namespace pelunix::content

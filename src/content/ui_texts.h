@@ -18,4 +18,11 @@ std::optional<std::string_view> ownUiText(std::string_view key, Language l);
 std::string_view uiText(std::string_view key, Device& device);
 std::array<std::string, kLanguageCount> uiTexts(std::string_view key);
 
+// The round counter: the language's bottle.roundLabel with `n` for {n} ("3. Tur"), else its
+// round word, a space and `n` ("Round 3"), as the first eight languages say it.
+std::string roundLabel(Language l, std::string_view n);
+// The message of the five rounds a tie grants: the language's bottle.extraRounds with
+// {n}, else "+5 " and the round word with a space after it, as the first eight say it.
+std::string extraRoundsText(Language l, int rounds);
+
 }  // namespace pelunix::content

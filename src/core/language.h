@@ -45,6 +45,10 @@ std::optional<Language> languageFromTag(std::string_view tag);
 inline bool isAddedLanguage(Language l) {
   return static_cast<size_t>(l) >= static_cast<size_t>(Language::Turkish);
 }
+// Whether the language is written right to left (Arabic).
+inline bool isRightToLeft(Language l) {
+  return l == Language::Arabic;
+}
 // Whether the language has the fixed-slot editors' ready-made prompts (data/presets/);
 // those without show empty slots.
 bool hasPresets(Language l);

@@ -176,18 +176,20 @@ const std::array<std::vector<std::string>, kLanguageCount>& functionWords() {
         {"der",   "die", "das",  "du",  "dein", "deine",  "mit",   "und",    "ist",    "hast",
          "nicht", "ein", "eine", "was", "wer",  "wie",    "zu",    "den",    "dem",    "jemals",
          "schon", "für", "auf",  "hat", "wann", "jemand", "einen", "deinem", "deinen", "würdest"},
-        // Turkish (short words other languages also write are left out)
-        {"sen",    "senin",  "sana",    "seni",  "bir",   "ve",    "ile",   "bu",
-         "şu",     "kim",    "hiç",     "mı",    "mü",    "çok",   "daha",  "için",
-         "gibi",   "var",    "yok",     "olan",  "hangi", "nasıl", "neden", "biri",
-         "birine", "birini", "birinin", "şey",   "kadar", "sonra", "önce",  "hiçbir",
-         "kendi",  "olarak", "veya",    "değil", "şimdi"},
-        // Polish (short words other languages also write are left out)
-        {"się",         "nie",          "że",    "jak",   "kto",   "czy",    "jest",
-         "dla",         "ty",           "twój",  "twoja", "twoje", "ciebie", "cię",
-         "tobą",        "sobie",        "kiedy", "gdzie", "który", "która",  "które",
-         "najbardziej", "kiedykolwiek", "ktoś",  "kogoś", "komuś", "jakiś",  "jaki",
-         "jaka",        "jakie",        "lub",   "albo",  "już"},
+        // Turkish
+        {"ne",     "mi",     "mu",     "ya",      "ki",    "da",    "de",    "en",
+         "o",      "sen",    "senin",  "sana",    "seni",  "bir",   "ve",    "ile",
+         "bu",     "şu",     "kim",    "hiç",     "mı",    "mü",    "çok",   "daha",
+         "için",   "gibi",   "var",    "yok",     "olan",  "hangi", "nasıl", "neden",
+         "biri",   "birine", "birini", "birinin", "şey",   "kadar", "sonra", "önce",
+         "hiçbir", "kendi",  "olarak", "veya",    "değil", "şimdi"},
+        // Polish
+        {"i",     "w",     "z",     "a",      "o",           "na",           "to",    "do",
+         "po",    "od",    "za",    "we",     "ze",          "co",           "ci",    "się",
+         "nie",   "że",    "jak",   "kto",    "czy",         "jest",         "dla",   "ty",
+         "twój",  "twoja", "twoje", "ciebie", "cię",         "tobą",         "sobie", "kiedy",
+         "gdzie", "który", "która", "które",  "najbardziej", "kiedykolwiek", "ktoś",  "kogoś",
+         "komuś", "jakiś", "jaki",  "jaka",   "jakie",       "lub",          "albo",  "już"},
         // Japanese: no spaces part its words; the character pairs of these make no two rows alike
         {"あなた", "ですか", "ますか",     "ました",  "ません", "ください", "こと",
          "ある",   "いる",   "する",       "した",    "して",   "これ",     "それ",
@@ -214,7 +216,8 @@ const std::array<std::vector<std::string>, kLanguageCount>& functionWords() {
 
 // Ordinary words that only one of the Latin-script languages uses. The first eight languages'
 // words are told apart among themselves, as they always were; an added language's words must
-// be its alone among all twelve.
+// be its alone among all twelve, and three letters long at least (a Polish "i" or "to" is
+// as much Italian or English).
 const std::array<std::set<std::string>, kLanguageCount>& stopWords() {
   static const std::array<std::set<std::string>, kLanguageCount> words = [] {
     const auto& raw = functionWords();
@@ -229,7 +232,7 @@ const std::array<std::set<std::string>, kLanguageCount>& stopWords() {
     std::array<std::set<std::string>, kLanguageCount> out;
     for (Language l : kLanguages)
       for (const auto& w : raw[static_cast<size_t>(l)])
-        if ((isAddedLanguage(l) ? seenAll : seenFirst)[w] == 1)
+        if (isAddedLanguage(l) ? seenAll[w] == 1 && characterCount(w) >= 3 : seenFirst[w] == 1)
           out[static_cast<size_t>(l)].insert(w);
     return out;
   }();
@@ -625,6 +628,7 @@ struct Checker {
       {"couples.truthFrame", {"{man}", "{row}", "{woman}"}, true},
       {"couples.dareFrame", {"{man}", "{row}", "{woman}"}, true},
       {"bottle.roundLabel", {"{n}"}, false},
+      {"bottle.extraRounds", {"{n}"}, false},
       {"reminder.title", {}, true},
       {"reminder.message", {}, true},
   };
