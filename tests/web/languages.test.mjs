@@ -103,10 +103,11 @@ describe('an Arabic phone', () => {
 // What may not start a line in Japanese: small kana, the long vowel mark, the iteration marks,
 // closing brackets and the punctuation that follows a word.
 const NO_LINE_START = /[ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰ-ㇿー々ゝゞヽヾ」』）)】〕〉》］｝、。，．！？・：；]/u;
-// Long truths full of small kana and brackets, as Japanese groups write them.
+// Long truths dense with small kana, long vowel marks and brackets (a tongue twister): under
+// looser rules most of their lines would start with one.
 const LONG_TRUTHS = [
-  '「ちょっと待って」ってしゃっくりが止まらなくなったことはある？（正直に）じゃあ、一番恥ずかしかったキャンプの話をしてください。ショッピングでびっくりしたことも、ちょっとだけ教えて！',
-  'チョコレートとキャラメル、どっちが好き？「ぜったいこっち」って言ったあと、シャッフルされたメニューからジュースをひとつ選んで、しょっぱい顔をしてみて（みんなで笑ってね）。',
+  'しゃっくりしながら「きゃっきゃっ、ちょっとちょっと、びっくりしゅっしゅっ！」って十回言ってみて。ちゃっちゃっとやってね（ジューシーなチーズケーキ、シュッシュッ、キュッキュッ、チョッチョッ）。',
+  'ジャッジャッ、ピョッピョッ、キャッキャッ、「チューチュートレイン」ってメニューのジュースとシャーベットを、ちょっとずつショッピングしたあと、ぎゅっぎゅっと抱きしめてみて（しょっぱい顔で）！',
 ];
 
 describe('a Japanese phone', () => {
