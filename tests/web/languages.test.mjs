@@ -42,6 +42,8 @@ describe('an Arabic phone', () => {
       // The roster: a Latin name and an Arabic one, each in its own direction, in the field
       // while it is typed and on its row.
       await openRoster(page);
+      // Empty, the field follows the page: its placeholder and caret at the right.
+      assert.deepEqual(await textAndDirection(page, 'playersBottle.inputPlayers'), { text: '', dir: 'rtl' });
       for (const [name, dir] of [['Anna', 'ltr'], ['ليلى', 'rtl']]) {
         await shown(page, 'playersBottle.inputPlayers').tap();
         await page.keyboard.type(name);

@@ -43,6 +43,14 @@ function keepWithin(el, most) {
   el.setSelectionRange(at, at);
 }
 
+// A field shows what is typed in it in the text's own direction; an empty one follows the
+// page's (an Arabic placeholder and the caret at the right on an Arabic phone), which the
+// browser's dir="auto" alone would set left to right.
+function directTyped(el) {
+  if (el.value) el.dir = 'auto';
+  else el.removeAttribute('dir');
+}
+
 // A picture named "x" is assets/x.svg (a layout test keeps every named picture there);
 // "bottle" is the classic skin.
 const PICTURE_ALIASES = { bottle: 'bottle-classic' };
@@ -150,7 +158,10 @@ const APPLY = {
   interactable(node, on) { node.el.disabled = !on; },
   handlers(node, handlers, creating, due) { node.el.dataset.handler = handlers; due.name = true; },
   spoken(node, spoken, creating, due) { node.spoken = spoken; due.name = true; },
-  input(node, text) { if (node.el.value !== text) node.el.value = text; },
+  input(node, text) {
+    if (node.el.value !== text) node.el.value = text;
+    directTyped(node.el);
+  },
   placeholder(node, placeholder) {
     node.el.placeholder = placeholder;
     node.el.setAttribute('aria-label', placeholder || node.name);
@@ -232,6 +243,7 @@ export class View {
     });
     const typed = (el) => {
       keepWithin(el, Number(el.dataset.most));
+      directTyped(el);
       this.send.text(Number(el.dataset.id), el.value);
     };
     stage.addEventListener('input', (e) => {
@@ -424,8 +436,6 @@ export class View {
       el.spellcheck = false;
       el.dataset.most = c.maxLength ?? 200;
       el.enterKeyHint = 'enter';
-      // What the player types shows in its own direction (Arabic on an English phone too).
-      el.dir = 'auto';
     } else if (parts.has('button')) {
       el = document.createElement('button');
       el.type = 'button';
