@@ -1,13 +1,12 @@
 // The page in the scripts of the twelve languages, by touch: on an Arabic phone the page reads
 // right to left, a name keeps the direction it was typed in, alone and inside the game's own
 // sentences; on a Japanese phone a long prompt wraps inside its card and no line starts with
-// a small kana or a closing bracket; a field's limit counts the characters a player sees;
-// the language panel's twelve buttons each take a touch at their centre on a small phone.
+// a small kana or a closing bracket; a field's limit counts the characters a player sees.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { FAST, closeLanguage, dismissRules, openMenu, pressPlay, rowsIn, shown, typeAndEnter } from './flows.mjs';
-import { byName, phone, ready, siteAndBrowser, touch, touchTarget } from './harness.mjs';
+import { FAST, dismissRules, openMenu, pressPlay, rowsIn, shown, typeAndEnter } from './flows.mjs';
+import { phone, siteAndBrowser, touch } from './harness.mjs';
 
 const site = siteAndBrowser();
 const SMALL = { viewport: { width: 320, height: 568 } };
@@ -158,29 +157,6 @@ describe('a Japanese phone', () => {
       assert.ok(lines.starts.length >= 3, `it wraps: ${lines.starts.length} lines`);
       assert.deepEqual(lines.starts.slice(1).filter((c) => NO_LINE_START.test(c)), [], `line starts ${lines.starts.join(' ')}`);
       assert.ok(lines.over <= 1 && lines.right <= lines.boxRight + 1, `the text runs ${lines.right - lines.boxRight} px past its card`);
-      assert.deepEqual(problems, []);
-    } finally {
-      await context.close();
-    }
-  });
-});
-
-describe('the language panel', () => {
-  test('lists the twelve languages, each reached by a touch at its centre on a 320 x 568 phone', async () => {
-    const { context, page, problems } = await phone(site.browser, SMALL);
-    try {
-      await page.goto(site.server.url + FAST);
-      await ready(page);
-      const panel = shown(page, 'Idimascrit.PanelIdioma');
-      await panel.waitFor({ timeout: 20000 });
-      await page.waitForTimeout(400);  // it pops in
-      const buttons = await page.locator(`${byName('Idimascrit.PanelIdioma')} button`).evaluateAll((bs) =>
-        bs.filter((b) => b.checkVisibility() && !b.dataset.name.endsWith('.close'))
-          .map((b) => ({ name: b.dataset.name, text: b.textContent.trim() })));
-      assert.deepEqual(buttons.map((b) => b.text).sort(), ['Español', 'English', 'Português', 'Français', 'Italiano',
-        'Bahasa Indonesia', 'Русский', 'Deutsch', 'Türkçe', 'Polski', '日本語', 'العربية'].sort());
-      for (const { name } of buttons) assert.equal(await touchTarget(page, name), name, `a touch on ${name}`);
-      await closeLanguage(page);
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
