@@ -12,6 +12,13 @@ std::string_view languageCode(Language l) {
   return codes[static_cast<size_t>(l)];
 }
 
+std::string_view languageName(Language l) {
+  static constexpr std::array<std::string_view, kLanguageCount> names = {
+      "Español", "English", "Português", "Français", "Italiano", "Bahasa Indonesia",
+      "Русский", "Deutsch", "Türkçe",    "Polski",   "日本語",   "العربية"};
+  return names[static_cast<size_t>(l)];
+}
+
 std::optional<Language> languageFromTag(std::string_view tag) {
   // The language part ends at the first '-', '_', '.' or '@'.
   std::string part;

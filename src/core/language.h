@@ -35,6 +35,10 @@ inline constexpr std::array<Language, kLanguageCount> kLanguages = {
     Language::Turkish, Language::Polish,     Language::Japanese,   Language::Arabic};
 static_assert(static_cast<size_t>(Language::Arabic) + 1 == kLanguageCount);
 
+// The language's own name, as the language panel shows it in every language: "Español",
+// "English", "Português", "Français", "Italiano", "Bahasa Indonesia", "Русский", "Deutsch",
+// "Türkçe", "Polski", "日本語", "العربية".
+std::string_view languageName(Language l);
 // ISO 639-1 code: "es", "en", "pt", "fr", "it", "id", "ru", "de", "tr", "pl", "ja", "ar".
 std::string_view languageCode(Language l);
 // A BCP 47 tag (or a POSIX locale such as "pt_BR.UTF-8") to one of the twelve, if any.

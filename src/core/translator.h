@@ -38,8 +38,22 @@ class Idimascrit : public Behaviour<Idimascrit> {
   void start() override;
   void update() override;  // the panel of the first start, when its turn comes
 
+  // Each language's button stores its index (idioma); nothing reads it for the texts, which
+  // follow the device.
   void Espanol();
   void Ingles();
+  void Portugues();
+  void Frances();
+  void Italiano();
+  void Indonesio();
+  void Ruso();
+  void Aleman();
+  void Turco();
+  void Polaco();
+  void Japones();
+  void Arabe();
+  // The handler name of each language's button, in the order of the Language values.
+  static std::string_view handlerFor(Language l);
 
   int32_t IdimaStado = 0;
   ScreenObject* PanelIdioma = nullptr;
@@ -47,6 +61,7 @@ class Idimascrit : public Behaviour<Idimascrit> {
 
  private:
   bool pendiente_ = false;
+  void elegir(Language l);
 };
 
 }  // namespace pelunix

@@ -1,6 +1,7 @@
 #include "screens/panel_parts.h"
 
 #include "content/ui_texts.h"
+#include "core/text_template.h"
 #include "menu/back_key.h"
 #include "platform/engine.h"
 #include "sound/sound_click.h"
@@ -34,10 +35,9 @@ void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<std::string_
 
 void spokenFor(Scene& s, ScreenObject& button, std::string_view key, std::string_view modeKey) {
   const Language l = screenLanguage(s);
-  std::string said(content::uiText(key, l));
-  if (const size_t at = said.find("{mode}"); at != std::string::npos)
-    said.replace(at, 6, content::uiText(modeKey, l));
-  if (button.button) button.button->spoken = said;
+  if (button.button)
+    button.button->spoken =
+        fillTemplate(content::uiText(key, l), {{"{mode}", content::uiText(modeKey, l)}});
 }
 
 void closesOnBack(Scene& s, ScreenObject& panel, std::initializer_list<ScreenObject*> closers) {

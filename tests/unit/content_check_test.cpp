@@ -624,6 +624,18 @@ TEST(ContentCheck, TheShippedConsentWordsCatchEveryKindOfCloseness) {
 namespace pelunix::contentcheck {
 namespace {
 
+// With these files in the fixture the check fails with `want` among its errors, or (want
+// empty) passes.
+void expectError(const std::map<std::string, std::string>& files, const std::string& want) {
+  Fixture f;
+  for (const auto& [file, body] : files) f.files[file] = body;
+  const auto got = errorsOnly(f.run());
+  if (!want.empty())
+    EXPECT_TRUE(has(got, want)) << ::testing::PrintToString(got);
+  else
+    EXPECT_EQ(got, std::vector<std::string>{});
+}
+
 TEST(ContentCheck, TheAddedScriptsFoldToOneForm) {
   const struct {
     const char* row;
@@ -663,18 +675,14 @@ TEST(ContentCheck, TheAddedLanguagesKeepToTheirScripts) {
        "catalogue/retosTurcoD.txt:3: reads as pl, not tr"},
       {"catalogue/retosPolacoD.txt", "Zatańcz 1\nZaśpiewaj 2\nŞarkı söyle, sen bir şey için\n",
        "catalogue/retosPolacoD.txt:3: reads as tr, not pl"},
+      // Turkish dances ("dans et") are no French.
+      {"catalogue/retosTurcoC.txt", "Dans 1\nŞarkı 2\nEn romantik şarkıyı aç ve dans et\n", ""},
       // A word two languages write ("to", "i") is no sign of the other one.
       {"catalogue/retosPolacoD.txt", "Zatańcz 1\nZaśpiewaj 2\nTo i to, do końca\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.body);
-    Fixture f;
-    f.files[c.file] = c.body;
-    auto got = errorsOnly(f.run());
-    if (*c.want)
-      EXPECT_TRUE(has(got, c.want)) << ::testing::PrintToString(got);
-    else
-      EXPECT_EQ(got, std::vector<std::string>{});
+    expectError({{c.file, c.body}}, c.want);
   }
 }
 
@@ -712,18 +720,14 @@ TEST(ContentCheck, CouplesRowsFitTheirLanguagesFrame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.want);
-    Fixture f;
     const std::string code = std::string(c.file).find("Japones") != std::string::npos ? "ja"
                              : std::string(c.file).find("Arabe") != std::string::npos ? "ar"
                                                                                       : "tr";
-    f.files["texts/" + code + ".txt"] =
-        std::string("menu.play=Go\nreminder.title=A\nreminder.message=B\n") + c.texts + "\n";
-    f.files[c.file] = c.body;
-    auto got = errorsOnly(f.run());
-    if (*c.want)
-      EXPECT_TRUE(has(got, c.want)) << ::testing::PrintToString(got);
-    else
-      EXPECT_EQ(got, std::vector<std::string>{});
+    expectError(
+        {{"texts/" + code + ".txt",
+          std::string("menu.play=Go\nreminder.title=A\nreminder.message=B\n") + c.texts + "\n"},
+         {c.file, c.body}},
+        c.want);
   }
 }
 
