@@ -15,7 +15,6 @@ const params = new URLSearchParams(location.search);
 // drawn (the splash shows for seconds): a game waits for them. A language outside the twelve
 // has no packs: English texts.
 const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de', 'tr', 'pl', 'ja', 'ar'];
-const RIGHT_TO_LEFT = ['ar'];
 const TEXTS_IN_MODULE = 'en';
 // A tag's language part as the game reads it: up to the first '-', '_', '.' or '@', so that
 // "arn-CL" (Mapudungun) is no Arabic and "pl_PL.UTF-8" is Polish.
@@ -298,6 +297,7 @@ async function boot() {
     targetFps: m.cwrap('pelunix_target_fps', 'number', []),
     content: (pack) => content(...put(pack)),
     uiText: m.cwrap('pelunix_ui_text', 'string', ['string']),
+    pageLanguage: m.cwrap('pelunix_page_language', 'string', ['string']),
   };
   useTexts((key) => api.uiText(key));
   view.defaults = JSON.parse(m.cwrap('pelunix_feed_defaults', 'string', [])());
@@ -328,9 +328,9 @@ async function boot() {
     api.language(tag);
     // The page speaks the game's language: its line breaking, its fonts and, for Arabic, its
     // direction (the stage's layout stays where it is; its texts read right to left).
-    const lang = LANGUAGES.includes(code) ? code : 'en';
+    const [lang, dir] = api.pageLanguage(tag).split(' ');
     document.documentElement.lang = lang;
-    document.documentElement.dir = RIGHT_TO_LEFT.includes(lang) ? 'rtl' : 'ltr';
+    document.documentElement.dir = dir;
     $('turn-text').textContent = api.uiText('web.turnPhone');
     keepPacks([packFile(code, 'texts'), packFile(code, 'prompts')].filter(Boolean));
   };
