@@ -675,8 +675,6 @@ TEST(ContentCheck, TheAddedLanguagesKeepToTheirScripts) {
        "catalogue/retosTurcoD.txt:3: reads as pl, not tr"},
       {"catalogue/retosPolacoD.txt", "Zatańcz 1\nZaśpiewaj 2\nŞarkı söyle, sen bir şey için\n",
        "catalogue/retosPolacoD.txt:3: reads as tr, not pl"},
-      // Turkish dances ("dans et") are no French.
-      {"catalogue/retosTurcoC.txt", "Dans 1\nŞarkı 2\nEn romantik şarkıyı aç ve dans et\n", ""},
       // A word two languages write ("to", "i") is no sign of the other one.
       {"catalogue/retosPolacoD.txt", "Zatańcz 1\nZaśpiewaj 2\nTo i to, do końca\n", ""},
   };

@@ -176,13 +176,13 @@ const std::array<std::vector<std::string>, kLanguageCount>& functionWords() {
         {"der",   "die", "das",  "du",  "dein", "deine",  "mit",   "und",    "ist",    "hast",
          "nicht", "ein", "eine", "was", "wer",  "wie",    "zu",    "den",    "dem",    "jemals",
          "schon", "für", "auf",  "hat", "wann", "jemand", "einen", "deinem", "deinen", "würdest"},
-        // Turkish ("et" and "yap" make a verb of a noun: "dans et", "taklit yap")
-        {"et",    "yap",   "ne",     "mi",     "mu",     "ya",      "ki",    "da",
-         "de",    "en",    "o",      "sen",    "senin",  "sana",    "seni",  "bir",
-         "ve",    "ile",   "bu",     "şu",     "kim",    "hiç",     "mı",    "mü",
-         "çok",   "daha",  "için",   "gibi",   "var",    "yok",     "olan",  "hangi",
-         "nasıl", "neden", "biri",   "birine", "birini", "birinin", "şey",   "kadar",
-         "sonra", "önce",  "hiçbir", "kendi",  "olarak", "veya",    "değil", "şimdi"},
+        // Turkish
+        {"ne",     "mi",     "mu",     "ya",      "ki",    "da",    "de",    "en",
+         "o",      "sen",    "senin",  "sana",    "seni",  "bir",   "ve",    "ile",
+         "bu",     "şu",     "kim",    "hiç",     "mı",    "mü",    "çok",   "daha",
+         "için",   "gibi",   "var",    "yok",     "olan",  "hangi", "nasıl", "neden",
+         "biri",   "birine", "birini", "birinin", "şey",   "kadar", "sonra", "önce",
+         "hiçbir", "kendi",  "olarak", "veya",    "değil", "şimdi"},
         // Polish
         {"i",     "w",     "z",     "a",      "o",           "na",           "to",    "do",
          "po",    "od",    "za",    "we",     "ze",          "co",           "ci",    "się",
@@ -708,8 +708,7 @@ struct Checker {
       return;
     }
     // Reads as another language: more of another language's own words than of its own (a
-    // word of its own list never counts for another, and in an added language every word of
-    // its list counts for it).
+    // word of its own list never counts for another).
     const auto& sw = stopWords();
     const auto& ownList = functionWords()[static_cast<size_t>(lang)];
     const std::set<std::string> own(ownList.begin(), ownList.end());
@@ -718,10 +717,7 @@ struct Checker {
         return sw[l].count(w) > 0 && (l == static_cast<size_t>(lang) || own.count(w) == 0);
       });
     };
-    const auto ownHits = isAddedLanguage(lang)
-                             ? std::count_if(words.begin(), words.end(),
-                                             [&](const std::string& w) { return own.count(w) > 0; })
-                             : hits(static_cast<size_t>(lang));
+    const auto ownHits = hits(static_cast<size_t>(lang));
     for (Language other : kLanguages) {
       if (other == lang || scriptOf(other) != Script::Latin) continue;
       const auto theirs = hits(static_cast<size_t>(other));
