@@ -82,14 +82,17 @@ TEST(Settings, VibrationVibratesOnlyWhenSwitchedOn) {
   EXPECT_FALSE(r.usable("setting.btvibrateN"));
 }
 
-// The vibration state reads in the phone's language, English outside the eight.
+// The vibration state reads in the phone's language, English outside the game's languages.
 TEST(Settings, TheVibrationStateIsInThePhonesLanguage) {
   struct Case {
     const char* lang;
     const char* on;
     const char* off;
   };
-  const Case cases[] = {{"de-DE", "An", "Aus"}, {"ru-RU", "Вкл.", "Выкл."}, {"ja-JP", "On", "Off"}};
+  const Case cases[] = {{"de-DE", "An", "Aus"},
+                        {"ru-RU", "Вкл.", "Выкл."},
+                        {"ja-JP", "オン", "オフ"},
+                        {"ko-KR", "On", "Off"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);
     SettingsRig r;
