@@ -163,11 +163,22 @@ function sidewaysFaults(page, locale) {
 // Each language at each size is its own journey in its own browser context; the journeys run
 // side by side, two for each core of the machine (they mostly wait on the game's timers).
 const JOURNEYS_AT_ONCE = 2 * availableParallelism();
+// They start a moment apart, not all at once: thirty pages compiling the game's module in the
+// same second on a busy machine can each take longer than a page may to become ready.
+const START_GAP_MS = 750;
+let nextStart = 0;
+async function startSlot() {
+  const now = Date.now();
+  const at = Math.max(now, nextStart);
+  nextStart = at + START_GAP_MS;
+  await new Promise((ok) => setTimeout(ok, at - now));
+}
 
 describe('every label fits and every button takes its touch', { concurrency: JOURNEYS_AT_ONCE }, () => {
   for (const locale of LOCALES) {
     for (const size of SIZES) {
       test(`${locale} ${size.width}x${size.height}`, async () => {
+        await startSlot();
         const all = [];
         const { context, page, problems } = await phone(site.browser, { locale, viewport: size });
         // A voice for the language: the prompt card shows its read-aloud button.
