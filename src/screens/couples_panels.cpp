@@ -19,8 +19,8 @@ constexpr float kRowWidth = kListWidth / 2;
 constexpr float kRowHeight = 120;
 
 // A start button, usable once both lists hold a name.
-ScreenObject& startButton(Scene& s, Str name, ScreenObject& panel, Str key,
-                          Box box, Str style, bool daring, SoundClick& click) {
+ScreenObject& startButton(Scene& s, Str name, ScreenObject& panel, Str key, Box box, Str style,
+                          bool daring, SoundClick& click) {
   auto& b = localizedButton(s, name, &panel, key, box, style);
   b.button->interactable = false;
   auto& check = s.add<ComproPlay>(b);

@@ -27,9 +27,9 @@ struct Side {
 
 // One side of the table: its title, the figure shown while nobody is picked, and the name
 // label that rolls and is revealed.
-Side side(Scene& s, ScreenObject& root, const std::string& waitingName, float x,
-          Str titleKey, const std::string& figureName, std::string figure,
-          const std::string& labelName, const std::string& style) {
+Side side(Scene& s, ScreenObject& root, const std::string& waitingName, float x, Str titleKey,
+          const std::string& figureName, std::string figure, const std::string& labelName,
+          const std::string& style) {
   auto& area = group(s, waitingName, &root, {x, 320, 500, 600}, "couples-side " + style);
   area.animator = Animator{};
   localized(s, waitingName + ".title", &area, titleKey, {0, 230, 460, 90}, "heading");

@@ -31,9 +31,8 @@ std::string indexed(std::string_view base, int i, std::string_view suffix = "") 
   return std::string(base) + std::to_string(i) + std::string(suffix);
 }
 
-ScreenObject& action(Scene& s, Str name, ScreenObject& parent, Str key,
-                     Box box, Str style, Component& target, Str handler,
-                     SoundClick& click) {
+ScreenObject& action(Scene& s, Str name, ScreenObject& parent, Str key, Box box, Str style,
+                     Component& target, Str handler, SoundClick& click) {
   auto& b = localizedButton(s, name, &parent, key, box, style);
   bind(b, target, handler);
   withClick(b, click);
@@ -42,8 +41,7 @@ ScreenObject& action(Scene& s, Str name, ScreenObject& parent, Str key,
 
 // A round plus or minus button.
 ScreenObject& stepper(Scene& s, Str name, ScreenObject& parent, const char* sign, Box box,
-                      Str spokenKey, Component& target, Str handler,
-                      SoundClick& click) {
+                      Str spokenKey, Component& target, Str handler, SoundClick& click) {
   auto& b = button(s, name, &parent, sign, box, "button round");
   spoken(s, b, spokenKey);
   bind(b, target, handler);
@@ -72,18 +70,16 @@ void leadsBack(Scene& s, ScreenObject& button, ScreenObject& page, ScreenObject&
 }
 
 // A switch side: a toggle whose chosen look is an animation state.
-ScreenObject& switchSide(Scene& s, Str name, ScreenObject& panel, Str key,
-                         Box box, Component& editor, Str handler, SoundClick& click) {
-  auto& b = action(s, name, panel, key, box, "button toggle", editor, handler,
-                   click);
+ScreenObject& switchSide(Scene& s, Str name, ScreenObject& panel, Str key, Box box,
+                         Component& editor, Str handler, SoundClick& click) {
+  auto& b = action(s, name, panel, key, box, "button toggle", editor, handler, click);
   b.animator = Animator{};
   return b;
 }
 
 // The input on its background picture, with its Add button beside it.
 ScreenObject& quickInput(Scene& s, Str backName, Str inputName, ScreenObject& panel,
-                         Str placeholder, const std::string& asset,
-                         ScreenObject& add) {
+                         Str placeholder, const std::string& asset, ScreenObject& add) {
   auto& back = picture(s, backName, &panel, asset, {-160, 480, 700, 140});
   auto& field = localizedInput(s, inputName, &back, placeholder, {0, 0, 660, 120});
   field.input->submit = &add;
@@ -102,8 +98,7 @@ Listing quickListing(Scene& s, Str backName, Str labelName, ScreenObject& panel,
   auto& list =
       scrollList(s, back.name + ".scroll", back, {0, 0, box.w - 40, box.h - 40}, box.h - 40);
   return {back,
-          *text(s, labelName, &list, "", {0, 0, box.w - 40, box.h - 40}, "text listing")
-               .label};
+          *text(s, labelName, &list, "", {0, 0, box.w - 40, box.h - 40}, "text listing").label};
 }
 
 // ---- the quick add of truths and dares ----

@@ -28,43 +28,64 @@ void place(ScreenObject& o, const Box& b) {
 }
 }  // namespace
 
-ScreenObject& group(Scene& s, Str name, ScreenObject* parent, Box box,
+namespace detail {
+ScreenObject& group(Scene& s, Str name, ScreenObject* parent, float x, float y, float w, float h,
                     Str style, bool active) {
   auto& o = s.create(std::string(name), parent);
-  place(o, box);
+  place(o, {x, y, w, h});
   o.style = style;
   o.setActive(active);
   return o;
 }
 
-ScreenObject& text(Scene& s, Str name, ScreenObject* parent, Str t,
-                   Box box, Str style) {
-  auto& o = group(s, name, parent, box, style);
+ScreenObject& text(Scene& s, Str name, ScreenObject* parent, Str t, float x, float y, float w,
+                   float h, Str style) {
+  auto& o = group(s, name, parent, x, y, w, h, style, true);
   o.label = Label{std::string(t), {}};
   return o;
 }
 
-ScreenObject& button(Scene& s, Str name, ScreenObject* parent,
-                     Str caption, Box box, Str style) {
-  auto& o = group(s, name, parent, box, style);
+ScreenObject& button(Scene& s, Str name, ScreenObject* parent, Str caption, float x, float y,
+                     float w, float h, Str style) {
+  auto& o = group(s, name, parent, x, y, w, h, style, true);
   o.button = Button{};
   if (!caption.empty()) o.label = Label{std::string(caption), {}};
   return o;
 }
 
-ScreenObject& input(Scene& s, Str name, ScreenObject* parent,
-                    Str placeholder, Box box) {
-  auto& o = group(s, name, parent, box, "input");
+ScreenObject& input(Scene& s, Str name, ScreenObject* parent, Str placeholder, float x, float y,
+                    float w, float h) {
+  auto& o = group(s, name, parent, x, y, w, h, "input", true);
   o.input = TextInput{"", std::string(placeholder)};
   return o;
 }
 
-ScreenObject& picture(Scene& s, Str name, ScreenObject* parent, Str asset,
-                      Box box) {
-  auto& o = group(s, name, parent, box, "picture");
+ScreenObject& picture(Scene& s, Str name, ScreenObject* parent, Str asset, float x, float y,
+                      float w, float h) {
+  auto& o = group(s, name, parent, x, y, w, h, "picture", true);
   o.picture = Picture{std::string(asset)};
   return o;
 }
+
+ScreenObject& localized(Scene& s, Str name, ScreenObject* parent, Str key, float x, float y,
+                        float w, float h, Str style) {
+  // The label starts in the device language already, so a panel shown later never
+  // flashes another language before its translator starts.
+  const Language lang = screenLanguage(s);
+  auto& o = group(s, name, parent, x, y, w, h, style, true);
+  o.label = Label{std::string(content::uiText(key, lang)), {}};
+  auto& t = s.add<TraductorMult>(o);
+  t.setAll(content::uiTexts(key));
+  return o;
+}
+
+ScreenObject& localizedButton(Scene& s, Str name, ScreenObject* parent, Str key, float x, float y,
+                              float w, float h, Str style) {
+  auto& o = localized(s, name, parent, key, x, y, w, h, style);
+  o.button = Button{};
+  return o;
+}
+}  // namespace detail
 
 ScreenObject& soundObject(Scene& s, Str name, ScreenObject& parent) {
   auto& o = group(s, name, &parent, {0, 0, 0, 0}, "sound");
@@ -88,25 +109,6 @@ void bind(ScreenObject& b, Component& c, Str handlerName) {
 
 Language screenLanguage(Scene& s) {
   return currentLanguage(s.engine().device()).value_or(Language::English);
-}
-
-ScreenObject& localized(Scene& s, Str name, ScreenObject* parent,
-                        Str key, Box box, Str style) {
-  // The label starts in the device language already, so a panel shown later never
-  // flashes another language before its translator starts.
-  const Language lang = screenLanguage(s);
-  auto& o = group(s, name, parent, box, style);
-  o.label = Label{std::string(content::uiText(key, lang)), {}};
-  auto& t = s.add<TraductorMult>(o);
-  t.setAll(content::uiTexts(key));
-  return o;
-}
-
-ScreenObject& localizedButton(Scene& s, Str name, ScreenObject* parent,
-                              Str key, Box box, Str style) {
-  auto& o = localized(s, name, parent, key, box, style);
-  o.button = Button{};
-  return o;
 }
 
 }  // namespace pelunix::layout

@@ -38,16 +38,47 @@ class Str {
   const char* s_;
 };
 
-ScreenObject& group(Scene& s, Str name, ScreenObject* parent, Box box = {},
-                    Str style = "group", bool active = true);
-ScreenObject& text(Scene& s, Str name, ScreenObject* parent, Str text,
-                   Box box, Str style = "text");
-ScreenObject& button(Scene& s, Str name, ScreenObject* parent,
-                     Str caption, Box box, Str style = "button");
-ScreenObject& input(Scene& s, Str name, ScreenObject* parent,
-                    Str placeholder, Box box);
-ScreenObject& picture(Scene& s, Str name, ScreenObject* parent, Str asset,
-                      Box box);
+// The builders out of line take a box's four numbers as arguments: passed as a Box, each
+// call site stored one on the stack, the largest part of the layouts' code. The inline
+// builders below keep the Box literals of the layouts.
+namespace detail {
+ScreenObject& group(Scene& s, Str name, ScreenObject* parent, float x, float y, float w, float h,
+                    Str style, bool active);
+ScreenObject& text(Scene& s, Str name, ScreenObject* parent, Str text, float x, float y, float w,
+                   float h, Str style);
+ScreenObject& button(Scene& s, Str name, ScreenObject* parent, Str caption, float x, float y,
+                     float w, float h, Str style);
+ScreenObject& input(Scene& s, Str name, ScreenObject* parent, Str placeholder, float x, float y,
+                    float w, float h);
+ScreenObject& picture(Scene& s, Str name, ScreenObject* parent, Str asset, float x, float y,
+                      float w, float h);
+ScreenObject& localized(Scene& s, Str name, ScreenObject* parent, Str key, float x, float y,
+                        float w, float h, Str style);
+ScreenObject& localizedButton(Scene& s, Str name, ScreenObject* parent, Str key, float x, float y,
+                              float w, float h, Str style);
+}  // namespace detail
+
+[[gnu::always_inline]] inline ScreenObject& group(Scene& s, Str name, ScreenObject* parent,
+                                                  Box box = {}, Str style = "group",
+                                                  bool active = true) {
+  return detail::group(s, name, parent, box.x, box.y, box.w, box.h, style, active);
+}
+[[gnu::always_inline]] inline ScreenObject& text(Scene& s, Str name, ScreenObject* parent, Str text,
+                                                 Box box, Str style = "text") {
+  return detail::text(s, name, parent, text, box.x, box.y, box.w, box.h, style);
+}
+[[gnu::always_inline]] inline ScreenObject& button(Scene& s, Str name, ScreenObject* parent,
+                                                   Str caption, Box box, Str style = "button") {
+  return detail::button(s, name, parent, caption, box.x, box.y, box.w, box.h, style);
+}
+[[gnu::always_inline]] inline ScreenObject& input(Scene& s, Str name, ScreenObject* parent,
+                                                  Str placeholder, Box box) {
+  return detail::input(s, name, parent, placeholder, box.x, box.y, box.w, box.h);
+}
+[[gnu::always_inline]] inline ScreenObject& picture(Scene& s, Str name, ScreenObject* parent,
+                                                    Str asset, Box box) {
+  return detail::picture(s, name, parent, asset, box.x, box.y, box.w, box.h);
+}
 // A sound source the view never draws, playing nothing until a clip is set.
 ScreenObject& soundObject(Scene& s, Str name, ScreenObject& parent);
 
@@ -62,10 +93,15 @@ void bind(ScreenObject& button, Component& c, Str handlerName);
 
 // A label whose text follows the device language: the interface text `key` in the eight
 // languages, through a TraductorMult on the label.
-ScreenObject& localized(Scene& s, Str name, ScreenObject* parent,
-                        Str key, Box box, Str style = "text");
+[[gnu::always_inline]] inline ScreenObject& localized(Scene& s, Str name, ScreenObject* parent,
+                                                      Str key, Box box, Str style = "text") {
+  return detail::localized(s, name, parent, key, box.x, box.y, box.w, box.h, style);
+}
 // A button with a localized caption.
-ScreenObject& localizedButton(Scene& s, Str name, ScreenObject* parent,
-                              Str key, Box box, Str style = "button");
+[[gnu::always_inline]] inline ScreenObject& localizedButton(Scene& s, Str name,
+                                                            ScreenObject* parent, Str key, Box box,
+                                                            Str style = "button") {
+  return detail::localizedButton(s, name, parent, key, box.x, box.y, box.w, box.h, style);
+}
 
 }  // namespace pelunix::layout

@@ -30,14 +30,12 @@ struct AddRow {
   ScreenObject& input;
   ScreenObject& add;
 };
-AddRow addRow(Scene& s, ScreenObject& panel, Str inputName, Str placeholder,
-              Str buttonName, Str caption, float y, float h, Component& target,
-              Str handler, SoundClick& click) {
+AddRow addRow(Scene& s, ScreenObject& panel, Str inputName, Str placeholder, Str buttonName,
+              Str caption, float y, float h, Component& target, Str handler, SoundClick& click) {
   // The Add takes its caption whole at the smallest readable size ("Hinzufügen" on a small
   // phone); the field gives way.
   auto& field = localizedInput(s, inputName, &panel, placeholder, {-160, y, 700, h});
-  auto& add = localizedButton(s, buttonName, &panel, caption, {360, y, 300, h},
-                              "button primary");
+  auto& add = localizedButton(s, buttonName, &panel, caption, {360, y, 300, h}, "button primary");
   bind(add, target, handler);
   withClick(add, click);
   field.input->submit = &add;
@@ -86,8 +84,7 @@ NamesToggle namesToggle(Scene& s, ScreenObject& panel, const std::string& prefix
 }
 
 // A scrolling viewport holding one list container of the given name.
-ScreenObject& listArea(Scene& s, Str viewport, ScreenObject& parent, Str name,
-                       Box box) {
+ScreenObject& listArea(Scene& s, Str viewport, ScreenObject& parent, Str name, Box box) {
   auto& view = group(s, viewport, &parent, box, "scroll");
   return group(s, name, &view, {0, 0, kListWidth, 0}, "list");
 }
@@ -100,8 +97,7 @@ void followEachOther(std::initializer_list<NamesToggle*> toggles) {
         for (NombresSwitch* state : to->states) bind(*b, *state, "Mostrar");
 }
 
-ScreenObject& closablePanel(Scene& s, Str name, ScreenObject* parent, Box box,
-                            Str style) {
+ScreenObject& closablePanel(Scene& s, Str name, ScreenObject* parent, Box box, Str style) {
   auto& p = group(s, name, parent, box, style, false);
   p.animator = Animator{};
   auto& closer = s.add<animatorPanel>(p);
@@ -298,8 +294,8 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   return {panel, names};
 }
 
-ScreenObject& panelOpener(Scene& s, Str name, ScreenObject& parent,
-                          Str key, Box box, ScreenObject& panel, SoundClick& click) {
+ScreenObject& panelOpener(Scene& s, Str name, ScreenObject& parent, Str key, Box box,
+                          ScreenObject& panel, SoundClick& click) {
   auto& b = localizedButton(s, name, &parent, key, box, "button secondary");
   opens(s, b, panel);
   withClick(b, click);

@@ -11,8 +11,7 @@ void withClick(ScreenObject& b, SoundClick& click) {
   bind(b, click, "Reproducir");
 }
 
-ScreenObject& localizedInput(Scene& s, Str name, ScreenObject* parent,
-                             Str key, Box box) {
+ScreenObject& localizedInput(Scene& s, Str name, ScreenObject* parent, Str key, Box box) {
   const Language l = screenLanguage(s);
   auto& o = input(s, name, parent, "", box);
   o.input->placeholder = content::uiText(key, l);

@@ -17,8 +17,7 @@ namespace layout {
 void withClick(ScreenObject& b, SoundClick& click);
 
 // A text input whose placeholder is in the device's language at the time the screen loads.
-ScreenObject& localizedInput(Scene& s, Str name, ScreenObject* parent,
-                             Str key, Box box);
+ScreenObject& localizedInput(Scene& s, Str name, ScreenObject* parent, Str key, Box box);
 
 // What a screen reader says for the button: the interface text `key` in the device language.
 void spoken(Scene& s, ScreenObject& button, Str key);
@@ -38,10 +37,9 @@ ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen);
 // A row template on the shelf: the row itself shows the entry's text (its `label` field
 // points at it) and a child button runs the row's delete handler.
 template <class Row>
-ScreenObject& rowTemplate(Scene& s, Str name, ScreenObject& inScreen,
-                          Str style, ScreenObject* Row::*label,
-                          Str deleteHandler, SoundClick& click, float width,
-                          float height) {
+ScreenObject& rowTemplate(Scene& s, Str name, ScreenObject& inScreen, Str style,
+                          ScreenObject* Row::*label, Str deleteHandler, SoundClick& click,
+                          float width, float height) {
   auto& row = text(s, name, &templateShelf(s, inScreen), "", {0, 0, width, height}, style);
   auto& data = s.add<Row>(row);
   data.*label = &row;
