@@ -13,6 +13,7 @@
 #include "core/keys.h"
 #include "core/language.h"
 #include "core/slots.h"
+#include "core/text_template.h"
 #include "platform/engine.h"
 #include "services/vibrations.h"
 
@@ -298,7 +299,9 @@ void ObjGiro::aim() {
     showplayerName = data->playerName;
   }
   object().rotation = std::atan2(dir.y, dir.x) * kRadToDeg;
-  if (data && playerName) playerName->text = showplayerName + " " + std::to_string(data->puntos);
+  if (data && playerName)
+    playerName->text =
+        typedPiece(showplayerName, currentLanguage(device())) + " " + std::to_string(data->puntos);
   if (playerNameReto) playerNameReto->text = showplayerName;
   if (playerNameVerda) playerNameVerda->text = showplayerName;
 }
@@ -451,7 +454,8 @@ void ObjGiro::verdict(int32_t points, bool fulfilled, void (ObjGiro::*popup)()) 
     }
     Label* text = points > 0 ? uiMas : uiMenos;
     if (text)
-      text->text = showplayerName + (points > 0 ? " +" : " -") + std::to_string(std::abs(points));
+      text->text = typedPiece(showplayerName, currentLanguage(device())) +
+                   (points > 0 ? " +" : " -") + std::to_string(std::abs(points));
     invokeAfter(kPopupDelay, [this, popup] { (this->*popup)(); });
   } else if (!fulfilled) {
     setShown(losePanel, true);

@@ -45,7 +45,7 @@ std::string roundWord(std::optional<Language> lang) {
 
 std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit) {
   if (!lang) return std::nullopt;
-  return roundWord(lang) + std::to_string(rounds) + "/" + std::to_string(limit);
+  return content::roundLabel(*lang, std::to_string(rounds) + "/" + std::to_string(limit));
 }
 
 std::span<const Handler> finRondas::handlers() const {
@@ -68,7 +68,9 @@ void finRondas::remap(const ObjectMap& map) {
 void finRondas::awake() {
   numeroPlayer = prefs().getInt(keys::kPlayercount);
   finrondas = prefs().getInt(keys::kRondasf);
-  ronda = roundWord(currentLanguage(device()));
+  const auto lang = currentLanguage(device());
+  ronda = roundWord(lang);
+  avisoEmpate = lang ? content::extraRoundsText(*lang, kExtraRounds) : "+5 ";
 }
 
 void finRondas::ComprobarFinRondas() {
@@ -109,7 +111,7 @@ void finRondas::DecisionFinal() {
 
   if (levelPairs > 0 && replay == 0) {
     finrondas = plus(finrondas, kExtraRounds);
-    device().toast("+5 " + ronda, 3, "top");
+    device().toast(avisoEmpate, 3, "top");
     Vibrations::Vibrate(device(), 55);  // whatever the vibration setting
     ++replay;
     if (objGiro) objGiro->ShowRondas();

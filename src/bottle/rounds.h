@@ -20,12 +20,12 @@ class ObjGiro;
 inline constexpr std::string_view kRoundControlObject = "Control de rondas";
 
 // The round word of the language and a space ("Ronda "), from the interface texts
-// (bottle.round): the counter label's word and the tie-extension message's ("+5 Ronda ").
-// Empty for a language outside the eight.
+// (bottle.round). Empty for a language the game does not speak.
 std::string roundWord(std::optional<Language> lang);
 
-// The round counter label ("Ronda 3/10"): the round word, the turns started, "/" and the
-// limit. None means the label keeps its text (a language outside the eight).
+// The round counter label ("Ronda 3/10"): the turns started, "/" and the limit, in the
+// language's round label (content::roundLabel). None means the label keeps its text (a
+// language the game does not speak).
 std::optional<std::string> roundCounterText(std::optional<Language> lang, int rounds, int limit);
 
 class finRondas : public Behaviour<finRondas> {
@@ -59,6 +59,7 @@ class finRondas : public Behaviour<finRondas> {
   ScreenObject* masReto = nullptr;
   ScreenObject* menosReto = nullptr;
   std::string ronda;
+  std::string avisoEmpate;  // the tie's message, "+5 Ronda " (content::extraRoundsText)
   // The bottle controller whose turns and seats the end check reads, wired by the layout.
   ObjGiro* objGiro = nullptr;
 

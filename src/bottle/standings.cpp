@@ -5,6 +5,7 @@
 #include "bottle/data_player.h"
 #include "core/keys.h"
 #include "core/slots.h"
+#include "core/text_template.h"
 #include "platform/engine.h"
 #include "services/text_share.h"
 
@@ -127,13 +128,13 @@ void finRinstante::CrearPlayersName() {
   // named in the title, and so in the shared text and picture too.
   if (winerCount == 0) {
     row->Winer();
-    if (winerTitulo) winerTitulo->text = getname;
+    if (winerTitulo) winerTitulo->text = typedPiece(getname, currentLanguage(device()));
     topPoints_ = row->puntos;
     topSeat_ = apliVar;
     winerCount = 1;
   } else if (row->puntos == topPoints_ && apliVar != topSeat_) {
     row->Winer();
-    if (winerTitulo) winerTitulo->text += ", " + getname;
+    if (winerTitulo) winerTitulo->text += ", " + typedPiece(getname, currentLanguage(device()));
     setShown(encabezado, false);
     setShown(encabezadoEmpate, true);
     winerCount = plusOne(winerCount);
@@ -144,7 +145,8 @@ void finRinstante::CrearPlayersName() {
   row->AplicarValores();
 }
 
-std::string standingsText(const finRinstante& standings, int playerCount) {
+std::string standingsText(const finRinstante& standings, int playerCount,
+                          std::optional<Language> lang) {
   if (!isLayout(playerCount) || !standings.primerApli) return {};
   const auto& rows = standings.players[static_cast<size_t>(playerCount)];
   const size_t written = std::min(rows.size(), static_cast<size_t>(standings.toapli) + 1);
@@ -160,8 +162,8 @@ std::string standingsText(const finRinstante& standings, int playerCount) {
     const winerdata* row = rows[r];
     if (!row) continue;
     if (r == 0 || rows[r - 1] == nullptr || rows[r - 1]->puntos != row->puntos) place = r + 1;
-    out +=
-        "\n" + std::to_string(place) + ". " + row->playerName + " — " + std::to_string(row->puntos);
+    out += "\n" + std::to_string(place) + ". " + typedPiece(row->playerName, lang) + " — " +
+           std::to_string(row->puntos);
   }
   return out;
 }
@@ -177,7 +179,8 @@ void CompartirTabla::start() {
 
 void CompartirTabla::OnMouseDowd() {
   const std::string standings =
-      tabla ? standingsText(*tabla, prefs().getInt(keys::kPlayercount)) : std::string();
+      tabla ? standingsText(*tabla, prefs().getInt(keys::kPlayercount), currentLanguage(device()))
+            : std::string();
   Share::CallShare(device(), title, "", standings.empty() ? linkGame : standings + "\n" + linkGame);
 }
 

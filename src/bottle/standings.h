@@ -3,10 +3,12 @@
 // to the seats and fills one row (`winerdata`) per player, the first one as the winner.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bottle/bottle_controller.h"
+#include "core/language.h"
 #include "platform/component.h"
 #include "platform/screen_object.h"
 
@@ -90,8 +92,10 @@ class finRinstante : public Behaviour<finRinstante> {
 
 // The standings as a text to share: the heading shown over the winner's name with that name
 // (or names), then a line a player in place order, "1. Ana — 5"; level players share a
-// place. Empty before the standings are written.
-std::string standingsText(const finRinstante& standings, int playerCount);
+// place. Empty before the standings are written. The names keep their direction in a
+// right-to-left `lang`.
+std::string standingsText(const finRinstante& standings, int playerCount,
+                          std::optional<Language> lang = std::nullopt);
 
 // The end panel's text share: the standings (above), then the game's link.
 class CompartirTabla : public Behaviour<CompartirTabla> {

@@ -8,10 +8,6 @@
 
 namespace pelunix::content {
 
-namespace {
-
-}  // namespace
-
 Rows splitRows(std::string_view bytes) {
   Rows rows;
   while (!bytes.empty()) {
@@ -29,35 +25,61 @@ namespace {
 
 std::string_view languagePart(PromptKind kind, Language l) {
   switch (l) {
-    case Language::Spanish: return "";
-    case Language::English: return "Ingle";
-    case Language::Portuguese: return "Portugues";
-    case Language::French: return "Frances";
+    case Language::Spanish:
+      return "";
+    case Language::English:
+      return "Ingle";
+    case Language::Portuguese:
+      return "Portugues";
+    case Language::French:
+      return "Frances";
     // The Italian dares and truths are spelled differently.
-    case Language::Italian: return kind == PromptKind::Dare ? "Italioano" : "Italiano";
-    case Language::Indonesian: return "Indone";
-    case Language::Russian: return "Ruso";
-    case Language::German: return "Aleman";
+    case Language::Italian:
+      return kind == PromptKind::Dare ? "Italioano" : "Italiano";
+    case Language::Indonesian:
+      return "Indone";
+    case Language::Russian:
+      return "Ruso";
+    case Language::German:
+      return "Aleman";
+    case Language::Turkish:
+      return "Turco";
+    case Language::Polish:
+      return "Polaco";
+    case Language::Japanese:
+      return "Japones";
+    case Language::Arabic:
+      return "Arabe";
   }
   return "";
 }
 
 std::string_view modePart(GameMode m) {
   switch (m) {
-    case GameMode::Atrevido: return "A";
-    case GameMode::Divertido: return "D";
-    case GameMode::Caliente: return "C";
-    case GameMode::Sexuales: return "S";
-    case GameMode::Suaves: return "Suave";
-    case GameMode::Picantes: return "Picantes";
-    case GameMode::Locos: return "Locos";
+    case GameMode::Atrevido:
+      return "A";
+    case GameMode::Divertido:
+      return "D";
+    case GameMode::Caliente:
+      return "C";
+    case GameMode::Sexuales:
+      return "S";
+    case GameMode::Suaves:
+      return "Suave";
+    case GameMode::Picantes:
+      return "Picantes";
+    case GameMode::Locos:
+      return "Locos";
     case GameMode::Anadir:
-    case GameMode::Mix: return "";
+    case GameMode::Mix:
+      return "";
   }
   return "";
 }
 
-std::string_view kindPart(PromptKind k) { return k == PromptKind::Dare ? "retos" : "verdades"; }
+std::string_view kindPart(PromptKind k) {
+  return k == PromptKind::Dare ? "retos" : "verdades";
+}
 
 }  // namespace
 

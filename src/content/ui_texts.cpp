@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/embedded.h"
+#include "core/text_template.h"
 
 namespace pelunix::content {
 
@@ -14,7 +15,7 @@ using Table = std::map<std::string, std::string, std::less<>>;
 
 // A language's table, read once its file is there (the web app fetches all but English).
 const Table* table(Language l) {
-  static std::array<std::optional<Table>, 8> all;
+  static std::array<std::optional<Table>, kLanguageCount> all;
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
   auto& t = all[static_cast<size_t>(l)];
@@ -32,12 +33,16 @@ const Table* table(Language l) {
 }
 }  // namespace
 
+std::optional<std::string_view> ownUiText(std::string_view key, Language l) {
+  const Table* t = table(l);
+  if (!t) return std::nullopt;
+  if (auto it = t->find(key); it != t->end()) return std::string_view(it->second);
+  return std::nullopt;
+}
+
 std::string_view uiText(std::string_view key, Language l) {
-  for (Language from : {l, Language::English}) {
-    const Table* t = table(from);
-    if (!t) continue;
-    if (auto it = t->find(key); it != t->end()) return it->second;
-  }
+  for (Language from : {l, Language::English})
+    if (auto text = ownUiText(key, from)) return *text;
   return key;
 }
 
@@ -45,10 +50,21 @@ std::string_view uiText(std::string_view key, Device& device) {
   return uiText(key, currentLanguage(device).value_or(Language::English));
 }
 
-std::array<std::string, 8> uiTexts(std::string_view key) {
-  std::array<std::string, 8> out;
+std::array<std::string, kLanguageCount> uiTexts(std::string_view key) {
+  std::array<std::string, kLanguageCount> out;
   for (Language l : kLanguages) out[static_cast<size_t>(l)] = std::string(uiText(key, l));
   return out;
+}
+
+std::string roundLabel(Language l, std::string_view n) {
+  if (auto own = ownUiText("bottle.roundLabel", l)) return fillTemplate(*own, {{"{n}", n}}, l);
+  return std::string(uiText("bottle.round", l)) + " " + std::string(n);
+}
+
+std::string extraRoundsText(Language l, int rounds) {
+  const std::string n = std::to_string(rounds);
+  if (auto own = ownUiText("bottle.extraRounds", l)) return fillTemplate(*own, {{"{n}", n}}, l);
+  return "+" + n + " " + std::string(uiText("bottle.round", l)) + " ";
 }
 
 }  // namespace pelunix::content

@@ -7,9 +7,16 @@
 namespace pelunix {
 
 std::string_view languageCode(Language l) {
-  static constexpr std::array<std::string_view, 8> codes = {"es", "en", "pt", "fr",
-                                                            "it", "id", "ru", "de"};
+  static constexpr std::array<std::string_view, kLanguageCount> codes = {
+      "es", "en", "pt", "fr", "it", "id", "ru", "de", "tr", "pl", "ja", "ar"};
   return codes[static_cast<size_t>(l)];
+}
+
+std::string_view languageName(Language l) {
+  static constexpr std::array<std::string_view, kLanguageCount> names = {
+      "Español", "English", "Português", "Français", "Italiano", "Bahasa Indonesia",
+      "Русский", "Deutsch", "Türkçe",    "Polski",   "日本語",   "العربية"};
+  return names[static_cast<size_t>(l)];
 }
 
 std::optional<Language> languageFromTag(std::string_view tag) {
@@ -23,6 +30,26 @@ std::optional<Language> languageFromTag(std::string_view tag) {
   for (Language l : kLanguages)
     if (languageCode(l) == part) return l;
   return std::nullopt;
+}
+
+bool hasPresets(Language l) {
+  switch (l) {
+    case Language::Spanish:
+    case Language::English:
+    case Language::Portuguese:
+    case Language::French:
+    case Language::Italian:
+    case Language::German:
+      return true;
+    case Language::Indonesian:
+    case Language::Russian:
+    case Language::Turkish:
+    case Language::Polish:
+    case Language::Japanese:
+    case Language::Arabic:
+      return false;
+  }
+  return false;
 }
 
 std::optional<Language> currentLanguage(Device& device) {

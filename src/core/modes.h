@@ -25,8 +25,12 @@ enum class ScreenId : int { Splash = 0, MainMenu = 1, BottleGame = 2, CouplesGam
 inline constexpr std::array<ScreenId, 4> kScreens = {ScreenId::Splash, ScreenId::MainMenu,
                                                      ScreenId::BottleGame, ScreenId::CouplesGame};
 
-inline constexpr int screenIndex(ScreenId s) { return static_cast<int>(s); }
-inline constexpr int32_t modeValue(GameMode m) { return static_cast<int32_t>(m); }
+inline constexpr int screenIndex(ScreenId s) {
+  return static_cast<int>(s);
+}
+inline constexpr int32_t modeValue(GameMode m) {
+  return static_cast<int32_t>(m);
+}
 
 // A stored value as a mode, or none outside 0..8.
 inline std::optional<GameMode> gameModeFrom(int32_t v) {

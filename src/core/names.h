@@ -11,7 +11,8 @@ namespace pelunix {
 bool isBlankName(std::string_view name);
 
 // The form two names are compared in: outer blanks dropped, Latin and Cyrillic letters in
-// lower case without their accents (ё as е).
+// lower case without their accents (ё as е, ı and İ as i), full-width Latin as plain, Arabic
+// without its harakat and tatweel and with one alef.
 std::string nameKey(std::string_view name);
 
 // Why a name cannot join a roster, if it cannot.

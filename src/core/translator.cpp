@@ -5,38 +5,22 @@
 
 namespace pelunix {
 
-void TraductorMult::setAll(const std::array<std::string, 8>& t) {
-  Españols = t[0];
-  Ingless = t[1];
-  Portugues = t[2];
-  Frances = t[3];
-  Italiano = t[4];
-  Indonesio = t[5];
-  Ruso = t[6];
-  Aleman = t[7];
+namespace {
+// Each language's field, in the order of the Language values.
+using TextField = std::string TraductorMult::*;
+constexpr std::array<TextField, kLanguageCount> kTextFields = {
+    &TraductorMult::Españols, &TraductorMult::Ingless,  &TraductorMult::Portugues,
+    &TraductorMult::Frances,  &TraductorMult::Italiano, &TraductorMult::Indonesio,
+    &TraductorMult::Ruso,     &TraductorMult::Aleman,   &TraductorMult::Turco,
+    &TraductorMult::Polaco,   &TraductorMult::Japones,  &TraductorMult::Arabe};
+}  // namespace
+
+void TraductorMult::setAll(const std::array<std::string, kLanguageCount>& t) {
+  for (size_t i = 0; i < kLanguageCount; ++i) this->*kTextFields[i] = t[i];
 }
 
 const std::string& TraductorMult::textFor(std::optional<Language> l) const {
-  if (!l) return Ingless;
-  switch (*l) {
-    case Language::Spanish:
-      return Españols;
-    case Language::English:
-      return Ingless;
-    case Language::Portuguese:
-      return Portugues;
-    case Language::French:
-      return Frances;
-    case Language::Italian:
-      return Italiano;
-    case Language::Indonesian:
-      return Indonesio;
-    case Language::Russian:
-      return Ruso;
-    case Language::German:
-      return Aleman;
-  }
-  return Ingless;
+  return this->*kTextFields[static_cast<size_t>(l.value_or(Language::English))];
 }
 
 void TraductorMult::start() {
@@ -48,8 +32,25 @@ std::span<const Handler> Idimascrit::handlers() const {
   static const Handler table[] = {
       {"Español", handler<&Idimascrit::Espanol>},
       {"Ingles", handler<&Idimascrit::Ingles>},
+      {"Portugues", handler<&Idimascrit::Portugues>},
+      {"Frances", handler<&Idimascrit::Frances>},
+      {"Italiano", handler<&Idimascrit::Italiano>},
+      {"Indonesio", handler<&Idimascrit::Indonesio>},
+      {"Ruso", handler<&Idimascrit::Ruso>},
+      {"Aleman", handler<&Idimascrit::Aleman>},
+      {"Turco", handler<&Idimascrit::Turco>},
+      {"Polaco", handler<&Idimascrit::Polaco>},
+      {"Japones", handler<&Idimascrit::Japones>},
+      {"Arabe", handler<&Idimascrit::Arabe>},
   };
   return table;
+}
+
+std::string_view Idimascrit::handlerFor(Language l) {
+  static constexpr std::array<std::string_view, kLanguageCount> names = {
+      "Español", "Ingles", "Portugues", "Frances", "Italiano", "Indonesio",
+      "Ruso",    "Aleman", "Turco",     "Polaco",  "Japones",  "Arabe"};
+  return names[static_cast<size_t>(l)];
 }
 
 void Idimascrit::start() {
@@ -66,11 +67,44 @@ void Idimascrit::update() {
   if (PanelIdioma) PanelIdioma->setActive(true);
 }
 
+void Idimascrit::elegir(Language l) {
+  prefs().setInt(keys::kIdioma, static_cast<int32_t>(l));
+}
 void Idimascrit::Espanol() {
-  prefs().setInt(keys::kIdioma, 0);
+  elegir(Language::Spanish);
 }
 void Idimascrit::Ingles() {
-  prefs().setInt(keys::kIdioma, 1);
+  elegir(Language::English);
+}
+void Idimascrit::Portugues() {
+  elegir(Language::Portuguese);
+}
+void Idimascrit::Frances() {
+  elegir(Language::French);
+}
+void Idimascrit::Italiano() {
+  elegir(Language::Italian);
+}
+void Idimascrit::Indonesio() {
+  elegir(Language::Indonesian);
+}
+void Idimascrit::Ruso() {
+  elegir(Language::Russian);
+}
+void Idimascrit::Aleman() {
+  elegir(Language::German);
+}
+void Idimascrit::Turco() {
+  elegir(Language::Turkish);
+}
+void Idimascrit::Polaco() {
+  elegir(Language::Polish);
+}
+void Idimascrit::Japones() {
+  elegir(Language::Japanese);
+}
+void Idimascrit::Arabe() {
+  elegir(Language::Arabic);
 }
 
 }  // namespace pelunix

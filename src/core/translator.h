@@ -1,6 +1,6 @@
 #pragma once
-// A label that shows one of eight fixed strings by the device language, and the first-run
-// language panel.
+// A label that shows one of its fixed strings (one a language) by the device language, and the
+// first-run language panel.
 #include <array>
 #include <string>
 
@@ -18,10 +18,11 @@ class TraductorMult : public Behaviour<TraductorMult> {
   void start() override;
 
   // The label's text in each language, in the order of the Language values.
-  std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman;
+  std::string Españols, Ingless, Portugues, Frances, Italiano, Indonesio, Ruso, Aleman, Turco,
+      Polaco, Japones, Arabe;
   Label* TextGeneral = nullptr;
 
-  void setAll(const std::array<std::string, 8>& texts);
+  void setAll(const std::array<std::string, kLanguageCount>& texts);
   const std::string& textFor(std::optional<Language> l) const;
 };
 
@@ -37,8 +38,22 @@ class Idimascrit : public Behaviour<Idimascrit> {
   void start() override;
   void update() override;  // the panel of the first start, when its turn comes
 
+  // Each language's button stores its index (idioma); nothing reads it for the texts, which
+  // follow the device.
   void Espanol();
   void Ingles();
+  void Portugues();
+  void Frances();
+  void Italiano();
+  void Indonesio();
+  void Ruso();
+  void Aleman();
+  void Turco();
+  void Polaco();
+  void Japones();
+  void Arabe();
+  // The handler name of each language's button, in the order of the Language values.
+  static std::string_view handlerFor(Language l);
 
   int32_t IdimaStado = 0;
   ScreenObject* PanelIdioma = nullptr;
@@ -46,6 +61,7 @@ class Idimascrit : public Behaviour<Idimascrit> {
 
  private:
   bool pendiente_ = false;
+  void elegir(Language l);
 };
 
 }  // namespace pelunix

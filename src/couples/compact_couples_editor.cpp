@@ -86,8 +86,8 @@ void AnadirHyM::append(ScreenObject* from) {
   const std::string text = from && from->input ? from->input->text : "";
   if (!text.empty() &&
       refusedName(device(), text,
-                         filledTexts(prefs(), kind.family.prefix, prefs().getInt(kind.family.highest)),
-                         false))
+                  filledTexts(prefs(), kind.family.prefix, prefs().getInt(kind.family.highest)),
+                  false))
     return;
   const QuickAdded added =
       quickAdd(prefs(), kind, from, [](int32_t, const std::string& text) { return text; });

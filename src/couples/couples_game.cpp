@@ -31,8 +31,8 @@ void playSound(ScreenObject* source) {
 
 std::optional<std::string> couplesRoundLabel(std::optional<Language> lang, int32_t round) {
   if (!lang) return std::nullopt;
-  // The same word for a round as the bottle game's counter.
-  return std::string(content::uiText("bottle.round", *lang)) + " " + std::to_string(round);
+  // Said as the bottle game's counter says it.
+  return content::roundLabel(*lang, std::to_string(round));
 }
 
 std::span<const Handler> Game2::handlers() const {

@@ -23,13 +23,21 @@ namespace pelunix {
 inline constexpr std::string_view kCouplesRollState = "Girando";
 inline constexpr std::string_view kCouplesRevealState = "Revelar";
 
-// The round label, "Round 3" on an English phone; none outside the eight languages.
+// The round label, "Round 3" on an English phone; none outside the game's languages.
 std::optional<std::string> couplesRoundLabel(std::optional<Language> lang, int32_t round);
 
 // The prompt as the pair reads it: a truth asks the man about the woman, a dare is a task
-// for the woman with the man.
-std::string couplesTruth(std::string_view man, std::string_view row, std::string_view woman);
-std::string couplesDare(std::string_view woman, std::string_view row, std::string_view man);
+// for the woman with the man. The language's own frame (couples.truthFrame,
+// couples.dareFrame) sets the row and the names, else the game's first one ("Leo, ¿row Ana?",
+// "Ana row Leo"); the names keep their direction in a right-to-left language.
+std::string couplesTruth(std::string_view man, std::string_view row, std::string_view woman,
+                         std::optional<Language> lang = std::nullopt);
+std::string couplesDare(std::string_view woman, std::string_view row, std::string_view man,
+                        std::optional<Language> lang = std::nullopt);
+// A row and the pair's names in `frame` ({man}, {woman}, {row}), the names isolated where
+// `lang` is written right to left.
+std::string couplesPrompt(std::string_view frame, std::string_view man, std::string_view row,
+                          std::string_view woman, std::optional<Language> lang);
 
 class Game2 : public Behaviour<Game2> {
  public:

@@ -1,6 +1,8 @@
 // The couples game's truths and dares: a row drawn from the table of the stored variant in
 // the device's language, joined with the names of the pair on screen.
+#include "content/ui_texts.h"
 #include "core/modes.h"
+#include "core/text_template.h"
 #include "couples/couples_game.h"
 #include "platform/engine.h"
 
@@ -8,23 +10,34 @@ namespace pelunix {
 
 using content::PromptKind;
 
-std::string couplesTruth(std::string_view man, std::string_view row, std::string_view woman) {
-  std::string out(man);
-  out += ", ¿";
-  out += row;
-  out += ' ';
-  out += woman;
-  out += '?';
-  return out;
+namespace {
+
+// The frames the game has always used, for the languages that set none of their own.
+constexpr std::string_view kTruthFrame = "{man}, ¿{row} {woman}?";
+constexpr std::string_view kDareFrame = "{woman} {row} {man}";
+
+std::string framed(std::string_view key, std::string_view fallback, std::string_view man,
+                   std::string_view row, std::string_view woman, std::optional<Language> lang) {
+  const auto own = lang ? content::ownUiText(key, *lang) : std::nullopt;
+  return couplesPrompt(own.value_or(fallback), man, row, woman, lang);
 }
 
-std::string couplesDare(std::string_view woman, std::string_view row, std::string_view man) {
-  std::string out(woman);
-  out += ' ';
-  out += row;
-  out += ' ';
-  out += man;
-  return out;
+}  // namespace
+
+std::string couplesPrompt(std::string_view frame, std::string_view man, std::string_view row,
+                          std::string_view woman, std::optional<Language> lang) {
+  return fillTemplate(frame, {{"{man}", man, true}, {"{woman}", woman, true}, {"{row}", row}},
+                      lang);
+}
+
+std::string couplesTruth(std::string_view man, std::string_view row, std::string_view woman,
+                         std::optional<Language> lang) {
+  return framed("couples.truthFrame", kTruthFrame, man, row, woman, lang);
+}
+
+std::string couplesDare(std::string_view woman, std::string_view row, std::string_view man,
+                        std::optional<Language> lang) {
+  return framed("couples.dareFrame", kDareFrame, man, row, woman, lang);
 }
 
 void Game2::GENERARverdad() {
@@ -56,7 +69,8 @@ void Game2::draw(PromptKind kind) {
     if (auto row = content::lastFilledRow(*rows, k); row && into) {
       const std::string man = Hombre ? Hombre->text : "?";
       const std::string woman = Mujer ? Mujer->text : "?";
-      into->text = truth ? couplesTruth(man, *row, woman) : couplesDare(woman, *row, man);
+      into->text =
+          truth ? couplesTruth(man, *row, woman, lang) : couplesDare(woman, *row, man, lang);
       setShown(truth ? cajaVerdad : cajaReto, true);
     }
   }

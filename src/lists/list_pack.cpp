@@ -42,7 +42,8 @@ struct Reader {
 };
 
 bool entryFits(const std::string& e) {
-  return !e.empty() && isValidUtf8(e) && characterCount(e) <= kPackMostCharacters;
+  return !e.empty() && isValidUtf8(e) && e.size() <= kPackMostEntryBytes &&
+         visibleCharacterCount(e) <= kPackMostCharacters;
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ PackResult decodePack(std::string_view fragment) {
       entryError = PackError::Damaged;
     } else if (entryError == PackError::None && e.empty()) {
       entryError = PackError::Empty;
-    } else if (entryError == PackError::None && characterCount(e) > kPackMostCharacters) {
+    } else if (entryError == PackError::None &&
+               (e.size() > kPackMostEntryBytes || visibleCharacterCount(e) > kPackMostCharacters)) {
       entryError = PackError::TooLong;
     }
     (i < *truths ? out.list.truths : out.list.dares).push_back(std::move(e));

@@ -21,13 +21,17 @@ inline constexpr uint8_t kPackDeflated = 0x80;
 // without kPackDeflated) asks for an update; any other byte is damage.
 inline constexpr uint8_t kPackLatestReadable = 15;
 inline constexpr size_t kPackMostEntries = 200;     // truths and dares together
-inline constexpr size_t kPackMostCharacters = 140;  // in one entry, in code points
+inline constexpr size_t kPackMostCharacters = 140;  // in one entry, as the player sees them
 inline constexpr std::string_view kPackFragment = "pack=";
-// The largest plain body a frame this game reads can hold: each entry at its longest in UTF-8
-// (four bytes a code point) behind its two-byte varint length, the two counts and room to
-// spare. The page inflates a deflated link's body no further than this.
-inline constexpr size_t kPackMostBodyBytes = kPackMostEntries * (kPackMostCharacters * 4 + 2) + 16;
-static_assert(kPackMostCharacters * 4 < 1 << 14, "an entry's length fits a two-byte varint");
+// An entry's bytes at most: a character as the player sees it may be a letter with its marks
+// or an emoji sequence, up to eight code points of four bytes each here; past that the
+// entry counts as too long, so that a link's size stays bounded.
+inline constexpr size_t kPackMostEntryBytes = kPackMostCharacters * 8 * 4;
+// The largest plain body a frame this game reads can hold: each entry at its longest behind
+// its two-byte varint length, the two counts and room to spare. The page inflates a deflated
+// link's body no further than this.
+inline constexpr size_t kPackMostBodyBytes = kPackMostEntries * (kPackMostEntryBytes + 2) + 16;
+static_assert(kPackMostEntryBytes < 1 << 14, "an entry's length fits a two-byte varint");
 
 struct SharedList {
   std::vector<std::string> truths;
@@ -40,7 +44,7 @@ enum class PackError {
   Damaged,    // not base64url, a bad length, text that is not UTF-8, bytes after the list
   Truncated,  // the list stops before its counts say it ends
   TooMany,    // more than kPackMostEntries
-  TooLong,    // an entry over kPackMostCharacters
+  TooLong,    // an entry over kPackMostCharacters (or kPackMostEntryBytes)
   Version,    // a version this game does not read, or a body still deflated
   Empty,      // no entry at all, or an empty one
 };

@@ -8,6 +8,7 @@
 #include "core/keys.h"
 #include "core/language.h"
 #include "core/slots.h"
+#include "core/text_template.h"
 #include "lists/custom_list.h"
 #include "platform/engine.h"
 
@@ -38,18 +39,10 @@ std::vector<std::string> newEntries(const std::vector<std::string>& stored,
   return out;
 }
 
-void replaceAll(std::string& s, std::string_view what, std::string_view with) {
-  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
-    s.replace(at, what.size(), with);
-}
-
 }  // namespace
 
 std::string listCounts(std::string_view pattern, size_t truths, size_t dares) {
-  std::string out(pattern);
-  replaceAll(out, "{t}", std::to_string(truths));
-  replaceAll(out, "{d}", std::to_string(dares));
-  return out;
+  return fillTemplate(pattern, {{"{t}", std::to_string(truths)}, {"{d}", std::to_string(dares)}});
 }
 
 // ---- CompartirLista ----
@@ -88,8 +81,8 @@ void CompartirLista::Compartir() {
   if (fuera) {
     fuera->setActive(fitted.leftOut > 0);
     if (fuera->label) {
-      fuera->label->text = text("share.leftOut");
-      replaceAll(fuera->label->text, "{n}", std::to_string(fitted.leftOut));
+      fuera->label->text =
+          fillTemplate(text("share.leftOut"), {{"{n}", std::to_string(fitted.leftOut)}});
     }
   }
   setShown(panel, true);
@@ -170,8 +163,8 @@ void ImportarLista::open(const std::string& fragment) {
   if (mas) {
     mas->text.clear();
     if (first.size() > vista.size()) {
-      mas->text = text("import.more");
-      replaceAll(mas->text, "{n}", std::to_string(first.size() - vista.size()));
+      mas->text =
+          fillTemplate(text("import.more"), {{"{n}", std::to_string(first.size() - vista.size())}});
     }
   }
   setShown(addButton, adds);
@@ -190,8 +183,7 @@ void ImportarLista::Agregar() {
       " retos" + (left > 0 ? ", " + std::to_string(left) + " sin sitio" : ""));
   std::string said = truths + dares > 0 ? listCounts(text("import.added"), truths, dares) : "";
   if (left > 0) {
-    std::string noRoom = text("import.noRoom");
-    replaceAll(noRoom, "{n}", std::to_string(left));
+    const std::string noRoom = fillTemplate(text("import.noRoom"), {{"{n}", std::to_string(left)}});
     said += (said.empty() ? "" : " ") + noRoom;
   }
   nuevas = {};

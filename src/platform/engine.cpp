@@ -137,8 +137,8 @@ std::vector<std::string> Engine::press(ScreenObject& button) {
 bool Engine::type(ScreenObject& input, std::string_view text) {
   if (!input.input) return false;
   const size_t most = input.input->maxLength;
-  input.input->text = firstCharacters(validUtf8(text), most);
-  return characterCount(input.input->text) >= most;
+  input.input->text = firstVisibleCharacters(validUtf8(text), most);
+  return visibleCharacterCount(input.input->text) >= most;
 }
 
 }  // namespace pelunix

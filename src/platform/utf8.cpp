@@ -84,6 +84,66 @@ std::string firstCharacters(std::string_view text, size_t most) {
   return std::string(text);
 }
 
+namespace {
+
+// A code point that belongs to the character before it.
+bool joinsThePrevious(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) ||      // combining diacritical marks
+         (c >= 0x1AB0 && c <= 0x1AFF) ||    // their extension
+         (c >= 0x1DC0 && c <= 0x1DFF) ||    // their supplement
+         (c >= 0x20D0 && c <= 0x20FF) ||    // for symbols
+         (c >= 0xFE20 && c <= 0xFE2F) ||    // half marks
+         (c >= 0x610 && c <= 0x61A) ||      // Arabic marks above and below
+         (c >= 0x64B && c <= 0x65F) ||      // harakat
+         c == 0x670 ||                      // superscript alef
+         (c >= 0x6D6 && c <= 0x6ED) ||      // Quranic marks
+         (c >= 0x3099 && c <= 0x309A) ||    // Japanese voiced and semi-voiced marks
+         (c >= 0xFE00 && c <= 0xFE0F) ||    // variation selectors
+         (c >= 0xE0100 && c <= 0xE01EF) ||  // their supplement
+         (c >= 0x1F3FB && c <= 0x1F3FF) ||  // emoji skin tones
+         (c >= 0xE0020 && c <= 0xE007F) ||  // emoji tags (the flags of regions)
+         c == 0x200D;                       // the zero-width joiner
+}
+bool isRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+// Calls `starts(byteOffset)` at the first byte of every character as the player sees it.
+template <typename F>
+void eachVisibleCharacter(std::string_view text, F starts) {
+  char32_t previous = 0;
+  bool openFlag = false;  // a regional indicator waiting for its pair
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < len && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool pairsAFlag = openFlag && isRegionalIndicator(c);
+    const bool joins = i > 0 && (joinsThePrevious(c) || previous == 0x200D || pairsAFlag);
+    if (!joins) starts(i);
+    openFlag = isRegionalIndicator(c) && !pairsAFlag;
+    previous = c;
+    i += len;
+  }
+}
+
+}  // namespace
+
+size_t visibleCharacterCount(std::string_view text) {
+  size_t count = 0;
+  eachVisibleCharacter(text, [&](size_t) { ++count; });
+  return count;
+}
+
+std::string firstVisibleCharacters(std::string_view text, size_t most) {
+  size_t count = 0, end = text.size();
+  eachVisibleCharacter(text, [&](size_t at) {
+    if (count++ == most && end == text.size()) end = at;
+  });
+  return std::string(text.substr(0, end));
+}
+
 bool isValidUtf8(std::string_view bytes) {
   return decode(bytes, nullptr);
 }

@@ -15,10 +15,6 @@ Presets fromFile(const std::string& path) {
     for (size_t i = 0; i < out.size() && i < rows->size(); ++i) out[i] = (*rows)[i];
   return out;
 }
-
-bool hasPresetLanguage(Language l) {
-  return l != Language::Indonesian && l != Language::Russian;
-}
 }  // namespace
 
 bool hasBottlePresets(GameMode mode) {
@@ -26,7 +22,7 @@ bool hasBottlePresets(GameMode mode) {
 }
 
 Presets bottlePresets(content::PromptKind kind, GameMode mode, std::optional<Language> lang) {
-  if (!lang || !hasPresetLanguage(*lang) || !hasBottlePresets(mode)) return {};
+  if (!lang || !hasPresets(*lang) || !hasBottlePresets(mode)) return {};
   const char* name = mode == GameMode::Atrevido    ? "Atrevido"
                      : mode == GameMode::Divertido ? "Divertido"
                                                    : "Sexuales";
@@ -35,7 +31,7 @@ Presets bottlePresets(content::PromptKind kind, GameMode mode, std::optional<Lan
 }
 
 Presets couplePresets(content::PromptKind kind, CouplesMode variant, std::optional<Language> lang) {
-  if (!lang || !hasPresetLanguage(*lang)) return {};
+  if (!lang || !hasPresets(*lang)) return {};
   const char* name = variant == CouplesMode::Atrevidos ? "Atrevidos" : "Normales";
   return fromFile("presets/couples/" + std::string(name) + "." + std::string(languageCode(*lang)) +
                   "." + std::string(kindPart(kind)) + ".txt");

@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/modes.h"
 #include "core/slots.h"
+#include "core/text_template.h"
 #include "platform/engine.h"
 #include "presets/slot_pages.h"
 
@@ -96,14 +97,13 @@ void InputData::keepInOwnList(const SlotFamily& family, std::span<ScreenObject* 
   const auto texts = filledTexts(inputs, n);
   if (!texts) return;
   const Appended kept = appendNewEntries(prefs(), family, *texts);
-  std::string line(content::uiText(kept.already == 0 ? "slots.added"
-                                   : kept.added == 0 ? "slots.allThere"
-                                                     : "slots.addedSome",
-                                   device()));
-  for (const auto& [mark, value] : {std::pair{"{n}", kept.added}, std::pair{"{m}", kept.already}})
-    if (const size_t at = line.find(mark); at != std::string::npos)
-      line.replace(at, 3, std::to_string(value));
-  device().toast(line, 3, "top");
+  const std::string_view line = content::uiText(kept.already == 0 ? "slots.added"
+                                                : kept.added == 0 ? "slots.allThere"
+                                                                  : "slots.addedSome",
+                                                device());
+  device().toast(fillTemplate(line, {{"{n}", std::to_string(kept.added)},
+                                     {"{m}", std::to_string(kept.already)}}),
+                 3, "top");
 }
 
 void InputData::SetDefoulRoV() {

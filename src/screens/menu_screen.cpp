@@ -226,14 +226,20 @@ void buildMainMenu(Scene& s) {
   // Language panel, shown on the first menu start only.
   auto& langs = s.add<Idimascrit>(root);
   auto& langPanel =
-      closablePanel(s, "Idimascrit.PanelIdioma", &root, {0, 0, 900, 800}, "panel popup");
+      closablePanel(s, "Idimascrit.PanelIdioma", &root, {0, 0, 960, 1560}, "panel popup");
   langs.PanelIdioma = &langPanel;
-  localized(s, "PanelIdioma.title", &langPanel, "lang.title", {0, 260, 800, 120}, "heading");
-  // Far enough apart that both keep clear of each other at a small phone's touch size.
-  auto& es = button(s, "Idimascrit.Español", &langPanel, "Español", {0, 110, 600, 130});
-  bind(es, langs, "Español");
-  auto& en = button(s, "Idimascrit.Ingles", &langPanel, "English", {0, -80, 600, 130});
-  bind(en, langs, "Ingles");
+  localized(s, "PanelIdioma.title", &langPanel, "lang.title", {0, 640, 860, 120}, "heading");
+  // Every language by its own name, two columns of six in the order of the languages; a
+  // button 150 high keeps 44 px at a 320 x 568 phone, and the rows keep clear of each other.
+  for (Language l : kLanguages) {
+    const size_t i = static_cast<size_t>(l);
+    const float x = i % 2 == 0 ? -230.0f : 230.0f;
+    const float y = 470.0f - 170.0f * static_cast<float>(i / 2);
+    const std::string handler(Idimascrit::handlerFor(l));
+    auto& b = button(s, "Idimascrit." + handler, &langPanel, std::string(languageName(l)),
+                     {x, y, 440, 150});
+    layout::bind(b, langs, handler);
+  }
 
   // Exit confirmation, shown by the back key on the bare menu.
   auto& exitPanel =

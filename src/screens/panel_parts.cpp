@@ -1,6 +1,7 @@
 #include "screens/panel_parts.h"
 
 #include "content/ui_texts.h"
+#include "core/text_template.h"
 #include "menu/back_key.h"
 #include "platform/engine.h"
 #include "sound/sound_click.h"
@@ -35,10 +36,9 @@ void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<Str> keys) {
 
 void spokenFor(Scene& s, ScreenObject& button, Str key, Str modeKey) {
   const Language l = screenLanguage(s);
-  std::string said(content::uiText(key, l));
-  if (const size_t at = said.find("{mode}"); at != std::string::npos)
-    said.replace(at, 6, content::uiText(modeKey, l));
-  if (button.button) button.button->spoken = said;
+  if (button.button)
+    button.button->spoken =
+        fillTemplate(content::uiText(key, l), {{"{mode}", content::uiText(modeKey, l)}});
 }
 
 void closesOnBack(Scene& s, ScreenObject& panel, std::initializer_list<ScreenObject*> closers) {

@@ -5,6 +5,7 @@
 #include "content/ui_texts.h"
 #include "core/language.h"
 #include "core/modes.h"
+#include "core/text_template.h"
 #include "platform/engine.h"
 
 namespace pelunix {
@@ -19,10 +20,9 @@ void registerScreens(Engine& engine) {
 void typeInto(Engine& engine, ScreenObject& input, std::string_view text) {
   if (!engine.type(input, text)) return;
   const Language l = currentLanguage(engine.device()).value_or(Language::English);
-  std::string notice(content::uiText("input.limit", l));
-  if (const size_t at = notice.find("{n}"); at != std::string::npos)
-    notice.replace(at, 3, std::to_string(input.input->maxLength));
-  engine.device().toast(notice, 2, "top");
+  engine.device().toast(fillTemplate(content::uiText("input.limit", l),
+                                     {{"{n}", std::to_string(input.input->maxLength)}}),
+                        2, "top");
 }
 
 }  // namespace pelunix

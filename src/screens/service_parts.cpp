@@ -128,7 +128,7 @@ ScreenObject& buildFeedbackPanel(Scene& s, ScreenObject& root) {
 }  // namespace
 
 void addReminders(Scene& s, ScreenObject& root) {
-  s.add<NofiManager>(root);
+  s.add<NofiManager>(root).ownText = content::ownUiText;
 }
 
 void buildMenuServices(Scene& s, ScreenObject& root, ScreenObject& start, SoundClick& click) {

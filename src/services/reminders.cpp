@@ -15,7 +15,7 @@ constexpr ReminderText kEnglish{"It's time to have fun!", "encourages parties an
 std::string NofiManager::Titulo = "Es momento de divertirse";
 std::string NofiManager::Contenido = "Anima las fiestas y las reuniones";
 
-ReminderText reminderText(std::optional<Language> language) {
+ReminderText reminderText(std::optional<Language> language, const OwnText& ownText) {
   if (!language) return kEnglish;
   switch (*language) {
     case Language::Spanish:
@@ -28,6 +28,14 @@ ReminderText reminderText(std::optional<Language> language) {
       return {"È tempo di divertirsi", "Incoraggiare feste e incontri"};
     case Language::German:
       return {"Es ist Zeit, Spaß zu haben", "Ermutigen Sie Parteien und Treffen"};
+    case Language::Turkish:
+    case Language::Polish:
+    case Language::Japanese:
+    case Language::Arabic:
+      if (!ownText) break;
+      if (auto title = ownText("reminder.title", *language))
+        if (auto message = ownText("reminder.message", *language)) return {*title, *message};
+      break;
     case Language::English:
     case Language::Indonesian:
     case Language::Russian:
@@ -50,7 +58,7 @@ void NofiManager::prepare() {
   prepared_ = true;
   Dia = device().localDateTime();
   Showtime = reminderDays(Dia.weekday);
-  const ReminderText t = reminderText(currentLanguage(device()));
+  const ReminderText t = reminderText(currentLanguage(device()), ownText);
   Titulo = t.title;
   Contenido = t.message;
 }

@@ -13,6 +13,13 @@
 namespace pelunix::contentcheck {
 namespace {
 
+// The texts an added language must give: the couples frames and the reminder.
+const std::string kAddedTexts =
+    "couples.truthFrame={man}, {row} {woman}?\ncouples.dareFrame={woman} {row} {man}\n"
+    "reminder.title=Fun\nreminder.message=Play\n";
+const std::string kBaselines =
+    "es=0\nen=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\ntr=0\npl=0\nja=0\nar=0\n";
+
 // Every file the check asks for, filled with rows that pass, so that one change shows.
 struct Fixture {
   std::map<std::string, std::string, std::less<>> files;
@@ -31,16 +38,29 @@ struct Fixture {
       auto it = files.find(path);
       if (it != files.end()) return std::string_view(it->second);
       std::string p(path), body;
-      const bool ru = p.find("Ruso") != std::string::npos || p.find(".ru.") != std::string::npos;
-      const std::string word = ru ? "Ты" : "Ok";
-      if (p.rfind("texts/", 0) == 0)
-        return std::string_view(files.emplace(p, "menu.play=Go\n").first->second);
+      auto in = [&](const char* part, const char* code) {
+        return p.find(part) != std::string::npos ||
+               p.find(std::string(".") + code + ".") != std::string::npos ||
+               p == std::string("texts/") + code + ".txt";
+      };
+      const bool ru = in("Ruso", "ru"), ja = in("Japones", "ja"), ar = in("Arabe", "ar");
+      const std::string word = ru ? "Ты" : ja ? "は" : ar ? "لا" : "Ok";
+      const std::string mark = ru ? " н" : ja ? "の" : ar ? " ن" : " n";
+      if (p.rfind("texts/", 0) == 0) {
+        const bool added = ja || ar || p == "texts/tr.txt" || p == "texts/pl.txt";
+        return std::string_view(
+            files.emplace(p, added ? "menu.play=Go\n" + kAddedTexts : "menu.play=Go\n")
+                .first->second);
+      }
       if (p.rfind("checks/consent.", 0) == 0)
-        body = ru ? "touch=поцел\nconsent=если согл\n" : "touch=kiss\nconsent=if they\n";
+        body = ru   ? "touch=поцел\nconsent=если согл\n"
+               : ja ? "touch=キス\nconsent=いいなら\n"
+               : ar ? "touch=قبل\nconsent=إذا وافق\n"
+                    : "touch=kiss\nconsent=if they\n";
       else if (p == "checks/strict.txt")
         body = "";
       else if (p == "checks/near-duplicates.txt")
-        body = "es=0\nen=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n";
+        body = kBaselines;
       else if (p.rfind("checks/sexplace.", 0) == 0)
         body = "nowhere*never\n";
       else if (p.rfind("checks/", 0) == 0)
@@ -48,7 +68,7 @@ struct Fixture {
       if (p.rfind("checks/", 0) == 0) return std::string_view(files.emplace(p, body).first->second);
       const int n = p.rfind("presets/", 0) == 0 ? 2 : 3;
       // Rows differ between files too: a bottle prompt may appear once in its language.
-      const std::string stem = word + (ru ? " н" : " n") + std::to_string(files.size());
+      const std::string stem = word + mark + std::to_string(files.size());
       if (p.rfind("presets/couples/", 0) == 0)
         body = rows(", ", stem, n, "");
       else if (p.find("verdades") != std::string::npos && p.rfind("couples/", 0) != 0)
@@ -204,7 +224,8 @@ TEST(ContentCheck, StrictRulesWarnUntilTheLanguageIsSwitchedOn) {
     const char* lang;
     const char* want;
   };
-  const char* kBaselines = "en=2\nes=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n";
+  const std::string kBaselines =
+      "en=2\nes=0\npt=0\nfr=0\nit=0\nid=0\nru=0\nde=0\n" + std::string("tr=0\npl=0\nja=0\nar=0\n");
   const std::string fourSexPlaces =
       "Best place you had sex 1?\nOdd place you had sex 2?\nWild place you had sex 3?\n"
       "Last place you had sex 4?\n";
@@ -435,13 +456,15 @@ TEST(ContentCheck, ModeHintsNameTheAdultModesAndMix) {
           l == Language::English ? body
                                  : std::string("mode.caliente=Hot\nmode.picantes=Spicy\n") +
                                        "mode.sexuales=Sexy\nmode.mix=Mix\nmodes.hint.adults=Hot "
-                                       "Spicy Sexy\nmodes.hint.mix=Mix\n";
+                                       "Spicy Sexy\nmodes.hint.mix=Mix\n" +
+                                       (isAddedLanguage(l) ? kAddedTexts : "");
     EXPECT_EQ(describe(f.run()), c.want);
   }
   Fixture f;
   for (Language l : kLanguages)
     f.files["texts/" + std::string(languageCode(l)) + ".txt"] =
-        "mode.picantes=Пикантный\nmodes.hint.adults=Кроме пикантного\n";
+        "mode.picantes=Пикантный\nmodes.hint.adults=Кроме пикантного\n" +
+        (isAddedLanguage(l) ? kAddedTexts : "");
   EXPECT_EQ(describe(f.run()), std::vector<std::string>{});
 }
 
@@ -593,6 +616,209 @@ TEST(ContentCheck, TheShippedConsentWordsCatchEveryKindOfCloseness) {
       EXPECT_EQ(has(got, want), !asking) << ::testing::PrintToString(got);
     }
   }
+}
+
+}  // namespace
+}  // namespace pelunix::contentcheck
+
+namespace pelunix::contentcheck {
+namespace {
+
+// With these files in the fixture the check fails with `want` among its errors, or (want
+// empty) passes.
+void expectError(const std::map<std::string, std::string>& files, const std::string& want) {
+  Fixture f;
+  for (const auto& [file, body] : files) f.files[file] = body;
+  const auto got = errorsOnly(f.run());
+  if (!want.empty())
+    EXPECT_TRUE(has(got, want)) << ::testing::PrintToString(got);
+  else
+    EXPECT_EQ(got, std::vector<std::string>{});
+}
+
+TEST(ContentCheck, TheAddedScriptsFoldToOneForm) {
+  const struct {
+    const char* row;
+    const char* folded;
+  } cases[] = {
+      {"İSTANBUL'da ılık Işık", "istanbul da ilik isik"},  // Turkish dotted and dotless i
+      {"Żółć — Łódź!", "zolc lodz"},                       // Polish letters to their base
+      {"أَهْلاً وسـهلا بِكَ", "اهلا وسهلا بك"},                 // harakat, tatweel, alef forms
+      {"إلى آخر ٣ مرات", "الى اخر 3 مرات"},                // Arabic-Indic digits
+      {"好きな食べ物は？　ＳＮＳで３回", "好きな食べ物は snsで3回"},  // full-width, no spaces
+  };
+  for (const auto& c : cases) EXPECT_EQ(foldWords(c.row), c.folded) << c.row;
+}
+
+TEST(ContentCheck, TheAddedLanguagesKeepToTheirScripts) {
+  struct Case {
+    const char* file;
+    const char* body;
+    const char* want;  // empty: the file passes
+  };
+  const Case cases[] = {
+      {"catalogue/retosJaponesD.txt", "踊って1\n歌って2\nDance with someone\n",
+       "catalogue/retosJaponesD.txt:3: not in Japanese script"},
+      {"catalogue/retosJaponesD.txt", "踊って1\n歌って2\n跳舞吧\n",  // kanji without kana
+       "catalogue/retosJaponesD.txt:3: not in Japanese script"},
+      {"catalogue/retosJaponesD.txt", "踊って1\n歌って2\nSNSに写真を3枚\n", ""},
+      {"catalogue/retosArabeD.txt", "ارقص 1\nغنِّ 2\nDance now\n",
+       "catalogue/retosArabeD.txt:3: not in Arabic script"},
+      {"catalogue/retosArabeD.txt", "ارقص 1\nغنِّ 2\nقل لـ Anna سرًّا\n", ""},
+      {"catalogue/retosArabeD.txt", "ارقص 1\nغنِّ 2\nبازی کن\n",
+       "catalogue/retosArabeD.txt:3: a Persian or Urdu letter (such as ی for ي), not Arabic"},
+      {"catalogue/verdadesArabeD.txt", "ما اسمك؟\nمن أنت؟\nمتى\n",
+       "catalogue/verdadesArabeD.txt:3: a truth must be a question"},
+      {"catalogue/verdadesJaponesD.txt", "好きな色は？\n好きな歌は?\n好きな本\n",
+       "catalogue/verdadesJaponesD.txt:3: a truth must be a question"},
+      {"catalogue/retosTurcoD.txt", "Dans et 1\nŞarkı söyle 2\nCzy jest ktoś, kto nie tańczy\n",
+       "catalogue/retosTurcoD.txt:3: reads as pl, not tr"},
+      {"catalogue/retosPolacoD.txt", "Zatańcz 1\nZaśpiewaj 2\nŞarkı söyle, sen bir şey için\n",
+       "catalogue/retosPolacoD.txt:3: reads as tr, not pl"},
+      // A word two languages write ("to", "i") is no sign of the other one.
+      {"catalogue/retosPolacoD.txt", "Zatańcz 1\nZaśpiewaj 2\nTo i to, do końca\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.body);
+    expectError({{c.file, c.body}}, c.want);
+  }
+}
+
+// A couples row fits the frame its language sets it in: no question mark where the frame
+// asks, and no closing mark where the frame goes on after it.
+TEST(ContentCheck, CouplesRowsFitTheirLanguagesFrame) {
+  struct Case {
+    const char* texts;  // the language's frames
+    const char* file;
+    const char* body;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"couples.truthFrame={man}さん、{woman}さんの{row}？\ncouples.dareFrame={woman}さん、{man}"
+       "さんと{row}",
+       "couples/verdadesJaponesD.txt", "好きなところ\n嫌いなところ？\n",
+       "couples/verdadesJaponesD.txt:2: a couples truth carries no question mark: the game adds "
+       "them"},
+      {"couples.truthFrame={man}さん、{woman}さんの{row}？\ncouples.dareFrame={woman}さん、{man}"
+       "さんと{row}",
+       "couples/verdadesJaponesD.txt", "好きなところ\n嫌いなところ、\n",
+       "couples/verdadesJaponesD.txt:2: a couples truth must end where its frame goes on"},
+      {"couples.truthFrame={man}، {row} {woman}؟\ncouples.dareFrame={woman}، {row} {man}",
+       "couples/retosArabeD.txt", "ارقصي مع\nغني لـ،\n",
+       "couples/retosArabeD.txt:2: a couples dare must end where the man's name follows"},
+      {"couples.truthFrame={man}, {woman} hakkında {row}?\ncouples.dareFrame={row}: {woman} ve "
+       "{man}",
+       "couples/verdadesTurcoD.txt", "ne düşünüyorsun\nne seversin?\n",
+       "couples/verdadesTurcoD.txt:2: a couples truth carries no question mark: the game adds "
+       "them"},
+      // With the row last, the frame leaves its end to the row.
+      {"couples.truthFrame={man}, {woman} hakkında {row}?\ncouples.dareFrame={woman} ve {man}: "
+       "{row}",
+       "couples/retosTurcoD.txt", "dans edin.\nşarkı söyleyin!\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want);
+    const std::string code = std::string(c.file).find("Japones") != std::string::npos ? "ja"
+                             : std::string(c.file).find("Arabe") != std::string::npos ? "ar"
+                                                                                      : "tr";
+    expectError(
+        {{"texts/" + code + ".txt",
+          std::string("menu.play=Go\nreminder.title=A\nreminder.message=B\n") + c.texts + "\n"},
+         {c.file, c.body}},
+        c.want);
+  }
+}
+
+// The texts the game builds from pieces: any language may give them, each holds its
+// placeholders once, an added language must give its frames and reminder, and every other
+// text keeps the placeholders of its English one.
+TEST(ContentCheck, TemplateTextsHoldTheirPlaceholders) {
+  struct Case {
+    const char* file;
+    std::string body;
+    std::vector<std::string> want;
+  };
+  const std::string frames =
+      "couples.truthFrame={man}: {row} {woman}?\ncouples.dareFrame={woman} {row} {man}\n";
+  const std::string reminder = "reminder.title=A\nreminder.message=B\n";
+  const Case cases[] = {
+      {"texts/es.txt", "menu.play=Go\nbottle.roundLabel=Ronda {n}\n", {}},
+      {"texts/de.txt",
+       "menu.play=Go\nbottle.roundLabel=Runde\n",
+       {"texts/de.txt:2: bottle.roundLabel must hold {n} once each"}},
+      {"texts/tr.txt",
+       "menu.play=Go\ncouples.truthFrame={man} {woman}?\n" + reminder +
+           "couples.dareFrame={woman} {row} {man} {man}\n",
+       {"texts/tr.txt:5: couples.dareFrame must hold {man} {row} {woman} once each",
+        "texts/tr.txt:2: couples.truthFrame must hold {man} {row} {woman} once each"}},
+      {"texts/pl.txt",
+       "menu.play=Go\n" + frames,
+       {"texts/pl.txt:0: no text for reminder.title",
+        "texts/pl.txt:0: no text for reminder.message"}},
+      {"texts/ar.txt",
+       "menu.play=Go\n" + frames + "reminder.title=A {n}\nreminder.message=B\n",
+       {"texts/ar.txt:4: reminder.title holds no placeholder"}},
+      {"texts/fr.txt",
+       "menu.play=Go {n}\n",
+       {"texts/fr.txt:1: menu.play needs the placeholders of texts/en.txt: none"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Fixture f;
+    f.files[c.file] = c.body;
+    EXPECT_EQ(errorsOnly(f.run()), c.want);
+  }
+}
+
+// While an added language has none of its files, one warning line stands for it; once some
+// of them are there, the rest are missing.
+TEST(ContentCheck, AnAddedLanguageWithoutFilesWaitsWithOneWarning) {
+  Fixture f;
+  auto without = [&](const std::string& part, const std::string& code, bool keepOne) {
+    return [&f, part, code, keepOne](std::string_view p) -> std::optional<std::string_view> {
+      const std::string s(p);
+      const bool theirs = s.find(part) != std::string::npos ||
+                          s.find("." + code + ".") != std::string::npos ||
+                          s == "texts/" + code + ".txt";
+      if (theirs && !(keepOne && s == "rewards/Locos." + code + ".txt")) return std::nullopt;
+      return f.probe(p);
+    };
+  };
+  std::vector<Problem> none = check(without("Japones", "ja", false), f.limits);
+  ASSERT_EQ(
+      describe(none),
+      std::vector<std::string>{"warning: :0: ja: none of its files yet, left out until they come"});
+  EXPECT_TRUE(none[0].pending);
+  const auto some = describe(check(without("Japones", "ja", true), f.limits));
+  EXPECT_TRUE(has(some, "catalogue/retosJaponesD.txt:0: missing"));
+  EXPECT_TRUE(has(some, "texts/ja.txt:0: missing"));
+  EXPECT_TRUE(has(some, "checks/consent.ja.txt:0: missing"));
+  // The first eight have no such leniency.
+  EXPECT_TRUE(has(describe(check(without("Ruso", "ru", false), f.limits)),
+                  "catalogue/retosRusoD.txt:0: missing"));
+}
+
+// Japanese rows are compared by their pairs of characters, and open with three of them.
+TEST(ContentCheck, JapaneseWordsAreCharacterPairs) {
+  EXPECT_EQ(contentWords(foldWords("好きな歌、3曲"), {"きな"}, Spacing::Unspaced),
+            (std::vector<std::string>{"好き", "な歌"}));
+  std::vector<MeasuredRow> rows(4);
+  const char* texts[] = {"好きな歌を歌って", "好きな歌を歌ってね", "好きな人の名前",
+                         "嫌いな食べ物"};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i].file = "catalogue/retosJaponesD.txt";
+    rows[i].row = static_cast<int>(i) + 1;
+    rows[i].folded = foldWords(texts[i]);
+  }
+  Figures fig;
+  measure(rows, {}, {}, Limits{}, fig, Spacing::Unspaced);
+  ASSERT_EQ(fig.nearPairs.size(), 1u);
+  EXPECT_EQ(fig.nearPairs[0].row, 2);
+  EXPECT_EQ(fig.opening, "好きな");
+  EXPECT_EQ(fig.openingCount, 3u);
+  // A phrase matches anywhere in an unspaced row.
+  EXPECT_TRUE(hasAtWordStart(foldWords("右の人にキスして"), "キス", Spacing::Unspaced));
+  EXPECT_FALSE(hasAtWordStart(foldWords("右の人にキスして"), "キス"));
 }
 
 }  // namespace

@@ -319,14 +319,14 @@ TEST(CouplesGame, TheRowDrawShowsTheLastFilledRowAmongTheFirstK) {
   }
 }
 
-// A stored variant outside the two or a language outside the eight writes no prompt, and
+// A stored variant outside the two or a language the game does not speak writes no prompt, and
 // the next round can still start.
 TEST(CouplesGame, NoTableMeansNoPromptButTheRoundsGoOn) {
   const struct {
     int32_t variant;
     std::string lang;
     std::string roundLabel;
-  } cases[] = {{2, "en", "Round 1"}, {-1, "es", "Ronda 1"}, {0, "zh-CN", ""}, {1, "ja", ""}};
+  } cases[] = {{2, "en", "Round 1"}, {-1, "es", "Ronda 1"}, {0, "zh-CN", ""}, {1, "ko", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.variant) + " " + c.lang);
     GameRig r({"Ana"}, {"Leo"}, c.variant, c.lang);

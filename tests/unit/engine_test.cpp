@@ -278,3 +278,31 @@ TEST(Engine, AKeptTemplateIsNeverDestroyedButItsCopiesAre) {
 
 }  // namespace
 }  // namespace pelunix
+
+namespace pelunix {
+namespace {
+
+// A typed text is cut at its input's length in characters as the player sees them, and says
+// when it fills the input.
+TEST(Engine, TypingCountsCharactersAsThePlayerSeesThem) {
+  Rig r;
+  ScreenObject& field = r.engine.scene()->create("field");
+  field.input = TextInput{};
+  field.input->maxLength = 3;
+  const struct {
+    std::string typed, kept;
+    bool full;
+  } cases[] = {
+      {"مُحَمَّد", "مُحَمَّ", true},  // the harakat ride on their letters
+      {"👨‍👩‍👧👍🏽", "👨‍👩‍👧👍🏽", false},
+      {"Jose\u0301", "Jos", true},
+      {"Ana", "Ana", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(r.engine.type(field, c.typed), c.full) << c.typed;
+    EXPECT_EQ(field.input->text, c.kept);
+  }
+}
+
+}  // namespace
+}  // namespace pelunix

@@ -67,10 +67,22 @@ TEST(ListPack, RandomListsInEveryScriptComeBackAsTheyWent) {
 TEST(ListPack, EntriesAtTheLimitsGoThrough) {
   std::string longest;
   for (size_t i = 0; i < kPackMostCharacters; ++i) longest += "👍";  // 140 characters, 560 bytes
-  SharedList list{{longest}, std::vector<std::string>(kPackMostEntries - 1, "d")};
+  // 140 characters as the player sees them: Arabic letters with their harakat, family emoji.
+  std::string vocalised, families;
+  for (size_t i = 0; i < kPackMostCharacters; ++i)
+    vocalised += "بَّ", families += "👨‍👩‍👧";
+  SharedList list{{longest, vocalised, families},
+                  std::vector<std::string>(kPackMostEntries - 3, "d")};
   const PackResult back = decodePack(encodePack(list));
   ASSERT_EQ(back.error, PackError::None);
   EXPECT_EQ(back.list, list);
+  // One character more is too long, and so is one letter under more marks than a link holds.
+  std::string marked = "a";
+  while (marked.size() <= kPackMostEntryBytes) marked += "\u0301";
+  const FittedList fitted = fitForSharing({vocalised + "ب", marked, longest}, {});
+  EXPECT_EQ(fitted.list.truths.size(), 1u);
+  EXPECT_EQ(fitted.leftOut, 2u);
+  EXPECT_EQ(decodePack(encodePack({{marked}, {}})).error, PackError::TooLong);
 }
 
 // A frame as bytes, for links no game would make.

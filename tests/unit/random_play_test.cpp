@@ -33,7 +33,8 @@ namespace {
 using testing::Coverage;
 using testing::RandomPlayer;
 
-const char* const kLanguages[] = {"es", "en", "pt-BR", "fr", "it", "id", "ru", "de", "zh-CN"};
+const char* const kLanguages[] = {"es", "en", "pt-BR", "fr", "it",    "id",   "ru",
+                                  "de", "tr", "pl",    "ja", "ar-EG", "zh-CN"};
 
 // Seeds take turns at four starts: the splash on a fresh store, a short game with names, a
 // short game without names, and a couples roster ready to play.

@@ -11,8 +11,16 @@ namespace {
 
 constexpr double kDay = 24 * 60 * 60;
 
+// The interface texts of the test: only Turkish has its reminder words.
+std::optional<std::string_view> turkishOnly(std::string_view key, Language l) {
+  if (l != Language::Turkish) return std::nullopt;
+  if (key == "reminder.title") return "Eğlenme zamanı!";
+  if (key == "reminder.message") return "Partileri canlandır";
+  return std::nullopt;
+}
+
 ServiceRig remindersScreen() {
-  return ServiceRig([](Scene& s) { s.add<NofiManager>(s.create("Root")); });
+  return ServiceRig([](Scene& s) { s.add<NofiManager>(s.create("Root")).ownText = turkishOnly; });
 }
 
 TEST(Reminders, DelayFollowsTheWeekdayTheScreenStartedOn) {
@@ -50,6 +58,9 @@ TEST(Reminders, WordsFollowTheDeviceLanguage) {
       {"ru", "It's time to have fun!", "encourages parties and meetings"},
       {"id", "It's time to have fun!", "encourages parties and meetings"},
       {"zh-CN", "It's time to have fun!", "encourages parties and meetings"},
+      // An added language words it in its interface texts, and in English until they come.
+      {"tr-TR", "Eğlenme zamanı!", "Partileri canlandır"},
+      {"ja", "It's time to have fun!", "encourages parties and meetings"},
   };
   for (const auto& c : cases) {
     ServiceRig rig = remindersScreen();

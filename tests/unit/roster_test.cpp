@@ -124,10 +124,14 @@ TEST(Roster, NamesCompareWithoutCaseAccentsOrOuterBlanks) {
     const char* a;
     const char* b;
     bool same;
-  } cases[] = {{"Anna", "anna", true},      {"Zoë", "ZOE", true},       {"Ёлка", "елка", true},
-               {"ПЁТР", "пётр", true},      {"Łukasz", "lukasz", true}, {"Straße", "strasse", true},
-               {"  Bea ", "bea", true},     {"Ana", "Anna", false},     {"Ян", "Яна", false},
-               {"Mia Sophie", "Mia", false}};
+  } cases[] = {
+      {"Anna", "anna", true},       {"Zoë", "ZOE", true},       {"Ёлка", "елка", true},
+      {"ПЁТР", "пётр", true},       {"Łukasz", "lukasz", true}, {"Straße", "strasse", true},
+      {"  Bea ", "bea", true},      {"Ana", "Anna", false},     {"Ян", "Яна", false},
+      {"Mia Sophie", "Mia", false}, {"İlker", "ilker", true},   {"Işık", "isik", true},
+      {"Żaneta", "zaneta", true},   {"مُحَمَّد", "محمد", true},     {"أحمد", "احمد", true},
+      {"محـمد", "محمد", true},      {"ＡＮＮＡ", "anna", true}, {"سارة", "سار", false},
+      {"はな", "ハナ", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);
     EXPECT_EQ(nameKey(c.a) == nameKey(c.b), c.same);

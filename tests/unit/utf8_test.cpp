@@ -65,6 +65,38 @@ TEST(Utf8, TextIsCutAtACharacterNeverInsideOne) {
   }
 }
 
+// Limits on typed text count what the player sees: a letter with its marks, a voiced kana, an
+// emoji sequence or a flag is one character, and a cut never parts it.
+TEST(Utf8, LimitsCountCharactersAsThePlayerSeesThem) {
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t characters;
+    size_t most;
+    std::string cut;
+  };
+  const Case cases[] = {
+      {"Latin", "Ana", 3, 2, "An"},
+      {"Latin with a combining accent", "Jose\u0301 Ana", 8, 4, "Jose\u0301"},
+      {"Cyrillic", "Ёлка", 4, 1, "Ё"},
+      {"Japanese", "がっこう", 4, 2, "がっ"},
+      {"Japanese with a combining voiced mark", "か\u3099き", 2, 1, "か\u3099"},
+      {"Arabic with harakat", "مَرْحَبًا", 5, 2, "مَرْ"},
+      {"Arabic with shadda and a Quranic mark", "محمّدۖ", 4, 4, "محمّدۖ"},
+      {"emoji with a ZWJ sequence", "👨‍👩‍👧 ok", 4, 1, "👨‍👩‍👧"},
+      {"emoji with a skin tone and a variation selector", "👍🏽❤️!", 3, 2,
+       "👍🏽❤️"},
+      {"flags", "🇹🇷🇵🇱🇯", 3, 1, "🇹🇷"},
+      {"nothing", "", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(visibleCharacterCount(c.text), c.characters);
+    EXPECT_EQ(firstVisibleCharacters(c.text, c.most), c.cut);
+    EXPECT_EQ(firstVisibleCharacters(c.text, c.characters), c.text);
+  }
+}
+
 // Every way text enters the store: written by the game, or found in the medium at open.
 TEST(Utf8, TheStoreHoldsOnlyValidText) {
   struct Opened : PreferenceStore {

@@ -21,10 +21,15 @@ char32_t lower(char32_t c) {
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1
   if (c >= 0x410 && c <= 0x42F) return c + 32;             // Cyrillic А-Я
   if (c == 0x401) return 0x451;                            // Ё
+  if (c == 0x130) return 'i';                              // Turkish İ
+  // The capitals of the Turkish and Polish letters (Ğ Ş; Ą Ć Ę Ł Ń Ś Ź Ż).
+  for (char32_t upper : {0x11E, 0x15E, 0x104, 0x106, 0x118, 0x141, 0x143, 0x15A, 0x179, 0x17B})
+    if (c == upper) return c + 1;
   return c;
 }
 
-// The base letter of an accented Latin letter (é → e, ñ → n, ł → l); ё → е; others unchanged.
+// The base letter of an accented Latin letter (é → e, ñ → n, ł → l, ı and İ → i); ё → е; a
+// full-width Latin letter or digit (Ａ, ３) as its plain one; others unchanged.
 char32_t baseLetter(char32_t c) {
   static constexpr std::string_view kLatin1 =  // U+00C0..U+00FF
       "AAAAAA\xC6"
@@ -42,6 +47,8 @@ char32_t baseLetter(char32_t c) {
   if (c >= 0x100 && c <= 0x17F) return static_cast<unsigned char>(kExtendedA[c - 0x100]);
   if (c == 0x451) return 0x435;  // ё
   if (c == 0x401) return 0x415;  // Ё
+  if ((c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A))
+    return c - 0xFEE0;
   return c;
 }
 
@@ -52,14 +59,80 @@ bool isLatinLetter(char32_t c) {
 bool isCyrillic(char32_t c) {
   return c >= 0x400 && c <= 0x4FF;
 }
+// Hiragana and katakana (with the long-vowel mark and the voiced marks), half-width katakana.
+bool isKana(char32_t c) {
+  return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A1 && c <= 0x30FA) ||
+         (c >= 0x30FC && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
+}
+// Kanji, with 々 and 〇.
+bool isKanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2FFFF) || c == 0x3005 ||
+         c == 0x3007;
+}
+bool isJapanese(char32_t c) {
+  return isKana(c) || isKanji(c);
+}
+// The marks written over and under Arabic letters (tashkeel, Quranic marks) and the tatweel
+// that stretches a word: the word is the same without them.
+bool isArabicMark(char32_t c) {
+  return (c >= 0x64B && c <= 0x65F) || c == 0x670 || (c >= 0x610 && c <= 0x61A) ||
+         (c >= 0x6D6 && c <= 0x6ED) || c == 0x640;
+}
+bool isArabicLetter(char32_t c) {
+  return ((c >= 0x620 && c <= 0x64A) && c != 0x640) || (c >= 0x66E && c <= 0x6D3) || c == 0x6D5 ||
+         (c >= 0x6FA && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F);
+}
+// Letters of Persian and Urdu that an Arabic text does not use (پ چ ژ گ ک ی).
+bool isPersianLetter(char32_t c) {
+  return c == 0x67E || c == 0x686 || c == 0x698 || c == 0x6AF || c == 0x6A9 || c == 0x6CC;
+}
+// An Arabic letter in its folded form: the alef with hamza or madda as the bare alef; an
+// Arabic-Indic digit as its Latin one.
+char32_t arabicBase(char32_t c) {
+  if (c == 0x622 || c == 0x623 || c == 0x625 || c == 0x671) return 0x627;
+  if (c >= 0x660 && c <= 0x669) return '0' + (c - 0x660);
+  if (c >= 0x6F0 && c <= 0x6F9) return '0' + (c - 0x6F0);
+  return c;
+}
 bool isWordChar(char32_t c) {
   return isLatinLetter(c) || isCyrillic(c) || c == '\'';
 }
 
+// The script each language is written in.
+enum class Script { Latin, Cyrillic, Japanese, Arabic };
+Script scriptOf(Language l) {
+  switch (l) {
+    case Language::Russian:
+      return Script::Cyrillic;
+    case Language::Japanese:
+      return Script::Japanese;
+    case Language::Arabic:
+      return Script::Arabic;
+    case Language::Spanish:
+    case Language::English:
+    case Language::Portuguese:
+    case Language::French:
+    case Language::Italian:
+    case Language::Indonesian:
+    case Language::German:
+    case Language::Turkish:
+    case Language::Polish:
+      return Script::Latin;
+  }
+  return Script::Latin;
+}
+
+// Japanese is written without spaces between its words.
+Spacing spacingOf(Language l) {
+  return l == Language::Japanese ? Spacing::Unspaced : Spacing::Spaced;
+}
+
 // Each language's ordinary (function) words.
-const std::array<std::vector<std::string>, 8>& functionWords() {
-  static const std::array<std::vector<std::string>, 8> words = [] {
-    std::array<std::vector<std::string>, 8> raw = {{
+const std::array<std::vector<std::string>, kLanguageCount>& functionWords() {
+  static const std::array<std::vector<std::string>, kLanguageCount> words = [] {
+    std::array<std::vector<std::string>, kLanguageCount> raw = {{
         // Spanish
         {"el",    "los",  "las",    "que", "con", "por",  "una",   "tu",    "tus",
          "qué",   "cómo", "alguna", "vez", "más", "has",  "hecho", "quién", "dónde",
@@ -103,6 +176,30 @@ const std::array<std::vector<std::string>, 8>& functionWords() {
         {"der",   "die", "das",  "du",  "dein", "deine",  "mit",   "und",    "ist",    "hast",
          "nicht", "ein", "eine", "was", "wer",  "wie",    "zu",    "den",    "dem",    "jemals",
          "schon", "für", "auf",  "hat", "wann", "jemand", "einen", "deinem", "deinen", "würdest"},
+        // Turkish
+        {"ne",     "mi",     "mu",     "ya",      "ki",    "da",    "de",    "en",
+         "o",      "sen",    "senin",  "sana",    "seni",  "bir",   "ve",    "ile",
+         "bu",     "şu",     "kim",    "hiç",     "mı",    "mü",    "çok",   "daha",
+         "için",   "gibi",   "var",    "yok",     "olan",  "hangi", "nasıl", "neden",
+         "biri",   "birine", "birini", "birinin", "şey",   "kadar", "sonra", "önce",
+         "hiçbir", "kendi",  "olarak", "veya",    "değil", "şimdi"},
+        // Polish
+        {"i",     "w",     "z",     "a",      "o",           "na",           "to",    "do",
+         "po",    "od",    "za",    "we",     "ze",          "co",           "ci",    "się",
+         "nie",   "że",    "jak",   "kto",    "czy",         "jest",         "dla",   "ty",
+         "twój",  "twoja", "twoje", "ciebie", "cię",         "tobą",         "sobie", "kiedy",
+         "gdzie", "który", "która", "które",  "najbardziej", "kiedykolwiek", "ktoś",  "kogoś",
+         "komuś", "jakiś", "jaki",  "jaka",   "jakie",       "lub",          "albo",  "już"},
+        // Japanese: no spaces part its words; the character pairs of these make no two rows alike
+        {"あなた", "ですか", "ますか",     "ました",  "ません", "ください", "こと",
+         "ある",   "いる",   "する",       "した",    "して",   "これ",     "それ",
+         "この",   "その",   "今まで",     "一番",    "誰か",   "について", "ために",
+         "みんな", "自分",   "ありますか", "でしょう"},
+        // Arabic
+        {"في",    "من",   "على", "إلى", "عن",   "مع",    "أن",  "إن",   "هل",  "ما",  "ماذا", "لا",
+         "لم",    "لن",   "هذا", "هذه", "ذلك",  "تلك",   "كان", "كانت", "أو",  "ثم",  "أنت",  "لك",
+         "الذي",  "التي", "كل",  "أي",  "أكثر", "عندما", "قد",  "بعد",  "قبل", "حتى", "عند",  "كيف",
+         "لماذا", "متى",  "أين", "شخص", "مرة",  "يوما",  "أحد", "لديك", "شيء"},
     }};
     // Words the Romance languages share: listing them everywhere drops them below.
     for (size_t l : {0u, 2u, 3u, 4u})
@@ -117,18 +214,26 @@ const std::array<std::vector<std::string>, 8>& functionWords() {
   return words;
 }
 
-// Ordinary words that only one of the Latin-script languages uses.
-const std::array<std::set<std::string>, 8>& stopWords() {
-  static const std::array<std::set<std::string>, 8> words = [] {
+// Ordinary words that only one of the Latin-script languages uses. The first eight languages'
+// words are told apart among themselves, as they always were; an added language's words must
+// be its alone among all twelve, and three letters long at least (a Polish "i" or "to" is
+// as much Italian or English).
+const std::array<std::set<std::string>, kLanguageCount>& stopWords() {
+  static const std::array<std::set<std::string>, kLanguageCount> words = [] {
     const auto& raw = functionWords();
     // Keep only the words that belong to one language.
-    std::map<std::string, int> seen;
-    for (const auto& list : raw)
-      for (const auto& w : std::set<std::string>(list.begin(), list.end())) ++seen[w];
-    std::array<std::set<std::string>, 8> out;
-    for (size_t l = 0; l < raw.size(); ++l)
-      for (const auto& w : raw[l])
-        if (seen[w] == 1) out[l].insert(w);
+    std::map<std::string, int> seenFirst, seenAll;
+    for (Language l : kLanguages)
+      for (const auto& w : std::set<std::string>(raw[static_cast<size_t>(l)].begin(),
+                                                 raw[static_cast<size_t>(l)].end())) {
+        ++seenAll[w];
+        if (!isAddedLanguage(l)) ++seenFirst[w];
+      }
+    std::array<std::set<std::string>, kLanguageCount> out;
+    for (Language l : kLanguages)
+      for (const auto& w : raw[static_cast<size_t>(l)])
+        if (isAddedLanguage(l) ? seenAll[w] == 1 && characterCount(w) >= 3 : seenFirst[w] == 1)
+          out[static_cast<size_t>(l)].insert(w);
     return out;
   }();
   return words;
@@ -143,10 +248,11 @@ struct ConsentWords {
   std::vector<std::string> close;    // coming close without touching: an ear, a breath, a pose
   std::vector<std::string> consent;  // folded phrases of whole words, the last one a prefix
   bool loaded = false;
+  Spacing spacing = Spacing::Spaced;
 
   bool has(const std::vector<std::string>& words, const std::string& folded) const {
     return std::any_of(words.begin(), words.end(),
-                       [&](const std::string& w) { return hasAtWordStart(folded, w); });
+                       [&](const std::string& w) { return hasAtWordStart(folded, w, spacing); });
   }
   bool touches(const std::string& folded) const { return has(touch, folded); }
   bool comesClose(const std::string& folded) const { return has(close, folded); }
@@ -174,14 +280,16 @@ struct Checker {
   std::map<Language, ConsentWords> consentWords;
   std::set<Language> strict;
   std::map<Language, std::vector<MeasuredRow>> measured;
+  std::set<Language> absent;  // languages still to come, with none of their files yet
+  std::map<Language, std::map<std::string, std::string>> textTables;  // texts/<code>.txt
 
   void fail(const std::string& file, int row, std::string what) {
-    problems.push_back({file, row, std::move(what), {}, false});
+    problems.push_back({file, row, std::move(what), {}, false, false});
   }
   // A strict-only rule: fails in a language of checks/strict.txt, warns in the others.
   void failStrict(Language lang, const std::string& file, int row, std::string what) {
-    problems.push_back(
-        {file, row, std::move(what), std::string(languageCode(lang)), strict.count(lang) == 0});
+    problems.push_back({file, row, std::move(what), std::string(languageCode(lang)),
+                        strict.count(lang) == 0, false});
   }
 
   // The rows of a checks/ file, none when it is missing (a problem then).
@@ -272,17 +380,29 @@ struct Checker {
   void measureLanguages() {
     const auto baselines = nearBaselines();
     for (Language lang : kLanguages) {
+      if (absent.count(lang)) continue;
       const std::string code(languageCode(lang));
+      const Spacing spacing = spacingOf(lang);
       Figures fig;
       fig.strict = strict.count(lang) > 0;
       std::set<std::string> stop;
-      for (const auto& w : functionWords()[static_cast<size_t>(lang)]) stop.insert(foldWords(w));
-      // The asking words are in every touch dare by rule: they make no two rows alike.
-      for (const auto& phrase : consentOf(lang).consent) {
-        std::istringstream words(phrase);
+      auto stopAll = [&](const std::string& folded) {
+        if (spacing == Spacing::Unspaced) {
+          for (auto& pair : contentWords(folded, {}, spacing)) stop.insert(pair);
+          return;
+        }
+        std::istringstream words(folded);
         for (std::string w; words >> w;) stop.insert(w);
+      };
+      for (const auto& w : functionWords()[static_cast<size_t>(lang)]) {
+        if (spacing == Spacing::Unspaced)
+          stopAll(foldWords(w));
+        else
+          stop.insert(foldWords(w));
       }
-      measure(measured[lang], phrasesOf(lang), stop, limits, fig);
+      // The asking words are in every touch dare by rule: they make no two rows alike.
+      for (const auto& phrase : consentOf(lang).consent) stopAll(phrase);
+      measure(measured[lang], phrasesOf(lang), stop, limits, fig, spacing);
       for (const auto& t : touchless[lang]) fig.noConsent.push_back(t);
       auto b = baselines.find(code);
       if (b != baselines.end()) fig.nearBaseline = b->second;
@@ -335,6 +455,7 @@ struct Checker {
     ConsentWords& w = consentWords[lang];
     if (w.loaded) return w;
     w.loaded = true;
+    w.spacing = spacingOf(lang);
     const std::string file = "checks/consent." + std::string(languageCode(lang)) + ".txt";
     auto bytes = source(file);
     if (!bytes) {
@@ -397,7 +518,7 @@ struct Checker {
                  ? "duplicate of row " + std::to_string(it->second.second)
                  : "duplicate of " + it->second.first + ":" + std::to_string(it->second.second));
       checkScript(file, n, row, lang);
-      checkForm(file, n, row, form);
+      checkForm(file, n, row, form, lang);
       const bool touches = words && words->touches(folded);
       if (words && (touches || words->comesClose(folded))) {
         const bool asks = words->asks(folded);
@@ -448,16 +569,73 @@ struct Checker {
     std::map<std::string, int> english;
     if (!keysOf("texts/en.txt", english, values[Language::English])) return;
     for (Language l : kLanguages) {
-      if (l == Language::English) continue;
+      if (absent.count(l)) continue;
       const std::string file = "texts/" + std::string(languageCode(l)) + ".txt";
       std::map<std::string, int> theirs;
-      if (!keysOf(file, theirs, values[l])) continue;
+      if (l == Language::English)
+        theirs = english;
+      else if (!keysOf(file, theirs, values[l]))
+        continue;
       for (const auto& [key, row] : english)
         if (!theirs.count(key)) fail(file, 0, "no text for " + key);
-      for (const auto& [key, row] : theirs)
-        if (!english.count(key)) fail(file, row, "key " + key + " is not in texts/en.txt");
+      for (const auto& [key, row] : theirs) {
+        const TemplateKey* own = templateKey(key);
+        if (!own && !english.count(key)) fail(file, row, "key " + key + " is not in texts/en.txt");
+        const std::string& text = values[l][key];
+        const auto want = own ? own->placeholders : placeholders(values[Language::English][key]);
+        if (placeholders(text) != want)
+          fail(
+              file, row,
+              key +
+                  (own ? (want.empty() ? std::string(" holds no placeholder")
+                                       : " must hold " + describePlaceholders(want) + " once each")
+                       : " needs the placeholders of texts/en.txt: " + describePlaceholders(want)));
+      }
+      if (isAddedLanguage(l))
+        for (const TemplateKey& t : kTemplateKeys)
+          if (t.addedLanguagesNeedIt && !theirs.count(std::string(t.key)))
+            fail(file, 0, "no text for " + std::string(t.key));
     }
     for (auto& [lang, text] : values) checkModeHints(lang, text);
+  }
+
+  // A text's placeholders ({n}, {name}…), sorted.
+  static std::vector<std::string> placeholders(std::string_view text) {
+    std::vector<std::string> out;
+    for (size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+      const size_t end = text.find('}', at);
+      if (end == text.npos) break;
+      out.emplace_back(text.substr(at, end + 1 - at));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static std::string describePlaceholders(const std::vector<std::string>& p) {
+    if (p.empty()) return "none";
+    std::string out;
+    for (const auto& x : p) out += (out.empty() ? "" : " ") + x;
+    return out;
+  }
+
+  // Texts the game builds from pieces, which texts/en.txt leaves to the languages that need
+  // them (the first eight keep the game's own frames, round label and reminder).
+  struct TemplateKey {
+    std::string_view key;
+    std::vector<std::string> placeholders;  // sorted
+    bool addedLanguagesNeedIt;
+  };
+  static inline const TemplateKey kTemplateKeys[] = {
+      {"couples.truthFrame", {"{man}", "{row}", "{woman}"}, true},
+      {"couples.dareFrame", {"{man}", "{row}", "{woman}"}, true},
+      {"bottle.roundLabel", {"{n}"}, false},
+      {"bottle.extraRounds", {"{n}"}, false},
+      {"reminder.title", {}, true},
+      {"reminder.message", {}, true},
+  };
+  static const TemplateKey* templateKey(std::string_view key) {
+    for (const TemplateKey& t : kTemplateKeys)
+      if (t.key == key) return &t;
+    return nullptr;
   }
 
   // The mode list's hints name every mode with adult content, and Mix, as the list names them.
@@ -477,7 +655,7 @@ struct Checker {
           stem.clear();
           for (size_t i = 0; i + 2 < letters.size(); ++i) appendUtf8(letters[i], stem);
         }
-        if (!stem.empty() && !hasAtWordStart(folded, stem))
+        if (!stem.empty() && !hasAtWordStart(folded, stem, spacingOf(lang)))
           failStrict(lang, file, 0,
                      hintKey + " does not name " + modeKey + " (" + mode->second + ")");
       }
@@ -487,12 +665,16 @@ struct Checker {
   }
 
   void checkScript(const std::string& file, int n, const std::string& row, Language lang) {
-    int latin = 0, cyrillic = 0;
+    int latin = 0, cyrillic = 0, japanese = 0, kana = 0, arabic = 0, persian = 0;
     std::vector<std::string> words;
     std::string word;
     for (char32_t c : pelunix::codePoints(row)) {
       if (isLatinLetter(c)) ++latin;
       if (isCyrillic(c)) ++cyrillic;
+      if (isJapanese(c)) ++japanese;
+      if (isKana(c)) ++kana;
+      if (isArabicLetter(c)) ++arabic;
+      if (isPersianLetter(c)) ++persian;
       if (isWordChar(c)) {
         appendUtf8(lower(c), word);
       } else if (!word.empty()) {
@@ -501,25 +683,45 @@ struct Checker {
       }
     }
     if (!word.empty()) words.push_back(word);
-    if (lang == Language::Russian) {
-      if (cyrillic == 0 || latin > 0) fail(file, n, "not in Cyrillic script");
-      return;
+    switch (scriptOf(lang)) {
+      case Script::Cyrillic:
+        if (cyrillic == 0 || latin > 0 || japanese > 0 || arabic > 0)
+          fail(file, n, "not in Cyrillic script");
+        return;
+      case Script::Japanese:
+        // A Latin word or a number may stand in it (SNS, 3分); kana always do.
+        if (kana == 0 || cyrillic > 0 || arabic > 0 || latin > japanese)
+          fail(file, n, "not in Japanese script");
+        return;
+      case Script::Arabic:
+        // A Latin name may stand in it.
+        if (arabic == 0 || cyrillic > 0 || japanese > 0 || latin > arabic)
+          fail(file, n, "not in Arabic script");
+        else if (persian > 0)
+          fail(file, n, "a Persian or Urdu letter (such as \u06CC for \u064A), not Arabic");
+        return;
+      case Script::Latin:
+        break;
     }
-    if (cyrillic > 0 || latin == 0) {
+    if (cyrillic > 0 || japanese > 0 || arabic > 0 || latin == 0) {
       fail(file, n, "not in Latin script");
       return;
     }
-    // Reads as another language: more of another language's own words than of its own.
+    // Reads as another language: more of another language's own words than of its own (a
+    // word of its own list never counts for another).
     const auto& sw = stopWords();
+    const auto& ownList = functionWords()[static_cast<size_t>(lang)];
+    const std::set<std::string> own(ownList.begin(), ownList.end());
     auto hits = [&](size_t l) {
-      return std::count_if(words.begin(), words.end(),
-                           [&](const std::string& w) { return sw[l].count(w) > 0; });
+      return std::count_if(words.begin(), words.end(), [&](const std::string& w) {
+        return sw[l].count(w) > 0 && (l == static_cast<size_t>(lang) || own.count(w) == 0);
+      });
     };
-    const auto own = hits(static_cast<size_t>(lang));
+    const auto ownHits = hits(static_cast<size_t>(lang));
     for (Language other : kLanguages) {
-      if (other == lang || other == Language::Russian) continue;
+      if (other == lang || scriptOf(other) != Script::Latin) continue;
       const auto theirs = hits(static_cast<size_t>(other));
-      if (theirs >= 2 && theirs > own + 1) {
+      if (theirs >= 2 && theirs > ownHits + 1) {
         fail(file, n,
              "reads as " + std::string(languageCode(other)) + ", not " +
                  std::string(languageCode(lang)));
@@ -528,8 +730,61 @@ struct Checker {
     }
   }
 
-  void checkForm(const std::string& file, int n, const std::string& row, Form form) {
-    const size_t len = codePoints(row);
+  // A language's interface texts by key, read once (checkTexts reports what is wrong in them).
+  const std::map<std::string, std::string>& textsOf(Language lang) {
+    auto [it, fresh] = textTables.try_emplace(lang);
+    if (!fresh) return it->second;
+    if (auto bytes = source("texts/" + std::string(languageCode(lang)) + ".txt"))
+      for (const std::string& line : content::splitRows(*bytes)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && eq > 0)
+          it->second.emplace(line.substr(0, eq), line.substr(eq + 1));
+      }
+    return it->second;
+  }
+
+  // The frame the couples game sets a row in: the language's own, else the game's first one.
+  std::string couplesFrame(Language lang, bool truth) {
+    const auto& texts = textsOf(lang);
+    auto it = texts.find(truth ? "couples.truthFrame" : "couples.dareFrame");
+    if (it != texts.end()) return it->second;
+    return truth ? "{man}, ¿{row} {woman}?" : "{woman} {row} {man}";
+  }
+
+  // A couples row as its frame needs it: no question mark where the frame gives one, and no
+  // closing mark where the frame goes on after the row.
+  void checkCouplesRow(const std::string& file, int n, const std::string& row, Language lang,
+                       bool truth) {
+    static constexpr std::string_view kQuestionMarks[] = {"?", "¿", "؟", "？"};
+    static constexpr std::string_view kClosing[] = {".", "!", ",", "。", "、", "！", "，", "،"};
+    const std::string frame = couplesFrame(lang, truth);
+    const std::string_view what = truth ? "a couples truth" : "a couples dare";
+    auto hasAny = [](std::string_view text, auto& marks) {
+      return std::any_of(std::begin(marks), std::end(marks),
+                         [&](std::string_view m) { return text.find(m) != text.npos; });
+    };
+    auto endsWithAny = [&](auto& marks) {
+      return std::any_of(std::begin(marks), std::end(marks), [&](std::string_view m) {
+        return row.size() >= m.size() && row.compare(row.size() - m.size(), m.size(), m) == 0;
+      });
+    };
+    const bool frameAsks = hasAny(frame, kQuestionMarks);
+    if (frameAsks && hasAny(row, kQuestionMarks))
+      fail(file, n, std::string(what) + " carries no question mark: the game adds them");
+    const size_t at = frame.find("{row}");
+    const std::string after = at == std::string::npos ? "" : frame.substr(at + 5);
+    if (after.empty()) return;
+    if (endsWithAny(kClosing) || (!frameAsks && endsWithAny(kQuestionMarks))) {
+      const size_t man = after.find("{man}"), woman = after.find("{woman}");
+      const std::string follows = man < woman   ? "where the man's name follows"
+                                  : woman < man ? "where the woman's name follows"
+                                                : "where its frame goes on";
+      fail(file, n, std::string(what) + " must end " + follows);
+    }
+  }
+
+  void checkForm(const std::string& file, int n, const std::string& row, Form form, Language lang) {
+    const size_t len = visibleCharacterCount(row);
     auto endsWith = [&](std::string_view s) {
       return row.size() >= s.size() && row.compare(row.size() - s.size(), s.size(), s) == 0;
     };
@@ -540,17 +795,12 @@ struct Checker {
           fail(
               file, n,
               std::to_string(len) + " characters, more than " + std::to_string(limits.promptChars));
-        if (form == Form::Truth && !endsWith("?")) fail(file, n, "a truth must be a question");
+        if (form == Form::Truth && !endsWith("?") && !endsWith("؟") && !endsWith("？"))
+          fail(file, n, "a truth must be a question");
         break;
       case Form::CouplesTruth:
-        if (row.find('?') != std::string::npos || row.find("¿") != std::string::npos)
-          fail(file, n, "a couples truth carries no question mark: the game adds them");
-        if (endsWith(".") || endsWith("!") || endsWith(","))
-          fail(file, n, "a couples truth must end where the woman's name follows");
-        break;
       case Form::CouplesDare:
-        if (endsWith(".") || endsWith("!") || endsWith("?") || endsWith(","))
-          fail(file, n, "a couples dare must end where the man's name follows");
+        checkCouplesRow(file, n, row, lang, form == Form::CouplesTruth);
         break;
       case Form::CouplePreset:
         if (row.rfind(", ", 0) != 0) fail(file, n, "a couple preset begins with \", \"");
@@ -567,8 +817,11 @@ std::string foldWords(std::string_view utf8) {
   std::string out;
   bool gap = false;
   for (char32_t c : pelunix::codePoints(utf8)) {
-    const char32_t b = lower(baseLetter(c));
-    const bool keep = isLatinLetter(b) || isCyrillic(b) || (b >= '0' && b <= '9');
+    // Arabic's marks and tatweel leave the word as it is.
+    if (isArabicMark(c)) continue;
+    const char32_t b = arabicBase(lower(baseLetter(c)));
+    const bool keep = isLatinLetter(b) || isCyrillic(b) || (b >= '0' && b <= '9') ||
+                      isJapanese(b) || isArabicLetter(b);
     if (!keep) {
       gap = !out.empty();
       continue;
@@ -584,16 +837,59 @@ size_t codePoints(std::string_view utf8) {
   return characterCount(utf8);
 }
 
+namespace {
+
+constexpr GameMode kBuiltIn[] = {GameMode::Divertido, GameMode::Atrevido, GameMode::Caliente,
+                                 GameMode::Sexuales,  GameMode::Suaves,   GameMode::Picantes,
+                                 GameMode::Locos};
+constexpr const char* kRewardPools[] = {"Divertido", "Atrevido", "Locos",   "Suaves",
+                                        "Picantes",  "Caliente", "Sexuales"};
+constexpr const char* kPhraseLists[] = {"consent", "timed", "confess", "whohere", "sexplace"};
+
+// Every file a language must have: its bottle lists, couples tables, rewards, interface texts
+// and check word lists (its presets, where it has them, are not needed to tell it is there).
+std::vector<std::string> languageFiles(Language l) {
+  const std::string code(languageCode(l));
+  std::vector<std::string> out;
+  for (GameMode m : kBuiltIn)
+    for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
+      out.push_back("catalogue/" + content::catalogueListName(k, m, l) + ".txt");
+  for (CouplesMode v : {CouplesMode::Normales, CouplesMode::Atrevidos})
+    for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
+      out.push_back("couples/" + content::couplesTableName(k, v, l) + ".txt");
+  for (const char* pool : kRewardPools)
+    out.push_back(std::string("rewards/") + pool + "." + code + ".txt");
+  out.push_back("texts/" + code + ".txt");
+  for (const char* what : kPhraseLists)
+    out.push_back("checks/" + std::string(what) + "." + code + ".txt");
+  return out;
+}
+
+// LENIENCY while the added languages' files are being written: a language listed here that
+// has none of its files at all is left out with one warning line instead of failing; one with
+// some of its files must have them all. Empty this list once all four have landed.
+constexpr Language kStillArriving[] = {Language::Turkish, Language::Polish, Language::Japanese,
+                                       Language::Arabic};
+
+}  // namespace
+
 std::vector<Problem> check(const Source& source, const Limits& limits, Stats* stats) {
-  Checker c{source, limits, stats, {}, {}, {}, {}, {}, {}};
+  Checker c{source, limits, stats, {}, {}, {}, {}, {}, {}, {}, {}};
   c.loadStrict();
+  for (Language l : kStillArriving) {
+    const auto files = languageFiles(l);
+    if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return source(f); }))
+      continue;
+    c.absent.insert(l);
+    const std::string code(languageCode(l));
+    c.problems.push_back(
+        {"", 0, code + ": none of its files yet, left out until they come", code, true, true});
+  }
   using Group = MeasuredRow::Group;
-  constexpr GameMode kBuiltIn[] = {GameMode::Divertido, GameMode::Atrevido, GameMode::Caliente,
-                                   GameMode::Sexuales,  GameMode::Suaves,   GameMode::Picantes,
-                                   GameMode::Locos};
   for (GameMode m : kBuiltIn)
     for (Language l : kLanguages)
       for (PromptKind k : {PromptKind::Dare, PromptKind::Truth}) {
+        if (c.absent.count(l)) continue;
         const bool dare = k == PromptKind::Dare;
         const bool intimate =
             m == GameMode::Caliente || m == GameMode::Picantes || m == GameMode::Sexuales;
@@ -605,16 +901,16 @@ std::vector<Problem> check(const Source& source, const Limits& limits, Stats* st
   for (CouplesMode v : {CouplesMode::Normales, CouplesMode::Atrevidos})
     for (Language l : kLanguages)
       for (PromptKind k : {PromptKind::Dare, PromptKind::Truth})
-        c.checkFile(
-            "couples/" + content::couplesTableName(k, v, l) + ".txt", l, limits.couplesRows,
-            std::nullopt,
-            k == PromptKind::Truth ? Checker::Form::CouplesTruth : Checker::Form::CouplesDare,
-            {false, false, k == PromptKind::Dare, Group::Couples, k == PromptKind::Dare, {}});
-  constexpr Language kPresetLanguages[] = {Language::Spanish,    Language::English,
-                                           Language::Portuguese, Language::French,
-                                           Language::Italian,    Language::German};
-  for (Language l : kPresetLanguages) {
+        if (!c.absent.count(l))
+          c.checkFile(
+              "couples/" + content::couplesTableName(k, v, l) + ".txt", l, limits.couplesRows,
+              std::nullopt,
+              k == PromptKind::Truth ? Checker::Form::CouplesTruth : Checker::Form::CouplesDare,
+              {false, false, k == PromptKind::Dare, Group::Couples, k == PromptKind::Dare, {}});
+  for (Language l : kLanguages) {
+    if (!hasPresets(l)) continue;
     const std::string code(languageCode(l));
+    if (c.absent.count(l)) continue;
     for (auto [mode, m] :
          {std::pair{"Atrevido", GameMode::Atrevido}, std::pair{"Divertido", GameMode::Divertido},
           std::pair{"Sexuales", GameMode::Sexuales}}) {
@@ -633,11 +929,11 @@ std::vector<Problem> check(const Source& source, const Limits& limits, Stats* st
   }
   c.checkTexts();
   for (Language l : kLanguages)
-    for (const char* pool :
-         {"Divertido", "Atrevido", "Locos", "Suaves", "Picantes", "Caliente", "Sexuales"})
-      c.checkFile(std::string("rewards/") + pool + "." + std::string(languageCode(l)) + ".txt", l,
-                  limits.rewardRows, std::nullopt, Checker::Form::Reward,
-                  {false, false, false, Group::Reward, false, {}});
+    for (const char* pool : kRewardPools)
+      if (!c.absent.count(l))
+        c.checkFile(std::string("rewards/") + pool + "." + std::string(languageCode(l)) + ".txt", l,
+                    limits.rewardRows, std::nullopt, Checker::Form::Reward,
+                    {false, false, false, Group::Reward, false, {}});
   c.measureLanguages();
   return c.problems;
 }

@@ -23,6 +23,7 @@ struct Problem {
   std::string what;
   std::string lang;      // the language a strict-only rule measured; empty for the others
   bool warning = false;  // a strict-only rule, for a language not yet in checks/strict.txt
+  bool pending = false;  // a warning shown on every run: a language whose files are still to come
 };
 
 // One row a figure counts, to find it again.
@@ -90,8 +91,10 @@ struct Limits {
 std::vector<Problem> check(const Source& source, const Limits& limits, Stats* stats = nullptr);
 
 // Exposed for the tests.
-// Lower case without accents (é → e, ё → е), every run of other characters one space:
-// the form in which two rows are the same row and in which touch and consent words match.
+// Lower case without accents (é → e, ё → е, ł → l, ı → i), Arabic without its marks and
+// tatweel and with one alef, every run of other characters one space: the form in which two
+// rows are the same row and in which touch and consent words match. Japanese keeps its runs of
+// kana and kanji whole.
 std::string foldWords(std::string_view utf8);
 size_t codePoints(std::string_view utf8);
 

@@ -43,15 +43,31 @@ double jaccard(const std::vector<int>& a, const std::vector<int>& b) {
   return static_cast<double>(both) / static_cast<double>(a.size() + b.size() - both);
 }
 
-bool inOrder(const std::string& folded, const std::vector<std::string>& fragments) {
-  const std::string hay = " " + folded;
+bool inOrder(const std::string& folded, const std::vector<std::string>& fragments,
+             Spacing spacing) {
+  const std::string gap = spacing == Spacing::Spaced ? " " : "";
+  const std::string hay = gap + folded;
   size_t from = 0;
   for (const auto& f : fragments) {
-    const size_t at = hay.find(" " + f, from);
+    const size_t at = hay.find(gap + f, from);
     if (at == std::string::npos) return false;
-    from = at + f.size() + 1;
+    from = at + f.size() + gap.size();
   }
   return !fragments.empty();
+}
+
+// The first N characters of a folded row, spaces left out.
+std::string firstCharacters(const std::string& folded, size_t n) {
+  std::string out;
+  size_t seen = 0;
+  for (size_t i = 0; i < folded.size() && seen < n;) {
+    size_t len = 1;
+    while (i + len < folded.size() && (static_cast<unsigned char>(folded[i + len]) & 0xC0) == 0x80)
+      ++len;
+    if (folded[i] != ' ') out += folded.substr(i, len), ++seen;
+    i += len;
+  }
+  return seen == n ? out : std::string();
 }
 
 bool isPrompt(const MeasuredRow& r) {
@@ -59,13 +75,13 @@ bool isPrompt(const MeasuredRow& r) {
 }
 
 void nearPairs(const std::vector<MeasuredRow>& rows, const std::set<std::string>& stop,
-               const Limits& limits, Figures& out) {
+               const Limits& limits, Figures& out, Spacing spacing) {
   std::map<std::string, int> ids;
   std::vector<std::pair<const MeasuredRow*, std::vector<int>>> sets;
   for (const auto& r : rows) {
     if (!isPrompt(r)) continue;
     std::vector<int> set;
-    for (const auto& w : contentWords(r.folded, stop))
+    for (const auto& w : contentWords(r.folded, stop, spacing))
       set.push_back(ids.emplace(w, static_cast<int>(ids.size())).first->second);
     std::sort(set.begin(), set.end());
     set.erase(std::unique(set.begin(), set.end()), set.end());
@@ -88,7 +104,8 @@ void nearPairs(const std::vector<MeasuredRow>& rows, const std::set<std::string>
     }
 }
 
-void openings(const std::vector<MeasuredRow>& rows, const Limits& limits, Figures& out) {
+void openings(const std::vector<MeasuredRow>& rows, const Limits& limits, Figures& out,
+              Spacing spacing) {
   std::map<std::string, std::vector<const MeasuredRow*>> byList;
   for (const auto& r : rows)
     if (isPrompt(r)) byList[r.file].push_back(&r);
@@ -96,6 +113,11 @@ void openings(const std::vector<MeasuredRow>& rows, const Limits& limits, Figure
   for (const auto& [file, list] : byList) {
     std::map<std::string, std::vector<const MeasuredRow*>> byOpening;
     for (const MeasuredRow* r : list) {
+      if (spacing == Spacing::Unspaced) {
+        const std::string first = firstCharacters(r->folded, 3);
+        if (!first.empty()) byOpening[first].push_back(r);
+        continue;
+      }
       auto w = words(r->folded);
       if (w.size() < 2) continue;
       byOpening[w[0] + " " + w[1]].push_back(r);
@@ -153,7 +175,8 @@ void whoHere(const std::vector<MeasuredRow>& rows, const Phrases& phrases, Figur
 
 }  // namespace
 
-bool hasAtWordStart(const std::string& folded, const std::string& phrase) {
+bool hasAtWordStart(const std::string& folded, const std::string& phrase, Spacing spacing) {
+  if (spacing == Spacing::Unspaced) return folded.find(phrase) != std::string::npos;
   return (" " + folded).find(" " + phrase) != std::string::npos;
 }
 
@@ -161,9 +184,21 @@ bool opensWith(const std::string& folded, const std::string& phrase) {
   return folded.rfind(phrase, 0) == 0;
 }
 
-std::vector<std::string> contentWords(const std::string& folded,
-                                      const std::set<std::string>& stop) {
+std::vector<std::string> contentWords(const std::string& folded, const std::set<std::string>& stop,
+                                      Spacing spacing) {
   std::vector<std::string> out;
+  if (spacing == Spacing::Unspaced) {
+    for (const auto& run : words(folded))
+      for (size_t i = 0;;) {
+        const std::string pair = cut(run.substr(i), 2);
+        if (cut(pair, 1).size() == pair.size()) break;  // one character left
+        const bool number =
+            std::any_of(pair.begin(), pair.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!number && !stop.count(pair)) out.push_back(pair);
+        i += cut(run.substr(i), 1).size();
+      }
+    return out;
+  }
   for (const auto& w : words(folded)) {
     if (stop.count(w) || cut(w, 2).size() == w.size()) continue;  // short or a function word
     if (std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
@@ -173,9 +208,10 @@ std::vector<std::string> contentWords(const std::string& folded,
 }
 
 void measure(const std::vector<MeasuredRow>& rows, const Phrases& phrases,
-             const std::set<std::string>& stop, const Limits& limits, Figures& out) {
-  nearPairs(rows, stop, limits, out);
-  openings(rows, limits, out);
+             const std::set<std::string>& stop, const Limits& limits, Figures& out,
+             Spacing spacing) {
+  nearPairs(rows, stop, limits, out, spacing);
+  openings(rows, limits, out, spacing);
   whoHere(rows, phrases, out);
   std::map<std::string, const MeasuredRow*> rewards;
   for (const auto& r : rows) {
@@ -187,7 +223,7 @@ void measure(const std::vector<MeasuredRow>& rows, const Phrases& phrases,
       continue;
     }
     for (const auto& p : phrases.timed)
-      if (hasAtWordStart(r.folded, p)) {
+      if (hasAtWordStart(r.folded, p, spacing)) {
         out.timed.push_back({r.file, r.row, "timed: \"" + p + "\""});
         break;
       }
@@ -201,7 +237,7 @@ void measure(const std::vector<MeasuredRow>& rows, const Phrases& phrases,
     }
     if (r.mode == GameMode::Sexuales)
       for (const auto& p : phrases.sexPlace)
-        if (inOrder(r.folded, p)) {
+        if (inOrder(r.folded, p, spacing)) {
           out.sexPlace.push_back({r.file, r.row, "asks where someone has had sex"});
           break;
         }

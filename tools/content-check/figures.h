@@ -29,15 +29,25 @@ struct Phrases {
   std::vector<std::vector<std::string>> sexPlace;  // fragments found in this order
 };
 
-// True when PHRASE begins a word of FOLDED (its last word may be cut short).
-bool hasAtWordStart(const std::string& folded, const std::string& phrase);
+// How a language's folded rows part into words: at spaces, or not at all (Japanese, written
+// without them: a phrase matches anywhere in a row, its "words" are the pairs of characters
+// side by side, and a row's opening is its first three characters).
+enum class Spacing { Spaced, Unspaced };
+
+// True when PHRASE begins a word of FOLDED (its last word may be cut short); unspaced, when
+// FOLDED holds it anywhere.
+bool hasAtWordStart(const std::string& folded, const std::string& phrase,
+                    Spacing spacing = Spacing::Spaced);
 // True when FOLDED begins with PHRASE.
 bool opensWith(const std::string& folded, const std::string& phrase);
 // The words two rows are compared by: folded words of three letters or more outside STOP, no
-// numbers,, each cut to its first five letters so that most inflections meet.
-std::vector<std::string> contentWords(const std::string& folded, const std::set<std::string>& stop);
+// numbers, each cut to its first five letters so that most inflections meet. Unspaced: every
+// pair of neighbouring characters within a run outside STOP, no numbers.
+std::vector<std::string> contentWords(const std::string& folded, const std::set<std::string>& stop,
+                                      Spacing spacing = Spacing::Spaced);
 
 void measure(const std::vector<MeasuredRow>& rows, const Phrases& phrases,
-             const std::set<std::string>& stop, const Limits& limits, Figures& out);
+             const std::set<std::string>& stop, const Limits& limits, Figures& out,
+             Spacing spacing = Spacing::Spaced);
 
 }  // namespace pelunix::contentcheck

@@ -127,6 +127,10 @@ int main(int argc, char** argv) {
   size_t errors = 0;
   std::map<std::string, size_t> warnings;  // by language
   for (const auto& p : problems) {
+    if (p.pending) {
+      std::cout << "warning: " << p.what << '\n';
+      continue;
+    }
     if (p.warning) {
       ++warnings[p.lang];
       if (p.lang != onlyLang) continue;

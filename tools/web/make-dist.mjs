@@ -97,16 +97,22 @@ writeFileSync(join(out, 'pelunix.js'), transformSync(readFileSync(join(moduleDir
 // splash shows). A list's language shows
 // in its name (retosIngleD: English; retosD, without a language part: Spanish) or in a
 // ".<code>." part; every file belongs to exactly one pack.
-const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
+// The codes and list parts follow the game's Language list (src/core/language.cpp and
+// src/content/catalogue.cpp), in its order.
+const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de', 'tr', 'pl', 'ja', 'ar'];
 const LIST_PARTS = [['Ingle', 'en'], ['Portugues', 'pt'], ['Frances', 'fr'], ['Italioano', 'it'],
-  ['Italiano', 'it'], ['Indone', 'id'], ['Ruso', 'ru'], ['Aleman', 'de']];
+  ['Italiano', 'it'], ['Indone', 'id'], ['Ruso', 'ru'], ['Aleman', 'de'], ['Turco', 'tr'],
+  ['Polaco', 'pl'], ['Japones', 'ja'], ['Arabe', 'ar']];
+const CODE_PART = new RegExp(`(?:^texts\\/|\\.)(${LANGUAGES.join('|')})(?:\\.|\\.txt$)`);
 function languageOf(path) {
-  const m = path.match(/(?:^texts\/|\.)(es|en|pt|fr|it|id|ru|de)(?:\.|\.txt$)/);
+  const m = path.match(CODE_PART);
   if (m) return m[1];
   const list = path.match(/^(?:catalogue|couples)\/(?:retos|verdades)(.*)\.txt$/);
   if (!list) return null;
   for (const [part, code] of LIST_PARTS) if (list[1].startsWith(part)) return code;
-  return 'es';
+  // Spanish lists have no language part: the mode follows the kind at once. Anything else is
+  // a language this table does not know yet, whose lists must not land in the Spanish pack.
+  return /^(?:Suave|D|A|Locos|C|Picantes|Picates|S)$/.test(list[1]) ? 'es' : null;
 }
 const packs = Object.fromEntries(LANGUAGES.map((l) => [l, []]));
 (function collect(dir) {
