@@ -7,6 +7,7 @@
 //   node bench/web/screen_split.mjs      # after ./play or tools/setup/web-tests.sh built dist/
 import { launchBrowser, phone, ready, serve, tap } from '../../tests/web/harness.mjs';
 import { dismissIfShown, shown } from '../../tests/web/flows.mjs';
+import { switchScreens } from './screen_journey.mjs';
 
 const throttle = Number(process.env.PELUNIX_THROTTLE) || 4;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -56,34 +57,7 @@ if (await shown(page, 'Idimascrit.PanelIdioma').isVisible()) await tap(page, 'Id
 await dismissIfShown(page, 'AutoDestro.Destruir', 1000);
 const cdp = await context.newCDPSession(page);
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-const onScreen = (n) => page.waitForFunction((want) => document.getElementById('stage').dataset.screen === want,
-  String(n), { timeout: 60000 });
-const backToMenu = async () => {
-  await page.keyboard.press('Escape');
-  await dismissIfShown(page, 'SalirPartida.Salir', 3000);
-  await onScreen(1);
-  await page.waitForTimeout(300);
-};
-for (let round = 0; round < 5; round++) {
-  await tap(page, 'FuncioButt.Play', { timeout: 60000 });
-  await tap(page, 'FuncioButt.JugarCaliente', { timeout: 60000 });
-  await onScreen(2);
-  await page.waitForTimeout(300);
-  await backToMenu();
-  await tap(page, 'FuncioButt.Play', { timeout: 60000 });
-  await tap(page, 'FuncioButt.ModSelectionParejasdoButton', { timeout: 60000 });
-  await shown(page, 'Couples Panel').waitFor({ timeout: 60000 });
-  if (round === 0) {
-    for (const [field, name] of [['AddMyH.inputM', 'Eva'], ['AddMyH.inputH', 'Leo']]) {
-      await shown(page, field).fill(name);
-      await shown(page, field).press('Enter');
-    }
-  }
-  await tap(page, 'AddMyH.playButton', { timeout: 60000 });
-  await onScreen(3);
-  await page.waitForTimeout(300);
-  await backToMenu();
-}
+await switchScreens(page);
 const split = await page.evaluate(() => window.__split);
 await context.close();
 await browser.close();
