@@ -374,6 +374,7 @@ async function boot() {
   // frame), the prompts, then the offline cache, which fetches every file
   // again and so must not share the line with what the first frame or the prompts wait for.
   sounds.load().catch(() => {});
+  whenIdle(warmEmojiFont);
   document.querySelector('link[rel="icon"]').href = 'icons/icon-48.png';
   const promptsCame = await loadPack(codeOf(startTag), 'prompts');
   if ('serviceWorker' in navigator && !params.has('nosw')) {
@@ -381,6 +382,25 @@ async function boot() {
   }
   if (!promptsCame) await loadPrompts(codeOf(startTag));
   promptsIn(1);
+}
+
+const whenIdle = (fn) => (window.requestIdleCallback ? requestIdleCallback(fn, { timeout: 3000 }) : setTimeout(fn, 500));
+
+// The menu draws no emoji; a game's screen does (the turn's arrow, the couples' figures), and
+// the first to draw one waits while the browser finds and loads its emoji font: tens of
+// milliseconds on a phone, at the worst moment, the new screen's first frame. An idle moment
+// on the menu lays out a hidden one in each weight they show in, so the font is in by then.
+function warmEmojiFont() {
+  for (const weight of [400, 900]) {
+    const s = document.createElement('span');
+    s.className = 'sr-only';
+    s.setAttribute('aria-hidden', 'true');
+    s.style.fontWeight = weight;
+    s.textContent = '➡️🙋‍♀️';
+    document.body.append(s);
+    void s.offsetWidth;
+    s.remove();
+  }
 }
 
 // For tests and figures; `speed` can be changed while the game runs.
