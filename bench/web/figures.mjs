@@ -22,7 +22,7 @@ import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { ROOT, byName, launchBrowser, phone, ready, serve, tap } from '../../tests/web/harness.mjs';
-import { dismissIfShown, shown } from '../../tests/web/flows.mjs';
+import { closeLanguage, dismissIfShown, shown } from '../../tests/web/flows.mjs';
 import { switchScreens } from './screen_journey.mjs';
 
 // PELUNIX_DIST=DIR takes the figures of another build of the site (an earlier one, to compare).
@@ -188,7 +188,7 @@ async function screenChanges(browser, url, throttle) {
       return text;
     };
   });
-  if (await shown(page, 'Idimascrit.PanelIdioma').isVisible()) await tap(page, 'Idimascrit.PanelIdioma.close');
+  await closeLanguage(page);
   await dismissIfShown(page, 'AutoDestro.Destruir', 1000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });

@@ -6,7 +6,7 @@
 // frame's start (style, layout, paint and whatever else the browser ran). Prints, never fails:
 //   node bench/web/screen_split.mjs      # after ./play or tools/setup/web-tests.sh built dist/
 import { launchBrowser, phone, ready, serve, tap } from '../../tests/web/harness.mjs';
-import { dismissIfShown, shown } from '../../tests/web/flows.mjs';
+import { closeLanguage, dismissIfShown, shown } from '../../tests/web/flows.mjs';
 import { switchScreens } from './screen_journey.mjs';
 
 const throttle = Number(process.env.PELUNIX_THROTTLE) || 4;
@@ -53,7 +53,7 @@ await page.evaluate(() => {
   const parse = JSON.parse;
   JSON.parse = window.__time('parse', parse);
 });
-if (await shown(page, 'Idimascrit.PanelIdioma').isVisible()) await tap(page, 'Idimascrit.PanelIdioma.close');
+await closeLanguage(page);
 await dismissIfShown(page, 'AutoDestro.Destruir', 1000);
 const cdp = await context.newCDPSession(page);
 await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
