@@ -22,7 +22,8 @@ import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { ROOT, byName, launchBrowser, phone, ready, serve, tap } from '../../tests/web/harness.mjs';
-import { dismissIfShown, shown } from '../../tests/web/flows.mjs';
+import { closeLanguage, dismissIfShown, shown } from '../../tests/web/flows.mjs';
+import { switchScreens } from './screen_journey.mjs';
 
 // PELUNIX_DIST=DIR takes the figures of another build of the site (an earlier one, to compare).
 const DIST = process.env.PELUNIX_DIST || join(ROOT, 'dist');
@@ -187,38 +188,11 @@ async function screenChanges(browser, url, throttle) {
       return text;
     };
   });
-  if (await shown(page, 'Idimascrit.PanelIdioma').isVisible()) await tap(page, 'Idimascrit.PanelIdioma.close');
+  await closeLanguage(page);
   await dismissIfShown(page, 'AutoDestro.Destruir', 1000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-  const onScreen = (n) => page.waitForFunction((want) => document.getElementById('stage').dataset.screen === want,
-    String(n), { timeout: 60000 });
-  const backToMenu = async () => {
-    await page.keyboard.press('Escape');
-    await dismissIfShown(page, 'SalirPartida.Salir', 3000);
-    await onScreen(1);
-    await page.waitForTimeout(300);
-  };
-  for (let round = 0; round < 5; round++) {
-    await tap(page, 'FuncioButt.Play', { timeout: 60000 });
-    await tap(page, 'FuncioButt.JugarCaliente', { timeout: 60000 });
-    await onScreen(2);
-    await page.waitForTimeout(300);
-    await backToMenu();
-    await tap(page, 'FuncioButt.Play', { timeout: 60000 });
-    await tap(page, 'FuncioButt.ModSelectionParejasdoButton', { timeout: 60000 });
-    await shown(page, 'Couples Panel').waitFor({ timeout: 60000 });
-    if (round === 0) {
-      for (const [field, add, name] of [['AddMyH.inputM', 'Couples Panel.addWoman', 'Eva'], ['AddMyH.inputH', 'Couples Panel.addMan', 'Leo']]) {
-        await shown(page, field).fill(name);
-        await shown(page, field).press('Enter');
-      }
-    }
-    await tap(page, 'AddMyH.playButton', { timeout: 60000 });
-    await onScreen(3);
-    await page.waitForTimeout(300);
-    await backToMenu();
-  }
+  await switchScreens(page);
   const { screens, snapshots } = await page.evaluate(() => ({ screens: window.__screens, snapshots: window.__snapshots }));
   await context.close();
   const games = screens.filter((s) => s.screen === '2' || s.screen === '3').map((s) => s.ms);

@@ -19,9 +19,9 @@ constexpr float kRowWidth = kListWidth / 2;
 constexpr float kRowHeight = 120;
 
 // A start button, usable once both lists hold a name.
-ScreenObject& startButton(Scene& s, std::string name, ScreenObject& panel, std::string_view key,
-                          Box box, std::string style, bool daring, SoundClick& click) {
-  auto& b = localizedButton(s, std::move(name), &panel, key, box, std::move(style));
+ScreenObject& startButton(Scene& s, Str name, ScreenObject& panel, Str key, Box box, Str style,
+                          bool daring, SoundClick& click) {
+  auto& b = localizedButton(s, name, &panel, key, box, style);
   b.button->interactable = false;
   auto& check = s.add<ComproPlay>(b);
   check.Extremo = daring;

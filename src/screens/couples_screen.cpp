@@ -27,9 +27,9 @@ struct Side {
 
 // One side of the table: its title, the figure shown while nobody is picked, and the name
 // label that rolls and is revealed.
-Side side(Scene& s, ScreenObject& root, const std::string& waitingName, float x,
-          std::string_view titleKey, const std::string& figureName, std::string figure,
-          const std::string& labelName, const std::string& style) {
+Side side(Scene& s, ScreenObject& root, const std::string& waitingName, float x, Str titleKey,
+          const std::string& figureName, std::string figure, const std::string& labelName,
+          const std::string& style) {
   auto& area = group(s, waitingName, &root, {x, 320, 500, 600}, "couples-side " + style);
   area.animator = Animator{};
   localized(s, waitingName + ".title", &area, titleKey, {0, 230, 460, 90}, "heading");
@@ -80,7 +80,7 @@ void buildCouplesGame(Scene& s) {
   layout::bind(dare, game, "GENERARretos");
   // Each prompt shows once its kind is drawn. It sits in a box with the kind's title, hidden
   // (the button above says it), which the live region reads before the prompt.
-  auto prompt = [&](const std::string& kind, std::string_view titleKey, float y,
+  auto prompt = [&](const std::string& kind, Str titleKey, float y,
                     const std::string& style) -> ScreenObject& {
     auto& box = group(s, "Game2." + kind + ".box", &choice, {0, y, 940, 170});
     localized(s, "Game2." + kind + ".title", &box, titleKey, {0, 0, 940, 170}, "heading")

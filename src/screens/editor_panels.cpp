@@ -31,22 +31,20 @@ std::string indexed(std::string_view base, int i, std::string_view suffix = "") 
   return std::string(base) + std::to_string(i) + std::string(suffix);
 }
 
-ScreenObject& action(Scene& s, std::string name, ScreenObject& parent, std::string_view key,
-                     Box box, std::string style, Component& target, std::string handler,
-                     SoundClick& click) {
-  auto& b = localizedButton(s, std::move(name), &parent, key, box, std::move(style));
-  bind(b, target, std::move(handler));
+ScreenObject& action(Scene& s, Str name, ScreenObject& parent, Str key, Box box, Str style,
+                     Component& target, Str handler, SoundClick& click) {
+  auto& b = localizedButton(s, name, &parent, key, box, style);
+  bind(b, target, handler);
   withClick(b, click);
   return b;
 }
 
 // A round plus or minus button.
-ScreenObject& stepper(Scene& s, std::string name, ScreenObject& parent, const char* sign, Box box,
-                      std::string_view spokenKey, Component& target, std::string handler,
-                      SoundClick& click) {
-  auto& b = button(s, std::move(name), &parent, sign, box, "button round");
+ScreenObject& stepper(Scene& s, Str name, ScreenObject& parent, const char* sign, Box box,
+                      Str spokenKey, Component& target, Str handler, SoundClick& click) {
+  auto& b = button(s, name, &parent, sign, box, "button round");
   spoken(s, b, spokenKey);
-  bind(b, target, std::move(handler));
+  bind(b, target, handler);
   withClick(b, click);
   return b;
 }
@@ -72,20 +70,18 @@ void leadsBack(Scene& s, ScreenObject& button, ScreenObject& page, ScreenObject&
 }
 
 // A switch side: a toggle whose chosen look is an animation state.
-ScreenObject& switchSide(Scene& s, std::string name, ScreenObject& panel, std::string_view key,
-                         Box box, Component& editor, std::string handler, SoundClick& click) {
-  auto& b = action(s, std::move(name), panel, key, box, "button toggle", editor, std::move(handler),
-                   click);
+ScreenObject& switchSide(Scene& s, Str name, ScreenObject& panel, Str key, Box box,
+                         Component& editor, Str handler, SoundClick& click) {
+  auto& b = action(s, name, panel, key, box, "button toggle", editor, handler, click);
   b.animator = Animator{};
   return b;
 }
 
 // The input on its background picture, with its Add button beside it.
-ScreenObject& quickInput(Scene& s, std::string backName, std::string inputName, ScreenObject& panel,
-                         std::string_view placeholder, const std::string& asset,
-                         ScreenObject& add) {
-  auto& back = picture(s, std::move(backName), &panel, asset, {-160, 480, 700, 140});
-  auto& field = localizedInput(s, std::move(inputName), &back, placeholder, {0, 0, 660, 120});
+ScreenObject& quickInput(Scene& s, Str backName, Str inputName, ScreenObject& panel,
+                         Str placeholder, const std::string& asset, ScreenObject& add) {
+  auto& back = picture(s, backName, &panel, asset, {-160, 480, 700, 140});
+  auto& field = localizedInput(s, inputName, &back, placeholder, {0, 0, 660, 120});
   field.input->submit = &add;
   return field;
 }
@@ -95,15 +91,14 @@ struct Listing {
   ScreenObject& back;
   Label& label;
 };
-Listing quickListing(Scene& s, std::string backName, std::string labelName, ScreenObject& panel,
+Listing quickListing(Scene& s, Str backName, Str labelName, ScreenObject& panel,
                      const std::string& asset, Box box) {
-  auto& back = picture(s, std::move(backName), &panel, asset, box);
+  auto& back = picture(s, backName, &panel, asset, box);
   back.style += " listing-back";  // the picture's tint framing a box of any size
   auto& list =
       scrollList(s, back.name + ".scroll", back, {0, 0, box.w - 40, box.h - 40}, box.h - 40);
   return {back,
-          *text(s, std::move(labelName), &list, "", {0, 0, box.w - 40, box.h - 40}, "text listing")
-               .label};
+          *text(s, labelName, &list, "", {0, 0, box.w - 40, box.h - 40}, "text listing").label};
 }
 
 // ---- the quick add of truths and dares ----

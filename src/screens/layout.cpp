@@ -28,51 +28,72 @@ void place(ScreenObject& o, const Box& b) {
 }
 }  // namespace
 
-ScreenObject& group(Scene& s, std::string name, ScreenObject* parent, Box box, std::string style,
-                    bool active) {
-  auto& o = s.create(std::move(name), parent);
-  place(o, box);
-  o.style = std::move(style);
+namespace detail {
+ScreenObject& group(Scene& s, Str name, ScreenObject* parent, float x, float y, float w, float h,
+                    Str style, bool active) {
+  auto& o = s.create(std::string(name), parent);
+  place(o, {x, y, w, h});
+  o.style = style;
   o.setActive(active);
   return o;
 }
 
-ScreenObject& text(Scene& s, std::string name, ScreenObject* parent, std::string t, Box box,
-                   std::string style) {
-  auto& o = group(s, std::move(name), parent, box, std::move(style));
-  o.label = Label{std::move(t), {}};
+ScreenObject& text(Scene& s, Str name, ScreenObject* parent, Str t, float x, float y, float w,
+                   float h, Str style) {
+  auto& o = group(s, name, parent, x, y, w, h, style, true);
+  o.label = Label{std::string(t), {}};
   return o;
 }
 
-ScreenObject& button(Scene& s, std::string name, ScreenObject* parent, std::string caption, Box box,
-                     std::string style) {
-  auto& o = group(s, std::move(name), parent, box, std::move(style));
+ScreenObject& button(Scene& s, Str name, ScreenObject* parent, Str caption, float x, float y,
+                     float w, float h, Str style) {
+  auto& o = group(s, name, parent, x, y, w, h, style, true);
   o.button = Button{};
-  if (!caption.empty()) o.label = Label{std::move(caption), {}};
+  if (!caption.empty()) o.label = Label{std::string(caption), {}};
   return o;
 }
 
-ScreenObject& input(Scene& s, std::string name, ScreenObject* parent, std::string placeholder,
-                    Box box) {
-  auto& o = group(s, std::move(name), parent, box, "input");
-  o.input = TextInput{"", std::move(placeholder)};
+ScreenObject& input(Scene& s, Str name, ScreenObject* parent, Str placeholder, float x, float y,
+                    float w, float h) {
+  auto& o = group(s, name, parent, x, y, w, h, "input", true);
+  o.input = TextInput{"", std::string(placeholder)};
   return o;
 }
 
-ScreenObject& picture(Scene& s, std::string name, ScreenObject* parent, std::string asset,
-                      Box box) {
-  auto& o = group(s, std::move(name), parent, box, "picture");
-  o.picture = Picture{std::move(asset)};
+ScreenObject& picture(Scene& s, Str name, ScreenObject* parent, Str asset, float x, float y,
+                      float w, float h) {
+  auto& o = group(s, name, parent, x, y, w, h, "picture", true);
+  o.picture = Picture{std::string(asset)};
   return o;
 }
 
-ScreenObject& soundObject(Scene& s, std::string name, ScreenObject& parent) {
-  auto& o = group(s, std::move(name), &parent, {0, 0, 0, 0}, "sound");
+ScreenObject& localized(Scene& s, Str name, ScreenObject* parent, Str key, float x, float y,
+                        float w, float h, Str style) {
+  // The label starts in the device language already, so a panel shown later never
+  // flashes another language before its translator starts.
+  const Language lang = screenLanguage(s);
+  auto& o = group(s, name, parent, x, y, w, h, style, true);
+  o.label = Label{std::string(content::uiText(key, lang)), {}};
+  auto& t = s.add<TraductorMult>(o);
+  t.setAll(content::uiTexts(key));
+  return o;
+}
+
+ScreenObject& localizedButton(Scene& s, Str name, ScreenObject* parent, Str key, float x, float y,
+                              float w, float h, Str style) {
+  auto& o = localized(s, name, parent, key, x, y, w, h, style);
+  o.button = Button{};
+  return o;
+}
+}  // namespace detail
+
+ScreenObject& soundObject(Scene& s, Str name, ScreenObject& parent) {
+  auto& o = group(s, name, &parent, {0, 0, 0, 0}, "sound");
   o.sound = SoundSource{};
   return o;
 }
 
-void bind(ScreenObject& b, Component& c, std::string handlerName) {
+void bind(ScreenObject& b, Component& c, Str handlerName) {
   // The name bound is the one in the component's table: a name it lacks is a layout fault,
   // caught when the screen is built rather than as a button that does nothing.
   for (const auto& h : c.handlers()) {
@@ -81,31 +102,13 @@ void bind(ScreenObject& b, Component& c, std::string handlerName) {
     b.button->handlers.push_back({&c, std::string(h.name)});
     return;
   }
-  layoutFault("layout binds " + b.name + " to " + std::string(c.typeName()) + "." + handlerName +
-              ", a handler " + std::string(c.typeName()) + " does not have");
+  layoutFault("layout binds " + b.name + " to " + std::string(c.typeName()) + "." +
+              std::string(handlerName) + ", a handler " + std::string(c.typeName()) +
+              " does not have");
 }
 
 Language screenLanguage(Scene& s) {
   return currentLanguage(s.engine().device()).value_or(Language::English);
-}
-
-ScreenObject& localized(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
-                        Box box, std::string style) {
-  // The label starts in the device language already, so a panel shown later never
-  // flashes another language before its translator starts.
-  const Language lang = screenLanguage(s);
-  auto& o = text(s, std::move(name), parent, std::string(content::uiText(key, lang)), box,
-                 std::move(style));
-  auto& t = s.add<TraductorMult>(o);
-  t.setAll(content::uiTexts(key));
-  return o;
-}
-
-ScreenObject& localizedButton(Scene& s, std::string name, ScreenObject* parent,
-                              std::string_view key, Box box, std::string style) {
-  auto& o = localized(s, std::move(name), parent, key, box, std::move(style));
-  o.button = Button{};
-  return o;
 }
 
 }  // namespace pelunix::layout

@@ -30,15 +30,13 @@ struct AddRow {
   ScreenObject& input;
   ScreenObject& add;
 };
-AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_view placeholder,
-              std::string buttonName, std::string_view caption, float y, float h, Component& target,
-              std::string handler, SoundClick& click) {
+AddRow addRow(Scene& s, ScreenObject& panel, Str inputName, Str placeholder, Str buttonName,
+              Str caption, float y, float h, Component& target, Str handler, SoundClick& click) {
   // The Add takes its caption whole at the smallest readable size ("Hinzufügen" on a small
   // phone); the field gives way.
-  auto& field = localizedInput(s, std::move(inputName), &panel, placeholder, {-160, y, 700, h});
-  auto& add = localizedButton(s, std::move(buttonName), &panel, caption, {360, y, 300, h},
-                              "button primary");
-  bind(add, target, std::move(handler));
+  auto& field = localizedInput(s, inputName, &panel, placeholder, {-160, y, 700, h});
+  auto& add = localizedButton(s, buttonName, &panel, caption, {360, y, 300, h}, "button primary");
+  bind(add, target, handler);
   withClick(add, click);
   field.input->submit = &add;
   return {field, add};
@@ -47,7 +45,7 @@ AddRow addRow(Scene& s, ScreenObject& panel, std::string inputName, std::string_
 // One line of the settings panel at height y: its title and the pair that turns the setting
 // stored under `key` on or off; the buttons are named `name`.btOn and `name`.btOff.
 void onOffSetting(Scene& s, ScreenObject& panel, SoundClick& click, float y,
-                  const std::string& name, std::string_view titleKey, std::string_view key) {
+                  const std::string& name, Str titleKey, std::string_view key) {
   localized(s, name + ".title", &panel, titleKey, {-330, y, 360, 120});
   auto& setting = s.add<AjusteSiNo>(panel);
   setting.clave = std::string(key);
@@ -86,10 +84,9 @@ NamesToggle namesToggle(Scene& s, ScreenObject& panel, const std::string& prefix
 }
 
 // A scrolling viewport holding one list container of the given name.
-ScreenObject& listArea(Scene& s, std::string viewport, ScreenObject& parent, std::string name,
-                       Box box) {
-  auto& view = group(s, std::move(viewport), &parent, box, "scroll");
-  return group(s, std::move(name), &view, {0, 0, kListWidth, 0}, "list");
+ScreenObject& listArea(Scene& s, Str viewport, ScreenObject& parent, Str name, Box box) {
+  auto& view = group(s, viewport, &parent, box, "scroll");
+  return group(s, name, &view, {0, 0, kListWidth, 0}, "list");
 }
 }  // namespace
 
@@ -100,9 +97,8 @@ void followEachOther(std::initializer_list<NamesToggle*> toggles) {
         for (NombresSwitch* state : to->states) bind(*b, *state, "Mostrar");
 }
 
-ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, Box box,
-                            std::string style) {
-  auto& p = group(s, std::move(name), parent, box, std::move(style), false);
+ScreenObject& closablePanel(Scene& s, Str name, ScreenObject* parent, Box box, Str style) {
+  auto& p = group(s, name, parent, box, style, false);
   p.animator = Animator{};
   auto& closer = s.add<animatorPanel>(p);
   closer.offObject = &p;
@@ -298,9 +294,9 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
   return {panel, names};
 }
 
-ScreenObject& panelOpener(Scene& s, std::string name, ScreenObject& parent, std::string_view key,
-                          Box box, ScreenObject& panel, SoundClick& click) {
-  auto& b = localizedButton(s, std::move(name), &parent, key, box, "button secondary");
+ScreenObject& panelOpener(Scene& s, Str name, ScreenObject& parent, Str key, Box box,
+                          ScreenObject& panel, SoundClick& click) {
+  auto& b = localizedButton(s, name, &parent, key, box, "button secondary");
   opens(s, b, panel);
   withClick(b, click);
   return b;

@@ -17,8 +17,8 @@ class SoundClick;
 class AddVoR;
 
 // A hidden panel that closes through an animatorPanel on itself, with a close button.
-ScreenObject& closablePanel(Scene& s, std::string name, ScreenObject* parent, layout::Box box,
-                            std::string style);
+ScreenObject& closablePanel(Scene& s, layout::Str name, ScreenObject* parent, layout::Box box,
+                            layout::Str style);
 // The close button of a closable panel.
 ScreenObject& closeButtonOf(ScreenObject& panel);
 
@@ -65,7 +65,7 @@ SettingsPanel buildSettingsPanel(Scene& s, ScreenObject& root, FuncioButt& menu,
                                  const MenuSound& sound);
 
 // A button with a localized caption that opens `panel`.
-ScreenObject& panelOpener(Scene& s, std::string name, ScreenObject& parent, std::string_view key,
+ScreenObject& panelOpener(Scene& s, layout::Str name, ScreenObject& parent, layout::Str key,
                           layout::Box box, ScreenObject& panel, SoundClick& click);
 
 }  // namespace pelunix

@@ -12,18 +12,19 @@ void withClick(ScreenObject& b, SoundClick& click) {
   bind(b, click, "Reproducir");
 }
 
-ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
-                             Box box) {
+ScreenObject& localizedInput(Scene& s, Str name, ScreenObject* parent, Str key, Box box) {
   const Language l = screenLanguage(s);
-  return input(s, std::move(name), parent, std::string(content::uiText(key, l)), box);
+  auto& o = input(s, name, parent, "", box);
+  o.input->placeholder = content::uiText(key, l);
+  return o;
 }
 
-void spoken(Scene& s, ScreenObject& button, std::string_view key) {
+void spoken(Scene& s, ScreenObject& button, Str key) {
   const Language l = screenLanguage(s);
   if (button.button) button.button->spoken = std::string(content::uiText(key, l));
 }
 
-void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<std::string_view> keys) {
+void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<Str> keys) {
   const Language l = screenLanguage(s);
   std::string said;
   for (std::string_view key : keys) {
@@ -33,7 +34,7 @@ void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<std::string_
   if (button.button) button.button->spoken = said;
 }
 
-void spokenFor(Scene& s, ScreenObject& button, std::string_view key, std::string_view modeKey) {
+void spokenFor(Scene& s, ScreenObject& button, Str key, Str modeKey) {
   const Language l = screenLanguage(s);
   if (button.button)
     button.button->spoken =

@@ -17,16 +17,15 @@ namespace layout {
 void withClick(ScreenObject& b, SoundClick& click);
 
 // A text input whose placeholder is in the device's language at the time the screen loads.
-ScreenObject& localizedInput(Scene& s, std::string name, ScreenObject* parent, std::string_view key,
-                             Box box);
+ScreenObject& localizedInput(Scene& s, Str name, ScreenObject* parent, Str key, Box box);
 
 // What a screen reader says for the button: the interface text `key` in the device language.
-void spoken(Scene& s, ScreenObject& button, std::string_view key);
+void spoken(Scene& s, ScreenObject& button, Str key);
 // The same, said as several interface texts one after the other: {"settings.vibration",
 // "settings.turnOn"} says "Vibration, Switch on".
-void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<std::string_view> keys);
+void spokenAs(Scene& s, ScreenObject& button, std::initializer_list<Str> keys);
 // The interface text `key` with "{mode}" filled by the text `modeKey`: "Play Fun".
-void spokenFor(Scene& s, ScreenObject& button, std::string_view key, std::string_view modeKey);
+void spokenFor(Scene& s, ScreenObject& button, Str key, Str modeKey);
 
 // The back key closes `panel` by pressing the first of `closers` that shows; a panel given
 // none holds the key while it shows (it waits for an answer).
@@ -38,17 +37,16 @@ ScreenObject& templateShelf(Scene& s, ScreenObject& inScreen);
 // A row template on the shelf: the row itself shows the entry's text (its `label` field
 // points at it) and a child button runs the row's delete handler.
 template <class Row>
-ScreenObject& rowTemplate(Scene& s, std::string name, ScreenObject& inScreen, std::string style,
-                          ScreenObject* Row::*label, std::string deleteHandler, SoundClick& click,
+ScreenObject& rowTemplate(Scene& s, Str name, ScreenObject& inScreen, Str style,
+                          ScreenObject* Row::*label, Str deleteHandler, SoundClick& click,
                           float width, float height) {
-  auto& row = text(s, std::move(name), &templateShelf(s, inScreen), "", {0, 0, width, height},
-                   std::move(style));
+  auto& row = text(s, name, &templateShelf(s, inScreen), "", {0, 0, width, height}, style);
   auto& data = s.add<Row>(row);
   data.*label = &row;
   auto& del = button(s, "Row.delete", &row, "✕", {width / 2 - 95, 0, 120, 110}, "button delete");
   // Read with the row's entry: "Remove Ana".
   spoken(s, del, "a11y.remove");
-  layout::bind(del, data, std::move(deleteHandler));
+  layout::bind(del, data, deleteHandler);
   withClick(del, click);
   row.setActive(false);
   s.keepAsTemplate(row);

@@ -12,8 +12,7 @@ namespace pelunix {
 namespace {
 using namespace layout;
 
-ScreenObject& rulesPanel(Scene& s, ScreenObject& holder, const std::string& name,
-                         std::string_view textKey) {
+ScreenObject& rulesPanel(Scene& s, ScreenObject& holder, const std::string& name, Str textKey) {
   auto& panel = closablePanel(s, name, &holder, {0, 0, 960, 1100}, "panel popup rules");
   localized(s, name + ".title", &panel, "rules.title", {0, 400, 860, 120}, "heading");
   localized(s, name + ".text", &panel, textKey, {0, 20, 860, 600}, "text");

@@ -275,21 +275,41 @@ describe('installable and offline', () => {
     await context.close();
   });
 
-  test('a German phone loads the German content only, and offline another language', async () => {
-    const { context, page, problems } = await phone(site.browser, { locale: 'de-DE' });
+  // A phone downloads its own language's packs and no other; the page speaks that language.
+  for (const { locale, code, dir, play } of [
+    { locale: 'de-DE', code: 'de', dir: 'ltr', play: 'Spielen' },
+    { locale: 'ja-JP', code: 'ja', dir: 'ltr' },
+    { locale: 'ar-EG', code: 'ar', dir: 'rtl' },
+  ]) {
+    test(`a ${locale} phone loads its own language's content only`, async () => {
+      const { context, page, problems } = await phone(site.browser, { locale });
+      const packs = [];
+      page.on('request', (r) => { if (r.url().includes('/content/')) packs.push(new URL(r.url()).pathname); });
+      await openMenu(page, site.server.url + FAST);
+      if (play) assert.equal(await page.locator(byName('FuncioButt.Play')).locator('visible=true').first().textContent(), play);
+      // Its interface texts beside the module, its prompts after the first frame; no English.
+      assert.deepEqual([...new Set(packs)], [`/content/${code}.texts.txt`, `/content/${code}.txt`]);
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]), [code, dir]);
+      // A dare shows in a game.
+      await startGame(page);
+      await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
+      await page.evaluate(() => { window.pelunix.speed = 1; });
+      await tap(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
+      assert.ok((await shown(page, 'GetData.Reto').textContent()).trim().length > 0, 'a dare shows');
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+
+  test('a language outside the twelve is English, left to right, with no packs to load', async () => {
+    // Mapudungun: its code begins as Arabic's does.
+    const { context, page, problems } = await phone(site.browser, { locale: 'arn-CL' });
     const packs = [];
     page.on('request', (r) => { if (r.url().includes('/content/')) packs.push(new URL(r.url()).pathname); });
     await openMenu(page, site.server.url + FAST);
-    assert.equal(await page.locator(byName('FuncioButt.Play')).locator('visible=true').first().textContent(), 'Spielen');
-    // Its interface texts beside the module, its prompts after the first frame; no English.
-    assert.deepEqual([...new Set(packs)], ['/content/de.texts.txt', '/content/de.txt']);
-    // A prompt of a German list shows in a game.
-    await startGame(page);
-    await tap(page, 'ObjGiro.Reinten', { timeout: 30000 });
-    await page.evaluate(() => { window.pelunix.speed = 1; });
-    await tap(page, 'ObjGiro.ElegirReto', { timeout: 30000 });
-    const dare = await shown(page, 'GetData.Reto').textContent();
-    assert.ok(dare.trim().length > 0, 'a dare shows');
+    assert.equal(await page.locator(byName('FuncioButt.Play')).locator('visible=true').first().textContent(), 'Play');
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]), ['en', 'ltr']);
+    assert.deepEqual(packs, []);
     assert.deepEqual(problems, []);
     await context.close();
   });

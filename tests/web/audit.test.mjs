@@ -1,9 +1,9 @@
-// Every panel and screen a player reaches, in all eight languages, on a small phone, a
+// Every panel and screen a player reaches, in all twelve languages, on a small phone, a
 // common phone and a phone held sideways: every shown, usable button is on screen, is what a
 // touch at its centre reaches, has a name, and its label fits its box; no text runs out of
 // its box. Reaching the panels is done by taps, as a player would.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
@@ -131,32 +131,54 @@ export function faults(page, where) {
   }, { where, MIN_TEXT_PX });
 }
 
+// A language's own interface text for `key`, as data/texts holds it; the English one where it
+// has none (yet: a language whose texts are still being written shows English).
+function interfaceText(locale, key) {
+  for (const code of [locale.split('-')[0], 'en']) {
+    const file = join(ROOT, 'data', 'texts', `${code}.txt`);
+    if (!existsSync(file)) continue;
+    const line = readFileSync(file, 'utf8').split('\n').find((l) => l.startsWith(`${key}=`));
+    if (line) return line.slice(key.length + 1).replace(/\r$/, '');
+  }
+  return key;
+}
+
 // Held sideways: the page asks in the game's language for the phone upright, readably and
 // whole on the screen, and nothing of the game can be reached under it.
 function sidewaysFaults(page, locale) {
-  return page.evaluate((english) => {
+  return page.evaluate((words) => {
     const out = [];
     const turn = document.getElementById('turn');
     const text = document.getElementById('turn-text');
     const r = text.getBoundingClientRect();
-    if (!text.textContent.trim()) out.push('the turn view says nothing');
-    if (!english && text.textContent === 'Turn your phone upright to play.') out.push('the turn view is in English');
+    if (text.textContent !== words) out.push(`the turn view says "${text.textContent}", not "${words}"`);
     if (r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth) out.push('the turn view runs off the screen');
     if (parseFloat(getComputedStyle(text).fontSize) < 14) out.push('the turn view is too small to read');
     const hit = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
     if (!turn.contains(hit)) out.push(`a touch in the middle reaches ${hit?.dataset?.name ?? hit?.tagName}`);
     return out;
-  }, locale.startsWith('en'));
+  }, interfaceText(locale, 'web.turnPhone'));
 }
 
 // Each language at each size is its own journey in its own browser context; the journeys run
 // side by side, two for each core of the machine (they mostly wait on the game's timers).
 const JOURNEYS_AT_ONCE = 2 * availableParallelism();
+// They start a moment apart, not all at once: thirty pages compiling the game's module in the
+// same second on a busy machine can each take longer than a page may to become ready.
+const START_GAP_MS = 750;
+let nextStart = 0;
+async function startSlot() {
+  const now = Date.now();
+  const at = Math.max(now, nextStart);
+  nextStart = at + START_GAP_MS;
+  await new Promise((ok) => setTimeout(ok, at - now));
+}
 
 describe('every label fits and every button takes its touch', { concurrency: JOURNEYS_AT_ONCE }, () => {
   for (const locale of LOCALES) {
     for (const size of SIZES) {
       test(`${locale} ${size.width}x${size.height}`, async () => {
+        await startSlot();
         const all = [];
         const { context, page, problems } = await phone(site.browser, { locale, viewport: size });
         // A voice for the language: the prompt card shows its read-aloud button.

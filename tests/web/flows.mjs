@@ -9,13 +9,14 @@ import { byName, ready, tap } from './harness.mjs';
 // The game 20 times faster with a fixed seed: a turn's 15 s wait takes well under a second.
 export const FAST = '?speed=20&seed=7';
 
-// The phones every screen must work on, and the game's eight languages.
+// The phones every screen must work on, and the game's twelve languages.
 export const SIZES = [
   { width: 320, height: 568 },
   { width: 390, height: 844 },
   { width: 844, height: 390 },
 ];
-export const LOCALES = ['en-US', 'es-ES', 'pt-BR', 'fr-FR', 'it-IT', 'id-ID', 'ru-RU', 'de-DE'];
+export const LOCALES = ['en-US', 'es-ES', 'pt-BR', 'fr-FR', 'it-IT', 'id-ID', 'ru-RU', 'de-DE', 'tr-TR', 'pl-PL',
+  'ja-JP', 'ar-EG'];
 
 
 // A phone held sideways is asked to turn upright (the game is made for it upright): the page

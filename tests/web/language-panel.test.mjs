@@ -24,6 +24,10 @@ describe('the language panel', () => {
         await page.goto(`${site.server.url}${FAST}`);
         await ready(page);
         await shown(page, 'Idimascrit.PanelIdioma').waitFor({ timeout: 20000 });
+        // Measured once the panel has popped in (it grows to its size as it shows).
+        await page.waitForFunction((sel) => document.querySelector(sel).getAnimations({ subtree: true })
+          .every((a) => a.playState !== 'running' || a.effect.getTiming().iterations === Infinity),
+        byName('Idimascrit.PanelIdioma'));
         for (const [i, [handler, caption]] of LANGUAGES.entries()) {
           const name = `Idimascrit.${handler}`;
           const button = page.locator(byName(name));

@@ -3,9 +3,12 @@
 # server (build/serve/pelunix-serve), which keeps feedback reports in SQLite.
 source "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
-# pelunix_web_deps [chromium]: the packages for the build, and the browser when asked.
+# pelunix_web_deps [chromium]: the packages for the build, and the browser when asked, with
+# two small fonts that draw Japanese and Arabic in it (a phone has its own; the page asks
+# for those by name and downloads none).
 pelunix_web_deps() {
   local extra=(emscripten libboost-dev libssl-dev libsqlite3-dev openssl pkg-config "$@")
+  [[ " $* " == *" chromium "* ]] && extra+=(fonts-motoya-l-cedar fonts-kacst-one)
   command -v node >/dev/null || extra+=(nodejs)
   command -v npm >/dev/null || extra+=(npm)
   pelunix_install_deps "${extra[@]}"

@@ -12,12 +12,14 @@ const params = new URLSearchParams(location.search);
 // The content of the language the game plays in comes in two packs of its own: its interface
 // texts, which the first frame needs, asked for at once beside the module (the English ones
 // are in the module), and its prompts, presets and rewards, asked for once the first frame is
-// drawn (the splash shows for seconds): a game waits for them. A language outside the eight
+// drawn (the splash shows for seconds): a game waits for them. A language outside the twelve
 // has no packs: English texts.
-const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de'];
+const LANGUAGES = ['es', 'en', 'pt', 'fr', 'it', 'id', 'ru', 'de', 'tr', 'pl', 'ja', 'ar'];
 const TEXTS_IN_MODULE = 'en';
+// A tag's language part as the game reads it: up to the first '-', '_', '.' or '@', so that
+// "arn-CL" (Mapudungun) is no Arabic and "pl_PL.UTF-8" is Polish.
 const codeOf = (tag) => {
-  const code = String(tag).slice(0, 2).toLowerCase();
+  const code = String(tag).split(/[-_.@]/)[0].toLowerCase();
   return code === 'in' ? 'id' : code;
 };
 // The file of a language's `kind` of pack ('texts' or 'prompts'); '' when it needs none.
@@ -295,6 +297,7 @@ async function boot() {
     targetFps: m.cwrap('pelunix_target_fps', 'number', []),
     content: (pack) => content(...put(pack)),
     uiText: m.cwrap('pelunix_ui_text', 'string', ['string']),
+    pageLanguage: m.cwrap('pelunix_page_language', 'string', ['string']),
   };
   useTexts((key) => api.uiText(key));
   view.defaults = JSON.parse(m.cwrap('pelunix_feed_defaults', 'string', [])());
@@ -323,7 +326,11 @@ async function boot() {
   const useLanguage = (tag) => {
     const code = codeOf(tag);
     api.language(tag);
-    document.documentElement.lang = LANGUAGES.includes(code) ? code : 'en';
+    // The page speaks the game's language: its line breaking, its fonts and, for Arabic, its
+    // direction (the stage's layout stays where it is; its texts read right to left).
+    const [lang, dir] = api.pageLanguage(tag).split(' ');
+    document.documentElement.lang = lang;
+    document.documentElement.dir = dir;
     $('turn-text').textContent = api.uiText('web.turnPhone');
     keepPacks([packFile(code, 'texts'), packFile(code, 'prompts')].filter(Boolean));
   };
@@ -367,6 +374,7 @@ async function boot() {
   // frame), the prompts, then the offline cache, which fetches every file
   // again and so must not share the line with what the first frame or the prompts wait for.
   sounds.load().catch(() => {});
+  whenIdle(warmEmojiFont);
   document.querySelector('link[rel="icon"]').href = 'icons/icon-48.png';
   const promptsCame = await loadPack(codeOf(startTag), 'prompts');
   if ('serviceWorker' in navigator && !params.has('nosw')) {
@@ -374,6 +382,25 @@ async function boot() {
   }
   if (!promptsCame) await loadPrompts(codeOf(startTag));
   promptsIn(1);
+}
+
+const whenIdle = (fn) => (window.requestIdleCallback ? requestIdleCallback(fn, { timeout: 3000 }) : setTimeout(fn, 500));
+
+// The menu draws no emoji; a game's screen does (the turn's arrow, the couples' figures), and
+// the first to draw one waits while the browser finds and loads its emoji font: tens of
+// milliseconds on a phone, at the worst moment, the new screen's first frame. An idle moment
+// on the menu lays out a hidden one in each weight they show in, so the font is in by then.
+function warmEmojiFont() {
+  for (const weight of [400, 900]) {
+    const s = document.createElement('span');
+    s.className = 'sr-only';
+    s.setAttribute('aria-hidden', 'true');
+    s.style.fontWeight = weight;
+    s.textContent = '➡️🙋‍♀️';
+    document.body.append(s);
+    void s.offsetWidth;
+    s.remove();
+  }
 }
 
 // For tests and figures; `speed` can be changed while the game runs.

@@ -16,6 +16,41 @@ const LIVE = {
 };
 const liveHint = (style) => (style || '').split(/\s+/).find((w) => Object.hasOwn(LIVE, w));
 
+// Texts the players typed, shown alone (a name on its seat, in the standings or a roster, an
+// entry of a list): each takes its own direction, so "Anna" on an Arabic phone reads "Anna"
+// and an Arabic name on an English one reads as typed. A text the game composes keeps the
+// language's direction (the names in it come isolated from the game).
+const OWN_TEXT = /\b(seat-name|name|couples-name|row|preview)\b/;
+
+// The user-perceived characters of a text (a letter with its marks, an emoji of several code
+// points), as the game counts them against a field's limit.
+// A browser without Intl.Segmenter counts code points, as near as it can.
+const graphemes = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter(undefined, { granularity: 'grapheme' }) : null;
+const charactersOf = (text) => (graphemes ? Array.from(graphemes.segment(text), (g) => g.segment) : Array.from(text));
+
+// A field past its limit loses what was just typed or pasted (before the caret) beyond it,
+// as the browser's own maxlength would, counted in characters rather than UTF-16 units.
+function keepWithin(el, most) {
+  const over = charactersOf(el.value).length - most;
+  if (over <= 0) return;
+  const caret = el.selectionEnd ?? el.value.length;
+  const before = charactersOf(el.value.slice(0, caret));
+  const kept = before.slice(0, Math.max(0, before.length - over));
+  // What follows the caret stays, unless it alone is past the limit.
+  const after = charactersOf(el.value.slice(caret)).slice(0, most - kept.length);
+  el.value = kept.join('') + after.join('');
+  const at = kept.join('').length;
+  el.setSelectionRange(at, at);
+}
+
+// A field shows what is typed in it in the text's own direction; an empty one follows the
+// page's (an Arabic placeholder and the caret at the right on an Arabic phone), which the
+// browser's dir="auto" alone would set left to right.
+function directTyped(el) {
+  if (el.value) el.dir = 'auto';
+  else el.removeAttribute('dir');
+}
+
 // A picture named "x" is assets/x.svg (a layout test keeps every named picture there);
 // "bottle" is the classic skin.
 const PICTURE_ALIASES = { bottle: 'bottle-classic' };
@@ -123,7 +158,10 @@ const APPLY = {
   interactable(node, on) { node.el.disabled = !on; },
   handlers(node, handlers, creating, due) { node.el.dataset.handler = handlers; due.name = true; },
   spoken(node, spoken, creating, due) { node.spoken = spoken; due.name = true; },
-  input(node, text) { if (node.el.value !== text) node.el.value = text; },
+  input(node, text) {
+    if (node.el.value !== text) node.el.value = text;
+    directTyped(node.el);
+  },
   placeholder(node, placeholder) {
     node.el.placeholder = placeholder;
     node.el.setAttribute('aria-label', placeholder || node.name);
@@ -203,10 +241,17 @@ export class View {
       if (!el || el.disabled) return;
       this.press(Number(el.dataset.id));
     });
+    const typed = (el) => {
+      keepWithin(el, Number(el.dataset.most));
+      directTyped(el);
+      this.send.text(Number(el.dataset.id), el.value);
+    };
     stage.addEventListener('input', (e) => {
-      const el = e.target;
-      if (el.matches('.o-input')) this.send.text(Number(el.dataset.id), el.value);
+      // A word still being composed (Japanese kana turning into kanji) is measured once it
+      // is chosen.
+      if (e.target.matches('.o-input') && !e.isComposing) typed(e.target);
     });
+    stage.addEventListener('compositionend', (e) => { if (e.target.matches('.o-input')) typed(e.target); });
     stage.addEventListener('keydown', (e) => {
       // Enter (Go on a phone keyboard) in a one-line input presses the button the game links
       // to it (its Add), and nothing else: the field keeps the focus for the next name.
@@ -389,7 +434,7 @@ export class View {
       el.className = 'o o-input';
       el.autocomplete = 'off';
       el.spellcheck = false;
-      el.maxLength = c.maxLength ?? 200;
+      el.dataset.most = c.maxLength ?? 200;
       el.enterKeyHint = 'enter';
     } else if (parts.has('button')) {
       el = document.createElement('button');
@@ -424,6 +469,7 @@ export class View {
     if (parts.has('label') && !parts.has('input')) {
       node.textEl = document.createElement('span');
       node.textEl.className = 't';
+      if (OWN_TEXT.test(c.style)) node.textEl.dir = 'auto';
       el.append(node.textEl);
     }
     if (parts.has('picture')) {

@@ -136,6 +136,15 @@ EMSCRIPTEN_KEEPALIVE void pelunix_language(const char* tag) {
   if (app) app->device.language = tag;
 }
 
+// The page's `lang` and `dir` for a device language tag, as "code dir": the game's code for
+// the language it speaks for the tag ("en" for one it does not know) and "rtl" or "ltr".
+EMSCRIPTEN_KEEPALIVE const char* pelunix_page_language(const char* tag) {
+  static std::string page;
+  const Language l = languageFromTag(tag).value_or(Language::English);
+  page = std::string(languageCode(l)) + (isRightToLeft(l) ? " rtl" : " ltr");
+  return page.c_str();
+}
+
 // A language's content pack (`length` bytes in the inbox), fetched by the page; returns the
 // number of files it added.
 EMSCRIPTEN_KEEPALIVE int pelunix_content(size_t length) {
