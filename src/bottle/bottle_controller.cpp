@@ -19,42 +19,42 @@
 
 namespace pelunix {
 
-void ObjGiro::references(FieldRefs& refs) const {
-  refs.add("playerName", playerName);
-  refs.add("playerNameReto", playerNameReto);
-  refs.add("playerNameVerda", playerNameVerda);
-  refs.add("target", target);
-  refs.add("uiMenos", uiMenos);
-  refs.add("uiMas", uiMas);
-  refs.add("aniUiMenos", aniUiMenos);
-  refs.add("aniUiMas", aniUiMas);
-  refs.add("textGiro", textGiro);
-  refs.add("emojiParticule", emojiParticule);
-  refs.add("TextRoun", TextRoun);
-  refs.add("BackMovefondo", BackMovefondo);
-  refs.add("Fuente", Fuente);
-  refs.add("Contador", Contador);
-  refs.add("MessgEmerg", MessgEmerg);
-  refs.add("RegreCount", RegreCount);
-  refs.add("RegreAni", RegreAni);
-  refs.add("ObjRegreTex", ObjRegreTex);
-  refs.add("PanelPerdiste", PanelPerdiste);
-  refs.add("OutSound", OutSound);
-  refs.add("funcioButt", funcioButt);
-  refs.add("panelVerd", panelVerd);
-  refs.add("panelRet", panelRet);
-  refs.add("GetData", GetData);
-  refs.add("buttonverda", buttonverda);
-  refs.add("grupNameAni", grupNameAni);
-  refs.add("girarButton", girarButton);
-  refs.add("backTxtName", backTxtName);
-  refs.add("losePanel", losePanel);
-  refs.add("maspoi", maspoi);
-  refs.add("menospoint", menospoint);
-  refs.add("controlRondas", controlRondas);
-  refs.add("contenedor", contenedor);
-  refs.add("mixData", mixData);
-  refs.add("dosVerdades", dosVerdades);
+void ObjGiro::fields(FieldVisitor& v) {
+  v.add("playerName", playerName);
+  v.add("playerNameReto", playerNameReto);
+  v.add("playerNameVerda", playerNameVerda);
+  v.add("target", target);
+  v.add("uiMenos", uiMenos);
+  v.add("uiMas", uiMas);
+  v.add("aniUiMenos", aniUiMenos);
+  v.add("aniUiMas", aniUiMas);
+  v.add("textGiro", textGiro);
+  v.add("emojiParticule", emojiParticule);
+  v.add("TextRoun", TextRoun);
+  v.add("BackMovefondo", BackMovefondo);
+  v.add("Fuente", Fuente);
+  v.add("Contador", Contador);
+  v.add("MessgEmerg", MessgEmerg);
+  v.add("RegreCount", RegreCount);
+  v.add("RegreAni", RegreAni);
+  v.add("ObjRegreTex", ObjRegreTex);
+  v.add("PanelPerdiste", PanelPerdiste);
+  v.add("OutSound", OutSound);
+  v.add("funcioButt", funcioButt);
+  v.add("panelVerd", panelVerd);
+  v.add("panelRet", panelRet);
+  v.add("GetData", GetData);
+  v.add("buttonverda", buttonverda);
+  v.add("grupNameAni", grupNameAni);
+  v.add("girarButton", girarButton);
+  v.add("backTxtName", backTxtName);
+  v.add("losePanel", losePanel);
+  v.add("maspoi", maspoi);
+  v.add("menospoint", menospoint);
+  v.add("controlRondas", controlRondas);
+  v.add("contenedor", contenedor);
+  v.add("mixData", mixData);
+  v.add("dosVerdades", dosVerdades);
 }
 
 namespace {
@@ -104,21 +104,6 @@ std::span<const Handler> ObjGiro::handlers() const {
       {"ElegirReto", handler<&ObjGiro::ElegirReto>},
   };
   return table;
-}
-
-void ObjGiro::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&textGiro, &MessgEmerg, &ObjRegreTex, &PanelPerdiste, &panelVerd, &panelRet, &buttonverda,
-        &girarButton, &backTxtName, &losePanel, &maspoi, &menospoint, &dosVerdades})
-    remapRef(map, *ref);
-  for (auto& seats : target)
-    for (auto*& seat : seats) remapRef(map, seat);
-  for (auto*& e : emojiParticule) remapRef(map, e);
-  remapRef(map, funcioButt);
-  remapRef(map, GetData);
-  remapRef(map, controlRondas);
-  remapRef(map, contenedor);
-  remapRef(map, mixData);
 }
 
 int ObjGiro::currentLayout() const {

@@ -35,9 +35,8 @@ inline constexpr int32_t kDarePoints = 2;
 class ObjGiro : public Behaviour<ObjGiro> {
  public:
   std::string_view typeName() const override { return "ObjGiro"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void awake() override;
   void start() override;
   void update() override;

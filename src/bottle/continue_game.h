@@ -10,12 +10,11 @@ namespace pelunix {
 class ContinuarPartida : public Behaviour<ContinuarPartida> {
  public:
   std::string_view typeName() const override { return "ContinuarPartida"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("panel", panel);
-    refs.add("ronda", ronda);
+  void fields(FieldVisitor& v) override {
+    v.add("panel", panel);
+    v.add("ronda", ronda);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, panel); }
   void start() override;
 
   void Si();

@@ -2,8 +2,6 @@
 
 namespace pelunix {
 
-void DataPlayer::remap(const ObjectMap&) {}
-
 void DataPlayer::AplicarValores() {
   if (uitext) uitext->text = playerName;
 }

@@ -11,11 +11,10 @@ namespace pelunix {
 class DataPlayer : public Behaviour<DataPlayer> {
  public:
   std::string_view typeName() const override { return "DataPlayer"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("uitext", uitext);
-    refs.add("uiPuntos", uiPuntos);
+  void fields(FieldVisitor& v) override {
+    v.add("uitext", uitext);
+    v.add("uiPuntos", uiPuntos);
   }
-  void remap(const ObjectMap& map) override;
   void awake() override { Aplipuntos(); }  // a new seat shows 0
 
   void AplicarValores();  // name label = playerName

@@ -10,8 +10,7 @@ namespace pelunix {
 class SegirBotte : public Behaviour<SegirBotte> {
  public:
   std::string_view typeName() const override { return "SegirBotte"; }
-  void references(FieldRefs& refs) const override { refs.add("Botella", Botella); }
-  void remap(const ObjectMap& map) override { remapRef(map, Botella); }
+  void fields(FieldVisitor& v) override { v.add("Botella", Botella); }
   void start() override;
   void lateUpdate() override;
 

@@ -21,10 +21,6 @@ std::span<const Handler> FbuttonGame::handlers() const {
   return table;
 }
 
-void FbuttonGame::remap(const ObjectMap& map) {
-  remapRef(map, PanelMensaje);
-}
-
 // The bottle's spin counts frames, so the game holds the screen at 30 frames per second
 // for the rest of the run.
 void FbuttonGame::start() {

@@ -11,12 +11,11 @@ namespace pelunix {
 class FbuttonGame : public Behaviour<FbuttonGame> {
  public:
   std::string_view typeName() const override { return "FbuttonGame"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("PanelMess", PanelMess);
-    refs.add("PanelMensaje", PanelMensaje);
+  void fields(FieldVisitor& v) override {
+    v.add("PanelMess", PanelMess);
+    v.add("PanelMensaje", PanelMensaje);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void ModoATrevido();

@@ -6,14 +6,9 @@
 
 namespace pelunix {
 
-void SalirPartida::references(FieldRefs& refs) const {
-  refs.add("panel", panel);
-  refs.add("partida", partida);
-}
-
-void SalirPartida::remap(const ObjectMap& map) {
-  remapRef(map, panel);
-  remapRef(map, partida);
+void SalirPartida::fields(FieldVisitor& v) {
+  v.add("panel", panel);
+  v.add("partida", partida);
 }
 
 std::span<const Handler> SalirPartida::handlers() const {

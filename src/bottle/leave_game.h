@@ -11,9 +11,8 @@ class PartidaGuardada;
 class SalirPartida : public Behaviour<SalirPartida> {
  public:
   std::string_view typeName() const override { return "SalirPartida"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   // The game's Menu button: asks while the game is under way, else leaves at once.
   void Preguntar();

@@ -7,15 +7,9 @@
 
 namespace pelunix {
 
-void MixData::references(FieldRefs& refs) const {
-  refs.add("getImage", getImage);
-  refs.add("getData", getData);
-}
-
-void GameStado::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&divertido, &Atrevido, &calientes, &sexuales, &Suaves, &Locos, &Picantes, &Añadir, &Mix})
-    remapRef(map, *ref);
+void MixData::fields(FieldVisitor& v) {
+  v.add("getImage", getImage);
+  v.add("getData", getData);
 }
 
 void GameStado::start() {
@@ -38,10 +32,6 @@ void GameStado::start() {
 std::span<const Handler> MixData::handlers() const {
   static const Handler table[] = {{"ChangeIcoMix", handler<&MixData::ChangeIcoMix>}};
   return table;
-}
-
-void MixData::remap(const ObjectMap& map) {
-  remapRef(map, getData);
 }
 
 void MixData::start() {

@@ -15,18 +15,17 @@ class GetData;
 class GameStado : public Behaviour<GameStado> {
  public:
   std::string_view typeName() const override { return "GameStado"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("divertido", divertido);
-    refs.add("Atrevido", Atrevido);
-    refs.add("calientes", calientes);
-    refs.add("sexuales", sexuales);
-    refs.add("Suaves", Suaves);
-    refs.add("Locos", Locos);
-    refs.add("Picantes", Picantes);
-    refs.add("Añadir", Añadir);
-    refs.add("Mix", Mix);
+  void fields(FieldVisitor& v) override {
+    v.add("divertido", divertido);
+    v.add("Atrevido", Atrevido);
+    v.add("calientes", calientes);
+    v.add("sexuales", sexuales);
+    v.add("Suaves", Suaves);
+    v.add("Locos", Locos);
+    v.add("Picantes", Picantes);
+    v.add("Añadir", Añadir);
+    v.add("Mix", Mix);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   ScreenObject* divertido = nullptr;
@@ -44,9 +43,8 @@ class GameStado : public Behaviour<GameStado> {
 class MixData : public Behaviour<MixData> {
  public:
   std::string_view typeName() const override { return "MixData"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Half a second later: the picture of the last Mix draw's mode, or, outside Mix games,

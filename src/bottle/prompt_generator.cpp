@@ -9,10 +9,10 @@
 
 namespace pelunix {
 
-void GetData::references(FieldRefs& refs) const {
-  refs.add("Reto", Reto);
-  refs.add("Verdad", Verdad);
-  refs.add("objGiro", objGiro);
+void GetData::fields(FieldVisitor& v) {
+  v.add("Reto", Reto);
+  v.add("Verdad", Verdad);
+  v.add("objGiro", objGiro);
 }
 
 namespace {
@@ -38,10 +38,6 @@ std::span<const Handler> GetData::handlers() const {
       {"SalirButton", handler<&GetData::SalirButton>},
   };
   return table;
-}
-
-void GetData::remap(const ObjectMap& map) {
-  remapRef(map, objGiro);
 }
 
 void GetData::start() {

@@ -30,9 +30,8 @@ inline constexpr std::array<GameMode, 7> kMixModes = {
 class GetData : public Behaviour<GetData> {
  public:
   std::string_view typeName() const override { return "GetData"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Adds one to the bottle's truths in a row, then draws a truth into Verdad.

@@ -17,11 +17,6 @@ std::span<const Handler> PanelesPrueba::handlers() const {
   return table;
 }
 
-void PanelesPrueba::remap(const ObjectMap& map) {
-  for (auto* list : {&paneles, &veredictos, &siguiente})
-    for (auto*& o : *list) remapRef(map, o);
-}
-
 void PanelesPrueba::Juzgado() {
   showAll(veredictos, false);
   showAll(siguiente, true);

@@ -12,13 +12,12 @@ namespace pelunix {
 class PanelesPrueba : public Behaviour<PanelesPrueba> {
  public:
   std::string_view typeName() const override { return "PanelesPrueba"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("paneles", paneles);
-    refs.add("veredictos", veredictos);
-    refs.add("siguiente", siguiente);
+  void fields(FieldVisitor& v) override {
+    v.add("paneles", paneles);
+    v.add("veredictos", veredictos);
+    v.add("siguiente", siguiente);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void Juzgado();  // after a verdict
   void Cerrar();   // the turn is over

@@ -24,11 +24,6 @@ std::span<const Handler> playersBottle::handlers() const {
   return table;
 }
 
-void playersBottle::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&inputPlayers, &rowTemplate, &addButton, &playButton})
-    remapRef(map, *ref);
-}
-
 void playersBottle::start() {
   if (prefs().getInt(keys::kPlayerb) != 0) {
     MostrarPlayersCreados();

@@ -20,15 +20,14 @@ inline constexpr std::string_view kRosterContainer = "Content PlayersBotella";
 class playersBottle : public Behaviour<playersBottle> {
  public:
   std::string_view typeName() const override { return "playersBottle"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("inputPlayers", inputPlayers);
-    refs.add("rowTemplate", rowTemplate);
-    refs.add("totalPlayers", totalPlayers);
-    refs.add("addButton", addButton);
-    refs.add("playButton", playButton);
+  void fields(FieldVisitor& v) override {
+    v.add("inputPlayers", inputPlayers);
+    v.add("rowTemplate", rowTemplate);
+    v.add("totalPlayers", totalPlayers);
+    v.add("addButton", addButton);
+    v.add("playButton", playButton);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void AnadirPLayersBotella();   // "AñadirPLayersBotella": the Add button
@@ -59,15 +58,11 @@ class playersBottle : public Behaviour<playersBottle> {
 class itenData : public Behaviour<itenData> {
  public:
   std::string_view typeName() const override { return "itenData"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("nameUI", nameUI);
-    refs.add("lista", lista);
+  void fields(FieldVisitor& v) override {
+    v.add("nameUI", nameUI);
+    v.add("lista", lista);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, nameUI);
-    remapRef(map, lista);
-  }
 
   void EliminarJugador();  // the row's delete button
   void AplicarNombre();    // the name label shows nameStri

@@ -15,16 +15,16 @@
 
 namespace pelunix {
 
-void finRondas::references(FieldRefs& refs) const {
-  refs.add("creador", creador);
-  refs.add("panelFinrondasCon", panelFinrondasCon);
-  refs.add("panelFinrondasSin", panelFinrondasSin);
-  refs.add("winerParticule", winerParticule);
-  refs.add("masVerdad", masVerdad);
-  refs.add("menosVerdad", menosVerdad);
-  refs.add("masReto", masReto);
-  refs.add("menosReto", menosReto);
-  refs.add("objGiro", objGiro);
+void finRondas::fields(FieldVisitor& v) {
+  v.add("creador", creador);
+  v.add("panelFinrondasCon", panelFinrondasCon);
+  v.add("panelFinrondasSin", panelFinrondasSin);
+  v.add("winerParticule", winerParticule);
+  v.add("masVerdad", masVerdad);
+  v.add("menosVerdad", menosVerdad);
+  v.add("masReto", masReto);
+  v.add("menosReto", menosReto);
+  v.add("objGiro", objGiro);
 }
 
 namespace {
@@ -55,14 +55,6 @@ std::span<const Handler> finRondas::handlers() const {
       {"JugarDeNuevo", handler<&finRondas::JugarDeNuevo>},
   };
   return table;
-}
-
-void finRondas::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&panelFinrondasCon, &panelFinrondasSin, &winerParticule, &masVerdad,
-                             &menosVerdad, &masReto, &menosReto})
-    remapRef(map, *ref);
-  remapRef(map, creador);
-  remapRef(map, objGiro);
 }
 
 void finRondas::awake() {

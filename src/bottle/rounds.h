@@ -31,9 +31,8 @@ std::optional<std::string> roundCounterText(std::optional<Language> lang, int ro
 class finRondas : public Behaviour<finRondas> {
  public:
   std::string_view typeName() const override { return "finRondas"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   // Reads the limit before any start step, so the bottle controller's first counter label
   // already shows it.
   void awake() override;

@@ -169,9 +169,9 @@ void dropSavedGame(PreferenceStore& prefs) {
 
 // ---- On the bottle game screen ----
 
-void PartidaGuardada::references(FieldRefs& refs) const {
-  refs.add("objGiro", objGiro);
-  refs.add("rondas", rondas);
+void PartidaGuardada::fields(FieldVisitor& v) {
+  v.add("objGiro", objGiro);
+  v.add("rondas", rondas);
 }
 
 std::span<const Handler> PartidaGuardada::handlers() const {
@@ -180,11 +180,6 @@ std::span<const Handler> PartidaGuardada::handlers() const {
       {"Descartar", handler<&PartidaGuardada::Descartar>},
   };
   return table;
-}
-
-void PartidaGuardada::remap(const ObjectMap& map) {
-  remapRef(map, objGiro);
-  remapRef(map, rondas);
 }
 
 void PartidaGuardada::start() {

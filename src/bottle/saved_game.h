@@ -54,9 +54,8 @@ void dropSavedGame(PreferenceStore& prefs);
 class PartidaGuardada : public Behaviour<PartidaGuardada> {
  public:
   std::string_view typeName() const override { return "PartidaGuardada"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void Guardar();

@@ -13,13 +13,9 @@ namespace pelunix {
 class ScrollableList : public Behaviour<ScrollableList> {
  public:
   std::string_view typeName() const override { return "ScrollableList"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("rowTemplate", rowTemplate);
-    refs.add("inputPlayers", inputPlayers);
-  }
-  void remap(const ObjectMap& map) override {
-    remapRef(map, rowTemplate);
-    remapRef(map, inputPlayers);
+  void fields(FieldVisitor& v) override {
+    v.add("rowTemplate", rowTemplate);
+    v.add("inputPlayers", inputPlayers);
   }
   void start() override;
 

@@ -8,14 +8,9 @@
 
 namespace pelunix {
 
-void radiusname::references(FieldRefs& refs) const {
-  refs.add("botella", botella);
-  refs.add("objGiro", objGiro);
-}
-
-void radiusname::remap(const ObjectMap& map) {
-  remapRef(map, botella);
-  remapRef(map, objGiro);
+void radiusname::fields(FieldVisitor& v) {
+  v.add("botella", botella);
+  v.add("objGiro", objGiro);
 }
 
 void radiusname::fixedUpdate() {

@@ -20,8 +20,7 @@ inline constexpr std::string_view kBottlePointer = "Botella";
 class radiusname : public Behaviour<radiusname> {
  public:
   std::string_view typeName() const override { return "radiusname"; }
-  void references(FieldRefs& refs) const override;
-  void remap(const ObjectMap& map) override;
+  void fields(FieldVisitor& v) override;
   void fixedUpdate() override;
 
   void EnviarNombre();

@@ -7,14 +7,6 @@
 
 namespace pelunix {
 
-void GetbotteP::remap(const ObjectMap& map) {
-  remapRef(map, girarButon);
-  for (auto*& c : uitext) remapRef(map, c);
-  for (auto* list : {&strinpla, &nameUiP, &uiPunto})
-    for (auto& layout : *list)
-      for (auto*& o : layout) remapRef(map, o);
-}
-
 void GetbotteP::awake() {
   stadoplayers = prefs().getInt(keys::kConName);
   suichtplayers = stadoplayers == 1;

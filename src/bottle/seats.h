@@ -28,14 +28,13 @@ std::vector<int32_t> seatSlots(const PreferenceStore& prefs);
 class GetbotteP : public Behaviour<GetbotteP> {
  public:
   std::string_view typeName() const override { return "GetbotteP"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("uitext", uitext);
-    refs.add("strinpla", strinpla);
-    refs.add("nameUiP", nameUiP);
-    refs.add("uiPunto", uiPunto);
-    refs.add("girarButon", girarButon);
+  void fields(FieldVisitor& v) override {
+    v.add("uitext", uitext);
+    v.add("strinpla", strinpla);
+    v.add("nameUiP", nameUiP);
+    v.add("uiPunto", uiPunto);
+    v.add("girarButon", girarButon);
   }
-  void remap(const ObjectMap& map) override;
   void awake() override;  // the play style, before any start step
   void start() override;  // names the seats
 

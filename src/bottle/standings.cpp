@@ -37,11 +37,6 @@ std::span<const Handler> winerdata::handlers() const {
   return table;
 }
 
-void winerdata::remap(const ObjectMap& map) {
-  remapRef(map, emojiLose);
-  remapRef(map, emojiWin);
-}
-
 void winerdata::Winer() {
   if (emojiWin) emojiWin->setActive(true);
   if (emojiLose) emojiLose->setActive(false);
@@ -68,15 +63,6 @@ std::span<const Handler> finRinstante::handlers() const {
       {"CrearPlayersName", handler<&finRinstante::CrearPlayersName>},
   };
   return table;
-}
-
-void finRinstante::remap(const ObjectMap& map) {
-  for (auto& o : objP) remapRef(map, o);
-  for (auto& rows : players)
-    for (auto*& row : rows) remapRef(map, row);
-  remapRef(map, objGiro);
-  remapRef(map, encabezado);
-  remapRef(map, encabezadoEmpate);
 }
 
 void finRinstante::EncontrarParecido() {

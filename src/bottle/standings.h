@@ -23,14 +23,13 @@ DataPlayer* seatData(const ObjGiro* bottle, int layout, int seat);
 class winerdata : public Behaviour<winerdata> {
  public:
   std::string_view typeName() const override { return "winerdata"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("uitext", uitext);
-    refs.add("uiPuntos", uiPuntos);
-    refs.add("emojiLose", emojiLose);
-    refs.add("emojiWin", emojiWin);
+  void fields(FieldVisitor& v) override {
+    v.add("uitext", uitext);
+    v.add("uiPuntos", uiPuntos);
+    v.add("emojiLose", emojiLose);
+    v.add("emojiWin", emojiWin);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void awake() override { Aplipuntos(); }  // a row shows its points when first shown
 
   void Winer();
@@ -49,16 +48,15 @@ class winerdata : public Behaviour<winerdata> {
 class finRinstante : public Behaviour<finRinstante> {
  public:
   std::string_view typeName() const override { return "finRinstante"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("winerTitulo", winerTitulo);
-    refs.add("encabezado", encabezado);
-    refs.add("encabezadoEmpate", encabezadoEmpate);
-    refs.add("objP", objP);
-    refs.add("players", players);
-    refs.add("objGiro", objGiro);
+  void fields(FieldVisitor& v) override {
+    v.add("winerTitulo", winerTitulo);
+    v.add("encabezado", encabezado);
+    v.add("encabezadoEmpate", encabezadoEmpate);
+    v.add("objP", objP);
+    v.add("players", players);
+    v.add("objGiro", objGiro);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   // Places the sorted points, one distinct value a pass, until all are placed.
   void EncontrarParecido();
@@ -101,7 +99,7 @@ std::string standingsText(const finRinstante& standings, int playerCount,
 class CompartirTabla : public Behaviour<CompartirTabla> {
  public:
   std::string_view typeName() const override { return "CompartirTabla"; }
-  void references(FieldRefs& refs) const override { refs.add("tabla", tabla); }
+  void fields(FieldVisitor& v) override { v.add("tabla", tabla); }
   std::span<const Handler> handlers() const override;
   void start() override;
 

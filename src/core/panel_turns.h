@@ -12,7 +12,7 @@ namespace pelunix {
 class TurnoPaneles : public Behaviour<TurnoPaneles> {
  public:
   std::string_view typeName() const override { return "TurnoPaneles"; }
-  void references(FieldRefs& refs) const override { refs.add("paneles", paneles); }
+  void fields(FieldVisitor& v) override { v.add("paneles", paneles); }
 
   // True when none of the panels shows, and (unless it is the link's own question asking)
   // no link waits to be asked about.

@@ -14,7 +14,7 @@ namespace pelunix {
 class TraductorMult : public Behaviour<TraductorMult> {
  public:
   std::string_view typeName() const override { return "TraductorMult"; }
-  void references(FieldRefs& refs) const override { refs.add("TextGeneral", TextGeneral); }
+  void fields(FieldVisitor& v) override { v.add("TextGeneral", TextGeneral); }
   void start() override;
 
   // The label's text in each language, in the order of the Language values.
@@ -29,12 +29,11 @@ class TraductorMult : public Behaviour<TraductorMult> {
 class Idimascrit : public Behaviour<Idimascrit> {
  public:
   std::string_view typeName() const override { return "Idimascrit"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("PanelIdioma", PanelIdioma);
-    refs.add("turno", turno);
+  void fields(FieldVisitor& v) override {
+    v.add("PanelIdioma", PanelIdioma);
+    v.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, PanelIdioma); }
   void start() override;
   void update() override;  // the panel of the first start, when its turn comes
 

@@ -35,13 +35,6 @@ std::span<const Handler> AnadirHyM::handlers() const {
   return table;
 }
 
-void AnadirHyM::remap(const ObjectMap& map) {
-  remapRef(map, inputextHyM);
-  remapRef(map, inputextHyMExtremo);
-  for (ScreenObject** ref : {&botonHombre, &botonMujer, &fondoInput, &fondoLista, &textInput})
-    remapRef(map, *ref);
-}
-
 void AnadirHyM::start() {
   HyM = true;
 }

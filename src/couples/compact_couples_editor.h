@@ -26,23 +26,22 @@ inline constexpr std::string_view kSwitchChosenState = "Seleccionado";
 class AnadirHyM : public Behaviour<AnadirHyM> {
  public:
   std::string_view typeName() const override { return "AñadirHyM"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("inputextHyM", inputextHyM);
-    refs.add("inputextHyMExtremo", inputextHyMExtremo);
-    refs.add("showTxt", showTxt);
-    refs.add("showtxtExtreme", showtxtExtreme);
-    refs.add("totalMujerNormal", totalMujerNormal);
-    refs.add("totalHombreNormal", totalHombreNormal);
-    refs.add("totalMujerExtremoP", totalMujerExtremoP);
-    refs.add("totalHombreExtremoP", totalHombreExtremoP);
-    refs.add("botonHombre", botonHombre);
-    refs.add("botonMujer", botonMujer);
-    refs.add("fondoInput", fondoInput);
-    refs.add("fondoLista", fondoLista);
-    refs.add("textInput", textInput);
+  void fields(FieldVisitor& v) override {
+    v.add("inputextHyM", inputextHyM);
+    v.add("inputextHyMExtremo", inputextHyMExtremo);
+    v.add("showTxt", showTxt);
+    v.add("showtxtExtreme", showtxtExtreme);
+    v.add("totalMujerNormal", totalMujerNormal);
+    v.add("totalHombreNormal", totalHombreNormal);
+    v.add("totalMujerExtremoP", totalMujerExtremoP);
+    v.add("totalHombreExtremoP", totalHombreExtremoP);
+    v.add("botonHombre", botonHombre);
+    v.add("botonMujer", botonMujer);
+    v.add("fondoInput", fondoInput);
+    v.add("fondoLista", fondoLista);
+    v.add("textInput", textInput);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // women selected
 
   void CambiarAMujer();

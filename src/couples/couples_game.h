@@ -42,24 +42,24 @@ std::string couplesPrompt(std::string_view frame, std::string_view man, std::str
 class Game2 : public Behaviour<Game2> {
  public:
   std::string_view typeName() const override { return "Game2"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("NullMenAni", NullMenAni);
-    refs.add("NullWomanAni", NullWomanAni);
-    refs.add("womanNameAni", womanNameAni);
-    refs.add("MenNameAni", MenNameAni);
-    refs.add("Hombre", Hombre);
-    refs.add("Mujer", Mujer);
-    refs.add("Reto", Reto);
-    refs.add("Verdad", Verdad);
-    refs.add("Ronda", Ronda);
-    refs.add("AniHombreNull", AniHombreNull);
-    refs.add("AniMujerNull", AniMujerNull);
-    refs.add("Inibutton", Inibutton);
-    refs.add("VoRPanel", VoRPanel);
-    refs.add("cajaVerdad", cajaVerdad);
-    refs.add("cajaReto", cajaReto);
-    refs.add("outsound", outsound);
-    refs.add("outsound2", outsound2);
+  void fields(FieldVisitor& v) override {
+    v.add("NullMenAni", NullMenAni);
+    v.add("NullWomanAni", NullWomanAni);
+    v.add("womanNameAni", womanNameAni);
+    v.add("MenNameAni", MenNameAni);
+    v.add("Hombre", Hombre);
+    v.add("Mujer", Mujer);
+    v.add("Reto", Reto);
+    v.add("Verdad", Verdad);
+    v.add("Ronda", Ronda);
+    v.add("AniHombreNull", AniHombreNull);
+    v.add("AniMujerNull", AniMujerNull);
+    v.add("Inibutton", Inibutton);
+    v.add("VoRPanel", VoRPanel);
+    v.add("cajaVerdad", cajaVerdad);
+    v.add("cajaReto", cajaReto);
+    v.add("outsound", outsound);
+    v.add("outsound2", outsound2);
   }
   std::span<const Handler> handlers() const override;
   void start() override;   // reads the roster and the variant

@@ -56,12 +56,6 @@ std::span<const Handler> AddMyH::handlers() const {
   return table;
 }
 
-void AddMyH::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&inputM, &inputH, &rowTemplateM, &rowTemplateH, &playButton, &playButtonExtremo})
-    remapRef(map, *ref);
-}
-
 void AddMyH::start() {
   const int32_t women = prefs().getInt(keys::kCountMreal);
   const int32_t men = prefs().getInt(keys::kCountHreal);

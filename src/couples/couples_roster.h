@@ -22,18 +22,17 @@ inline constexpr std::string_view kCouplesListContainer = "Content Ui Parejas";
 class AddMyH : public Behaviour<AddMyH> {
  public:
   std::string_view typeName() const override { return "AddMyH"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("inputM", inputM);
-    refs.add("inputH", inputH);
-    refs.add("rowTemplateM", rowTemplateM);
-    refs.add("rowTemplateH", rowTemplateH);
-    refs.add("totalM", totalM);
-    refs.add("totalH", totalH);
-    refs.add("playButton", playButton);
-    refs.add("playButtonExtremo", playButtonExtremo);
+  void fields(FieldVisitor& v) override {
+    v.add("inputM", inputM);
+    v.add("inputH", inputH);
+    v.add("rowTemplateM", rowTemplateM);
+    v.add("rowTemplateH", rowTemplateH);
+    v.add("totalM", totalM);
+    v.add("totalH", totalH);
+    v.add("playButton", playButton);
+    v.add("playButtonExtremo", playButtonExtremo);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // the first time the panel is shown
 
   void AnadirM();  // "AñadirM": adds the woman typed in inputM
@@ -74,15 +73,11 @@ class AddMyH : public Behaviour<AddMyH> {
 class dataMbutton : public Behaviour<dataMbutton> {
  public:
   std::string_view typeName() const override { return "dataMbutton"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("MUI", MUI);
-    refs.add("roster", roster);
+  void fields(FieldVisitor& v) override {
+    v.add("MUI", MUI);
+    v.add("roster", roster);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, MUI);
-    remapRef(map, roster);
-  }
 
   void AplicarNombre();
   void EliminarM();  // the row's delete button
@@ -97,15 +92,11 @@ class dataMbutton : public Behaviour<dataMbutton> {
 class dataHbutton : public Behaviour<dataHbutton> {
  public:
   std::string_view typeName() const override { return "dataHbutton"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("HUI", HUI);
-    refs.add("roster", roster);
+  void fields(FieldVisitor& v) override {
+    v.add("HUI", HUI);
+    v.add("roster", roster);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, HUI);
-    remapRef(map, roster);
-  }
 
   void AplicarNombre();
   void EliminarH();  // the row's delete button

@@ -15,7 +15,7 @@ inline constexpr std::string_view kStartRefusedState = "Fallo";
 class ComproPlay : public Behaviour<ComproPlay> {
  public:
   std::string_view typeName() const override { return "ComproPlay"; }
-  void references(FieldRefs& refs) const override { refs.add("inputFiel", inputFiel); }
+  void fields(FieldVisitor& v) override { v.add("inputFiel", inputFiel); }
   std::span<const Handler> handlers() const override;
 
   // Needs two names in the compact couples editor, then starts the variant Extremo picks.
@@ -33,13 +33,9 @@ class ComproPlay : public Behaviour<ComproPlay> {
 class StadPareja : public Behaviour<StadPareja> {
  public:
   std::string_view typeName() const override { return "StadPareja"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("NormalPareja", NormalPareja);
-    refs.add("AtrevidoPareja", AtrevidoPareja);
-  }
-  void remap(const ObjectMap& map) override {
-    remapRef(map, NormalPareja);
-    remapRef(map, AtrevidoPareja);
+  void fields(FieldVisitor& v) override {
+    v.add("NormalPareja", NormalPareja);
+    v.add("AtrevidoPareja", AtrevidoPareja);
   }
   void start() override;
 

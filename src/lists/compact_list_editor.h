@@ -24,21 +24,16 @@ inline constexpr std::string_view kQuickListBack = "Combo Tex view VoR";
 class AnadirVoR : public Behaviour<AnadirVoR> {
  public:
   std::string_view typeName() const override { return "AñadirVoR"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("inputext", inputext);
-    refs.add("showTxt", showTxt);
-    refs.add("botonReto", botonReto);
-    refs.add("botonVerdad", botonVerdad);
-    refs.add("fondoInput", fondoInput);
-    refs.add("fondoLista", fondoLista);
-    refs.add("textInput", textInput);
+  void fields(FieldVisitor& v) override {
+    v.add("inputext", inputext);
+    v.add("showTxt", showTxt);
+    v.add("botonReto", botonReto);
+    v.add("botonVerdad", botonVerdad);
+    v.add("fondoInput", fondoInput);
+    v.add("fondoLista", fondoLista);
+    v.add("textInput", textInput);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    for (ScreenObject** ref :
-         {&inputext, &botonReto, &botonVerdad, &fondoInput, &fondoLista, &textInput})
-      remapRef(map, *ref);
-  }
   void start() override;  // truths selected
 
   void CambiarAVerdad();
@@ -78,7 +73,7 @@ class AnadirVoR : public Behaviour<AnadirVoR> {
 class ComproVoRNum : public Behaviour<ComproVoRNum> {
  public:
   std::string_view typeName() const override { return "ComproVoRNum"; }
-  void references(FieldRefs& refs) const override { refs.add("inputFiel", inputFiel); }
+  void fields(FieldVisitor& v) override { v.add("inputFiel", inputFiel); }
   std::span<const Handler> handlers() const override;
 
   void ComproGame();

@@ -54,12 +54,6 @@ std::span<const Handler> AddVoR::handlers() const {
   return table;
 }
 
-void AddVoR::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&inputVerdad, &inputReto, &verdadRowTemplate, &retoRowTemplate, &playButton})
-    remapRef(map, *ref);
-}
-
 void AddVoR::start() {
   const int32_t truths = prefs().getInt(keys::kCountVreal);
   const int32_t dares = prefs().getInt(keys::kCountRreal);

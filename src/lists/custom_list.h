@@ -22,17 +22,16 @@ inline constexpr std::string_view kListArea = "Content Ui Retos";
 class AddVoR : public Behaviour<AddVoR> {
  public:
   std::string_view typeName() const override { return "AddVoR"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("inputVerdad", inputVerdad);
-    refs.add("inputReto", inputReto);
-    refs.add("verdadRowTemplate", verdadRowTemplate);
-    refs.add("retoRowTemplate", retoRowTemplate);
-    refs.add("totalVerdades", totalVerdades);
-    refs.add("totalRetos", totalRetos);
-    refs.add("playButton", playButton);
+  void fields(FieldVisitor& v) override {
+    v.add("inputVerdad", inputVerdad);
+    v.add("inputReto", inputReto);
+    v.add("verdadRowTemplate", verdadRowTemplate);
+    v.add("retoRowTemplate", retoRowTemplate);
+    v.add("totalVerdades", totalVerdades);
+    v.add("totalRetos", totalRetos);
+    v.add("playButton", playButton);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // the first time the editor is shown
 
   void AnadirVerdad();  // "AñadirVerdad"
@@ -72,15 +71,11 @@ class AddVoR : public Behaviour<AddVoR> {
 class AddVdata : public Behaviour<AddVdata> {
  public:
   std::string_view typeName() const override { return "AddVdata"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("verdaUI", verdaUI);
-    refs.add("editor", editor);
+  void fields(FieldVisitor& v) override {
+    v.add("verdaUI", verdaUI);
+    v.add("editor", editor);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, verdaUI);
-    remapRef(map, editor);
-  }
 
   void EliminarVerdad();
   void AplicarNombre();
@@ -95,15 +90,11 @@ class AddVdata : public Behaviour<AddVdata> {
 class AddRdata : public Behaviour<AddRdata> {
  public:
   std::string_view typeName() const override { return "AddRdata"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("retoUI", retoUI);
-    refs.add("editor", editor);
+  void fields(FieldVisitor& v) override {
+    v.add("retoUI", retoUI);
+    v.add("editor", editor);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, retoUI);
-    remapRef(map, editor);
-  }
 
   void EliminarReto();
   void AplicarNombre();

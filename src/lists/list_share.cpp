@@ -14,17 +14,17 @@
 
 namespace pelunix {
 
-void ImportarLista::references(FieldRefs& refs) const {
-  refs.add("panel", panel);
-  refs.add("pregunta", pregunta);
-  refs.add("resumen", resumen);
-  refs.add("vista", vista);
-  refs.add("mas", mas);
-  refs.add("addButton", addButton);
-  refs.add("cancelButton", cancelButton);
-  refs.add("okButton", okButton);
-  refs.add("editor", editor);
-  refs.add("turno", turno);
+void ImportarLista::fields(FieldVisitor& v) {
+  v.add("panel", panel);
+  v.add("pregunta", pregunta);
+  v.add("resumen", resumen);
+  v.add("vista", vista);
+  v.add("mas", mas);
+  v.add("addButton", addButton);
+  v.add("cancelButton", cancelButton);
+  v.add("okButton", okButton);
+  v.add("editor", editor);
+  v.add("turno", turno);
 }
 
 namespace {
@@ -53,12 +53,6 @@ std::span<const Handler> CompartirLista::handlers() const {
       {"EnviarEnlace", handler<&CompartirLista::EnviarEnlace>},
   };
   return table;
-}
-
-void CompartirLista::remap(const ObjectMap& map) {
-  remapRef(map, panel);
-  remapRef(map, code);
-  remapRef(map, fuera);
 }
 
 std::string CompartirLista::text(std::string_view key) const {
@@ -103,11 +97,6 @@ std::span<const Handler> ImportarLista::handlers() const {
       {"Cancelar", handler<&ImportarLista::Cancelar>},
   };
   return table;
-}
-
-void ImportarLista::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&panel, &addButton, &cancelButton, &okButton}) remapRef(map, *ref);
-  remapRef(map, editor);
 }
 
 std::string ImportarLista::text(std::string_view key) const {

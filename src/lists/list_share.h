@@ -18,14 +18,13 @@ class AddVoR;
 class CompartirLista : public Behaviour<CompartirLista> {
  public:
   std::string_view typeName() const override { return "CompartirLista"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("panel", panel);
-    refs.add("code", code);
-    refs.add("resumen", resumen);
-    refs.add("fuera", fuera);
+  void fields(FieldVisitor& v) override {
+    v.add("panel", panel);
+    v.add("code", code);
+    v.add("resumen", resumen);
+    v.add("fuera", fuera);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void Compartir();     // packs the stored list and opens the panel with its code
   void EnviarEnlace();  // the link through the device's share sheet, else the clipboard
@@ -46,9 +45,8 @@ class ImportarLista : public Behaviour<ImportarLista> {
   static constexpr size_t kPreviewRows = 4;
 
   std::string_view typeName() const override { return "ImportarLista"; }
-  void references(FieldRefs& refs) const override;
+  void fields(FieldVisitor& v) override;
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;  // a link the game was opened with holds the other panels back
   void update() override;
 

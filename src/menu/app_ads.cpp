@@ -16,11 +16,6 @@ std::span<const Handler> AppAds::handlers() const {
   return table;
 }
 
-void AppAds::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&PanelGameDowload, &Particulas, &selectorModo, &Fondodescar, &Sonido})
-    remapRef(map, *ref);
-}
-
 void AppAds::start() {
   RondasConta = prefs().getInt(keys::kRounds);
   Descargado = prefs().getInt(keys::kDescarga);

@@ -19,16 +19,15 @@ class AppAds : public Behaviour<AppAds> {
   static constexpr double kSoundAfter = 1.0;
 
   std::string_view typeName() const override { return "AppAds"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("PanelGameDowload", PanelGameDowload);
-    refs.add("Particulas", Particulas);
-    refs.add("selectorModo", selectorModo);
-    refs.add("Fondodescar", Fondodescar);
-    refs.add("Sonido", Sonido);
-    refs.add("turno", turno);
+  void fields(FieldVisitor& v) override {
+    v.add("PanelGameDowload", PanelGameDowload);
+    v.add("Particulas", Particulas);
+    v.add("selectorModo", selectorModo);
+    v.add("Fondodescar", Fondodescar);
+    v.add("Sonido", Sonido);
+    v.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
   void update() override;  // shows the panel when its turn comes
 

@@ -10,10 +10,6 @@ std::span<const Handler> ClosesOnBack::handlers() const {
   return table;
 }
 
-void ClosesOnBack::remap(const ObjectMap& map) {
-  for (auto*& b : cerrar) remapRef(map, b);
-}
-
 void ClosesOnBack::Cerrando() {
   closedAt_ = engine().time();
 }

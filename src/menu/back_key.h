@@ -17,9 +17,8 @@ class ClosesOnBack : public Behaviour<ClosesOnBack> {
   static constexpr double kClosing = 0.6;
 
   std::string_view typeName() const override { return "ClosesOnBack"; }
-  void references(FieldRefs& refs) const override { refs.add("cerrar", cerrar); }
+  void fields(FieldVisitor& v) override { v.add("cerrar", cerrar); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   // Bound to each of `cerrar`: the panel is on its way out.
   void Cerrando();
@@ -39,8 +38,7 @@ class ClosesOnBack : public Behaviour<ClosesOnBack> {
 class BackKey : public Behaviour<BackKey> {
  public:
   std::string_view typeName() const override { return "BackKey"; }
-  void references(FieldRefs& refs) const override { refs.add("alDejar", alDejar); }
-  void remap(const ObjectMap& map) override { remapRef(map, alDejar); }
+  void fields(FieldVisitor& v) override { v.add("alDejar", alDejar); }
   void update() override;
 
   ScreenObject* alDejar = nullptr;

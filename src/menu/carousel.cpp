@@ -11,12 +11,6 @@ float lerp(float a, float b, float t) {
 }
 }  // namespace
 
-void MenuTransition::remap(const ObjectMap& map) {
-  for (auto* list : {&FondosBack, &Particulas})
-    for (auto*& o : *list) remapRef(map, o);
-  remapRef(map, scrollbar);
-}
-
 void MenuTransition::start() {
   if (prefs().getInt(keys::kInicio) == 0) {
     if (carrucel) carrucel->play("carrucel");

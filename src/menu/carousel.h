@@ -12,13 +12,12 @@ namespace pelunix {
 class MenuTransition : public Behaviour<MenuTransition> {
  public:
   std::string_view typeName() const override { return "MenuTransition"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("FondosBack", FondosBack);
-    refs.add("Particulas", Particulas);
-    refs.add("scrollbar", scrollbar);
-    refs.add("carrucel", carrucel);
+  void fields(FieldVisitor& v) override {
+    v.add("FondosBack", FondosBack);
+    v.add("Particulas", Particulas);
+    v.add("scrollbar", scrollbar);
+    v.add("carrucel", carrucel);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
   void update() override;
 

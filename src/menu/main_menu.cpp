@@ -44,13 +44,6 @@ std::span<const Handler> FuncioButt::handlers() const {
   return table;
 }
 
-void FuncioButt::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&ModSelct, &DesacModSelection, &NumeroVoR, &buttonPlaySexu, &buttonPlayCaliente,
-        &buttonPlayExtremopareja, &salirPanel, &rateButton, &esperaPanel, &preguntaNombres})
-    remapRef(map, *ref);
-}
-
 void FuncioButt::awake() {
   // First run: the settings the games read get their defaults before anything starts.
   if (prefs().getInt(keys::kIniCount) == 0) {

@@ -10,23 +10,22 @@ namespace pelunix {
 class FuncioButt : public Behaviour<FuncioButt> {
  public:
   std::string_view typeName() const override { return "FuncioButt"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("BtIni", BtIni);
-    refs.add("ModosAni", ModosAni);
-    refs.add("ModSelct", ModSelct);
-    refs.add("SelectMod", SelectMod);
-    refs.add("DesacModSelection", DesacModSelection);
-    refs.add("NumeroVoR", NumeroVoR);
-    refs.add("buttonPlaySexu", buttonPlaySexu);
-    refs.add("buttonPlayCaliente", buttonPlayCaliente);
-    refs.add("buttonPlayExtremopareja", buttonPlayExtremopareja);
-    refs.add("salirPanel", salirPanel);
-    refs.add("rateButton", rateButton);
-    refs.add("esperaPanel", esperaPanel);
-    refs.add("preguntaNombres", preguntaNombres);
+  void fields(FieldVisitor& v) override {
+    v.add("BtIni", BtIni);
+    v.add("ModosAni", ModosAni);
+    v.add("ModSelct", ModSelct);
+    v.add("SelectMod", SelectMod);
+    v.add("DesacModSelection", DesacModSelection);
+    v.add("NumeroVoR", NumeroVoR);
+    v.add("buttonPlaySexu", buttonPlaySexu);
+    v.add("buttonPlayCaliente", buttonPlayCaliente);
+    v.add("buttonPlayExtremopareja", buttonPlayExtremopareja);
+    v.add("salirPanel", salirPanel);
+    v.add("rateButton", rateButton);
+    v.add("esperaPanel", esperaPanel);
+    v.add("preguntaNombres", preguntaNombres);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void awake() override;
   void start() override;
 

@@ -19,12 +19,6 @@ std::span<const Handler> changeFon::handlers() const {
   return table;
 }
 
-void changeFon::remap(const ObjectMap& map) {
-  for (ScreenObject** ref :
-       {&ParDivertido, &ParAtrevido, &ParCaliente, &ParSexu, &ParPareja, &fondo})
-    remapRef(map, *ref);
-}
-
 void changeFon::select(const std::string& picture, ScreenObject* sparkles) {
   if (fondo) {
     if (!fondo->picture) fondo->picture = Picture{};

@@ -15,17 +15,16 @@ class changeFon : public Behaviour<changeFon> {
   static constexpr int32_t kTouchMs = 50;
 
   std::string_view typeName() const override { return "changeFon"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("clicAniButtonModos", clicAniButtonModos);
-    refs.add("ParDivertido", ParDivertido);
-    refs.add("ParAtrevido", ParAtrevido);
-    refs.add("ParCaliente", ParCaliente);
-    refs.add("ParSexu", ParSexu);
-    refs.add("ParPareja", ParPareja);
-    refs.add("fondo", fondo);
+  void fields(FieldVisitor& v) override {
+    v.add("clicAniButtonModos", clicAniButtonModos);
+    v.add("ParDivertido", ParDivertido);
+    v.add("ParAtrevido", ParAtrevido);
+    v.add("ParCaliente", ParCaliente);
+    v.add("ParSexu", ParSexu);
+    v.add("ParPareja", ParPareja);
+    v.add("fondo", fondo);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void ClickInicio();
   void ClickDivertido();

@@ -12,11 +12,6 @@ std::span<const Handler> AjusteSiNo::handlers() const {
   return table;
 }
 
-void AjusteSiNo::remap(const ObjectMap& map) {
-  remapRef(map, btOn);
-  remapRef(map, btOff);
-}
-
 void AjusteSiNo::start() {
   store(!clave.empty() && prefs().getInt(clave) == 1);
 }

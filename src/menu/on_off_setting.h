@@ -13,12 +13,11 @@ namespace pelunix {
 class AjusteSiNo : public Behaviour<AjusteSiNo> {
  public:
   std::string_view typeName() const override { return "AjusteSiNo"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("btOn", btOn);
-    refs.add("btOff", btOff);
+  void fields(FieldVisitor& v) override {
+    v.add("btOn", btOn);
+    v.add("btOff", btOff);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void Activar();

@@ -8,9 +8,8 @@ namespace pelunix {
 class PanelOpener : public Behaviour<PanelOpener> {
  public:
   std::string_view typeName() const override { return "PanelOpener"; }
-  void references(FieldRefs& refs) const override { refs.add("target", target); }
+  void fields(FieldVisitor& v) override { v.add("target", target); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, target); }
 
   void Open();
 

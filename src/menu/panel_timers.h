@@ -12,9 +12,8 @@ class delayActive : public Behaviour<delayActive> {
   static constexpr double kDelay = 3.0;
 
   std::string_view typeName() const override { return "delayActive"; }
-  void references(FieldRefs& refs) const override { refs.add("delayObj", delayObj); }
+  void fields(FieldVisitor& v) override { v.add("delayObj", delayObj); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, delayObj); }
   void start() override;
   void OnObj();
 

@@ -5,11 +5,6 @@
 
 namespace pelunix {
 
-void tutoDat::remap(const ObjectMap& map) {
-  remapRef(map, reglaC);
-  remapRef(map, reglaS);
-}
-
 void tutoDat::start() {
   const int32_t sin = prefs().getInt(keys::kReglaSin);
   const int32_t con = prefs().getInt(keys::kReglaCon);

@@ -9,11 +9,10 @@ namespace pelunix {
 class tutoDat : public Behaviour<tutoDat> {
  public:
   std::string_view typeName() const override { return "tutoDat"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("reglaC", reglaC);
-    refs.add("reglaS", reglaS);
+  void fields(FieldVisitor& v) override {
+    v.add("reglaC", reglaC);
+    v.add("reglaS", reglaS);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   ScreenObject* reglaC = nullptr;  // play with names

@@ -22,10 +22,6 @@ std::span<const Handler> setting::handlers() const {
   return table;
 }
 
-void setting::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&masbt, &menosbt, &btvibrateM, &btvibrateN}) remapRef(map, *ref);
-}
-
 void setting::start() {
   rondas = prefs().getInt(keys::kRondasf);
   if (txtNum) txtNum->text = std::to_string(rondas);

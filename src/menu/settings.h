@@ -15,16 +15,15 @@ inline constexpr int32_t kMostRounds = 50;
 class setting : public Behaviour<setting> {
  public:
   std::string_view typeName() const override { return "setting"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("txtNum", txtNum);
-    refs.add("txtVibrate", txtVibrate);
-    refs.add("masbt", masbt);
-    refs.add("menosbt", menosbt);
-    refs.add("btvibrateM", btvibrateM);
-    refs.add("btvibrateN", btvibrateN);
+  void fields(FieldVisitor& v) override {
+    v.add("txtNum", txtNum);
+    v.add("txtVibrate", txtVibrate);
+    v.add("masbt", masbt);
+    v.add("menosbt", menosbt);
+    v.add("btvibrateM", btvibrateM);
+    v.add("btvibrateN", btvibrateN);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void AumentarRondas();
@@ -47,15 +46,11 @@ class setting : public Behaviour<setting> {
 class NombresSwitch : public Behaviour<NombresSwitch> {
  public:
   std::string_view typeName() const override { return "NombresSwitch"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("conNombre", conNombre);
-    refs.add("sinNombre", sinNombre);
+  void fields(FieldVisitor& v) override {
+    v.add("conNombre", conNombre);
+    v.add("sinNombre", sinNombre);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override {
-    remapRef(map, conNombre);
-    remapRef(map, sinNombre);
-  }
   void start() override { Mostrar(); }
 
   void Mostrar();

@@ -16,12 +16,11 @@ class shareTutodIni : public Behaviour<shareTutodIni> {
   static constexpr int32_t kShown = 2;  // it has come
 
   std::string_view typeName() const override { return "shareTutodIni"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("backgrounTutoShared", backgrounTutoShared);
-    refs.add("turno", turno);
+  void fields(FieldVisitor& v) override {
+    v.add("backgrounTutoShared", backgrounTutoShared);
+    v.add("turno", turno);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, backgrounTutoShared); }
   void start() override;
   void update() override;  // a hint that came while another panel showed, once it is gone
   void ShowTuto();

@@ -10,11 +10,10 @@ namespace pelunix {
 class LogIni : public Behaviour<LogIni> {
  public:
   std::string_view typeName() const override { return "LogIni"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("objeto", objeto);
-    refs.add("fade", fade);
+  void fields(FieldVisitor& v) override {
+    v.add("objeto", objeto);
+    v.add("fade", fade);
   }
-  void remap(const ObjectMap& map) override { remapRef(map, fade); }
   void start() override;
   void BackAnimation();
 
@@ -28,12 +27,11 @@ class LogIni : public Behaviour<LogIni> {
 class animatorPanel : public Behaviour<animatorPanel> {
  public:
   std::string_view typeName() const override { return "animatorPanel"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("objeto", objeto);
-    refs.add("offObject", offObject);
+  void fields(FieldVisitor& v) override {
+    v.add("objeto", objeto);
+    v.add("offObject", offObject);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, offObject); }
   void start() override;
   void BackAnimation();
 

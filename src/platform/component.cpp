@@ -6,18 +6,6 @@ namespace pelunix {
 
 Component::Component(const Component&) {}
 
-Component* copyOf(const ObjectMap& map, const Component& c) {
-  if (!c.object_) return nullptr;
-  auto it = map.find(c.object_);
-  if (it == map.end()) return nullptr;
-  // A copied object clones its components in order, so the same place holds the copy.
-  const auto& from = c.object_->components();
-  const auto& to = it->second->components();
-  for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-    if (from[i].get() == &c) return to[i].get();
-  return nullptr;
-}
-
 Component::~Component() {
   if (engine_) engine_->scheduler().cancelAll(this);
 }

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+
+#include "platform/screen_object.h"
 
 namespace pelunix {
 
 class Engine;
 class Scene;
-class ScreenObject;
 class PreferenceStore;
 class Device;
 class Random;
@@ -43,37 +43,45 @@ void handler(Component& c) {
   (static_cast<C&>(c).*M)();
 }
 
-// Maps the objects of a template onto their copies, for references inside a copied row.
-using ObjectMap = std::unordered_map<const ScreenObject*, ScreenObject*>;
-
-// What a component's fields point at, field by field: an object, a part of an object (a
-// label, an animator...), another component (its object), or a list of these (entries
-// `field[i]`, i from 0). A component declares them in `references`; the simulator lets a
-// script reach each referenced object as `Component.field`. A walker reads the pointers as
-// addresses only: a reference may outlive what it pointed at.
-class FieldRefs {
+// A walk over the fields by which a component points at the screen, each under its name: an
+// object, a part of an object (a label, an animator...), another component, or a list of
+// these (entries `field[i]`, i from 0; lists of lists too). A component names them once, in
+// `fields`, and every walker reads them there: the simulator reaches each referenced object
+// as `Component.field` (field_refs.h), a template copy points the copied component's fields
+// at the copy (scene.cpp), and a lint checks that no pointer field is left out. A walker
+// may repoint a field; one that only reads it takes the pointer as an address: a field may
+// outlive what it points at.
+class FieldVisitor {
  public:
-  virtual ~FieldRefs() = default;
-  void add(std::string_view field, const ScreenObject* o) { object(field, o); }
-  void add(std::string_view field, const Component* c) { component(field, c); }
-  template <class T>
-  requires(!std::is_base_of_v<Component, T> &&
-           !std::is_same_v<T, ScreenObject>) void add(std::string_view field, const T* partOf) {
-    part(field, partOf);
+  virtual ~FieldVisitor() = default;
+  void add(std::string_view field, ScreenObject*& o) { object(field, o); }
+  template <class C>
+  requires std::is_base_of_v<Component, C>
+  void add(std::string_view field, C*& c) {
+    Component* base = c;
+    component(field, base);
+    if (base != c) c = static_cast<C*>(base);
+  }
+  template <class P>
+  requires kIsPart<P>
+  void add(std::string_view field, P*& partOf) {
+    void* address = partOf;
+    part(field, address);
+    partOf = static_cast<P*>(address);
   }
   template <class List>
-  requires requires(const List& l) { l.begin(); }
-  void add(std::string_view field, const List& list) {
+  requires requires(List& l) { l.begin(); }
+  void add(std::string_view field, List& list) {
     size_t i = 0;
-    for (const auto& entry : list) add(std::string(field) + "[" + std::to_string(i++) + "]", entry);
+    for (auto& entry : list) add(std::string(field) + "[" + std::to_string(i++) + "]", entry);
   }
 
  protected:
-  virtual void object(std::string_view field, const ScreenObject* o) = 0;
+  virtual void object(std::string_view field, ScreenObject*& o) = 0;
   // A part (label, button, input, picture, animator, sound, particles, scroll bar) of some
-  // screen object.
-  virtual void part(std::string_view field, const void* partOf) = 0;
-  virtual void component(std::string_view field, const Component* c) = 0;
+  // screen object, by its address.
+  virtual void part(std::string_view field, void*& partOf) = 0;
+  virtual void component(std::string_view field, Component*& c) = 0;
 };
 
 class Component {
@@ -85,8 +93,6 @@ class Component {
 
   virtual std::string_view typeName() const = 0;
   virtual std::unique_ptr<Component> clone() const = 0;
-  // Repoints references into a copied subtree at the copy's objects.
-  virtual void remap(const ObjectMap& map) { (void)map; }
 
   virtual void awake() {}
   virtual void start() {}
@@ -95,8 +101,8 @@ class Component {
   virtual void fixedUpdate() {}
   virtual void onApplicationPause(bool paused) { (void)paused; }
 
-  // Every screen reference of the component's fields, by field name (see FieldRefs).
-  virtual void references(FieldRefs& refs) const { (void)refs; }
+  // Every field by which the component points at the screen, by name (see FieldVisitor).
+  virtual void fields(FieldVisitor& v) { (void)v; }
 
   // The handlers a button may bind, by name.
   virtual std::span<const Handler> handlers() const { return {}; }
@@ -125,7 +131,6 @@ class Component {
  private:
   friend class Scene;
   friend class Engine;
-  friend Component* copyOf(const ObjectMap& map, const Component& c);
   ScreenObject* object_ = nullptr;
   Engine* engine_ = nullptr;
   bool awoken_ = false;
@@ -140,25 +145,5 @@ class Behaviour : public Component {
     return std::make_unique<T>(static_cast<const T&>(*this));
   }
 };
-
-// Remaps one object reference; null and outside references stay as they are.
-inline void remapRef(const ObjectMap& map, ScreenObject*& ref) {
-  if (!ref) return;
-  auto it = map.find(ref);
-  if (it != map.end()) ref = it->second;
-}
-
-// The copy of `c` made with its object (the component in the same place on the copied
-// object), or null when `c` is not inside the copied subtree.
-Component* copyOf(const ObjectMap& map, const Component& c);
-
-// Remaps one component reference the layout wired: a component inside the copied subtree
-// becomes its copy; null and outside references stay as they are.
-template <class C>
-void remapRef(const ObjectMap& map, C*& ref) {
-  static_assert(std::is_base_of_v<Component, C>, "a reference to an object or a component");
-  if (!ref) return;
-  if (Component* copy = copyOf(map, *ref)) ref = static_cast<C*>(copy);
-}
 
 }  // namespace pelunix

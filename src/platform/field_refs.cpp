@@ -12,7 +12,7 @@ namespace {
 
 // What every live address of the screen belongs to: the object itself, each of its parts and
 // each of its components.
-class Collector : public FieldRefs {
+class Collector : public FieldVisitor {
  public:
   explicit Collector(const Scene& scene) {
     scene.forEach([&](ScreenObject& o) {
@@ -29,17 +29,17 @@ class Collector : public FieldRefs {
   }
 
   std::vector<FieldRef> collect() {
-    for (const Component* c : components_) {
+    for (Component* c : components_) {
       prefix_ = std::string(c->typeName()) + ".";
-      c->references(*this);
+      c->fields(*this);
     }
     return std::move(out_);
   }
 
  protected:
-  void object(std::string_view field, const ScreenObject* o) override { found(field, o); }
-  void part(std::string_view field, const void* partOf) override { found(field, partOf); }
-  void component(std::string_view field, const Component* c) override { found(field, c); }
+  void object(std::string_view field, ScreenObject*& o) override { found(field, o); }
+  void part(std::string_view field, void*& partOf) override { found(field, partOf); }
+  void component(std::string_view field, Component*& c) override { found(field, c); }
 
  private:
   void found(std::string_view field, const void* address) {
@@ -49,7 +49,7 @@ class Collector : public FieldRefs {
   }
 
   std::unordered_map<const void*, ScreenObject*> owner_;
-  std::vector<const Component*> components_;
+  std::vector<Component*> components_;
   std::string prefix_;
   std::vector<FieldRef> out_;
 };

@@ -105,6 +105,15 @@ inline constexpr auto kParts = std::make_tuple(
 
 inline constexpr size_t kPartCount = std::tuple_size_v<std::remove_const_t<decltype(kParts)>>;
 
+template <class Parts>
+struct PartTypesOf;
+template <class... P>
+struct PartTypesOf<std::tuple<P...>> {
+  using type = std::tuple<typename P::type...>;
+};
+static_assert(std::is_same_v<PartTypesOf<std::remove_const_t<decltype(kParts)>>::type, PartTypes>,
+              "screen_object.h's PartTypes lists the parts of this table, in its order");
+
 // fn(part) for every part description, in table order.
 template <class Fn>
 constexpr void forEachPart(Fn&& fn) {
@@ -150,20 +159,34 @@ using PerField = typename PerFieldOf<Slot, std::remove_const_t<decltype(kTransfo
 template <template <class> class Slot>
 using PerPart = typename PerPartOf<Slot, std::remove_const_t<decltype(kParts)>>::type;
 
-// A copied subtree's references point at the copies; a reference out of the subtree stays.
+// What a template copy made of each thing in the template: every object, each part of an
+// object (by its address) and each component.
+using ObjectMap = std::unordered_map<const ScreenObject*, ScreenObject*>;
 using ComponentMap = std::unordered_map<const Component*, Component*>;
+struct CopyMap {
+  ObjectMap objects;
+  std::unordered_map<const void*, void*> parts;
+  ComponentMap components;
+};
+
+// A copied subtree's references point at the copies; a reference out of the subtree stays.
+// Only addresses are looked up: an outside reference may point at something gone.
 template <class T>
-void rebind(T&, const ObjectMap&, const ComponentMap&) {}
-inline void rebind(ScreenObject*& ref, const ObjectMap& objects, const ComponentMap&) {
-  auto it = objects.find(ref);
-  if (it != objects.end()) ref = it->second;
+void rebind(T&, const CopyMap&) {}
+inline void rebind(ScreenObject*& ref, const CopyMap& copies) {
+  auto it = copies.objects.find(ref);
+  if (it != copies.objects.end()) ref = it->second;
 }
-inline void rebind(std::vector<HandlerRef>& handlers, const ObjectMap&,
-                   const ComponentMap& components) {
-  for (auto& h : handlers) {
-    auto it = components.find(h.component);
-    if (it != components.end()) h.component = it->second;
-  }
+inline void rebind(Component*& ref, const CopyMap& copies) {
+  auto it = copies.components.find(ref);
+  if (it != copies.components.end()) ref = it->second;
+}
+inline void rebindPart(void*& ref, const CopyMap& copies) {
+  auto it = copies.parts.find(ref);
+  if (it != copies.parts.end()) ref = it->second;
+}
+inline void rebind(std::vector<HandlerRef>& handlers, const CopyMap& copies) {
+  for (auto& h : handlers) rebind(h.component, copies);
 }
 
 }  // namespace pelunix::parts

@@ -18,6 +18,21 @@ ScreenObject* findIn(const std::vector<std::unique_ptr<ScreenObject>>& list,
   return nullptr;
 }
 
+// Points a copied component's fields at the copy: an object, a part of an object or a
+// component inside the copied subtree becomes its copy; what lies outside stays.
+class Repoint : public FieldVisitor {
+ public:
+  explicit Repoint(const parts::CopyMap& copies) : copies_(copies) {}
+
+ protected:
+  void object(std::string_view, ScreenObject*& o) override { parts::rebind(o, copies_); }
+  void part(std::string_view, void*& partOf) override { parts::rebindPart(partOf, copies_); }
+  void component(std::string_view, Component*& c) override { parts::rebind(c, copies_); }
+
+ private:
+  const parts::CopyMap& copies_;
+};
+
 void walk(const std::vector<std::unique_ptr<ScreenObject>>& list,
           const std::function<void(ScreenObject&)>& fn) {
   for (size_t i = 0; i < list.size(); ++i) {
@@ -111,8 +126,7 @@ void Scene::forEach(const std::function<void(ScreenObject&)>& fn) const {
 }
 
 std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject* parent,
-                                          ObjectMap& map,
-                                          std::unordered_map<const Component*, Component*>& cmap) {
+                                          parts::CopyMap& copies) {
   auto o = std::make_unique<ScreenObject>(nextId_++, src.name);
   ++count_;
   o->scene_ = this;
@@ -121,34 +135,38 @@ std::unique_ptr<ScreenObject> Scene::copy(const ScreenObject& src, ScreenObject*
   o->tag = src.tag;
   o->style = src.style;
   parts::forEachField(parts::kTransform, [&](const auto& f) { f.of(*o) = f.of(src); });
-  parts::forEachPart([&](const auto& p) { (*o).*p.slot = src.*p.slot; });
-  map[&src] = o.get();
+  parts::forEachPart([&](const auto& p) {
+    auto& part = (*o).*p.slot;
+    part = src.*p.slot;
+    if (part) copies.parts[&*(src.*p.slot)] = &*part;
+  });
+  copies.objects[&src] = o.get();
   for (const auto& c : src.components_) {
     auto cc = c->clone();
-    cmap[c.get()] = cc.get();
+    copies.components[c.get()] = cc.get();
     attach(*o, std::move(cc));
   }
   for (const auto& child : src.children_) {
     if (child->destroyed_) continue;
-    o->children_.push_back(copy(*child, o.get(), map, cmap));
+    o->children_.push_back(copy(*child, o.get(), copies));
   }
   return o;
 }
 
 ScreenObject& Scene::instantiate(const ScreenObject& tmpl, ScreenObject& parent) {
-  ObjectMap map;
-  parts::ComponentMap cmap;
-  auto o = copy(tmpl, &parent, map, cmap);
+  parts::CopyMap copies;
+  auto o = copy(tmpl, &parent, copies);
   ScreenObject& ref = *o;
   parent.children_.push_back(std::move(o));
   ++version_;
+  Repoint repoint(copies);
   ref.find([&](const ScreenObject& so) {
     auto& x = const_cast<ScreenObject&>(so);
-    for (auto& c : x.components_) c->remap(map);
+    for (auto& c : x.components_) c->fields(repoint);
     parts::forEachPart([&](const auto& p) {
       auto& part = x.*p.slot;
       if (!part) return;
-      parts::forEachField(p.fields, [&](const auto& f) { parts::rebind(f.of(*part), map, cmap); });
+      parts::forEachField(p.fields, [&](const auto& f) { parts::rebind(f.of(*part), copies); });
     });
     return false;
   });

@@ -13,6 +13,9 @@
 namespace pelunix {
 
 class Engine;
+namespace parts {
+struct CopyMap;
+}
 
 class Scene {
  public:
@@ -68,8 +71,8 @@ class Scene {
  private:
   friend class ScreenObject;
   void attach(ScreenObject& object, std::unique_ptr<Component> c);
-  std::unique_ptr<ScreenObject> copy(const ScreenObject& src, ScreenObject* parent, ObjectMap& map,
-                                     std::unordered_map<const Component*, Component*>& cmap);
+  std::unique_ptr<ScreenObject> copy(const ScreenObject& src, ScreenObject* parent,
+                                     parts::CopyMap& copies);
 
   Engine& engine_;
   int index_;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "platform/vec.h"
@@ -82,6 +84,15 @@ struct ScrollBar {
   // that length moves the bar over its whole range (0: the view does not scroll it).
   float span = 0;
 };
+
+// Every kind of part an object may have, in the order of the parts table (object_parts.h
+// checks the two agree).
+using PartTypes =
+    std::tuple<Label, Button, TextInput, Picture, Animator, SoundSource, ParticleEffect, ScrollBar>;
+template <class T, class Types = PartTypes>
+inline constexpr bool kIsPart = false;
+template <class T, class... P>
+inline constexpr bool kIsPart<T, std::tuple<P...>> = (std::is_same_v<T, P> || ...);
 
 class ScreenObject {
  public:

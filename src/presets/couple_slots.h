@@ -20,23 +20,23 @@ inline constexpr CountRange kNameSlotRange{3, kNameSlots};
 class InputPareja : public Behaviour<InputPareja> {
  public:
   std::string_view typeName() const override { return "InputPareja"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("AnadirHombreMujer", AnadirHombreMujer);
-    refs.add("AnadirRyV", AnadirRyV);
-    refs.add("NumMujer", NumMujer);
-    refs.add("NumHombre", NumHombre);
-    refs.add("Mobj", Mobj);
-    refs.add("Hobj", Hobj);
-    refs.add("M", M);
-    refs.add("H", H);
-    refs.add("ButtonMujeresMenos", ButtonMujeresMenos);
-    refs.add("ButtonMujeresMas", ButtonMujeresMas);
-    refs.add("ButtonHombresMenos", ButtonHombresMenos);
-    refs.add("ButtonHombresMas", ButtonHombresMas);
-    refs.add("iRP", iRP);
-    refs.add("PRP", PRP);
-    refs.add("iVP", iVP);
-    refs.add("PVP", PVP);
+  void fields(FieldVisitor& v) override {
+    v.add("AnadirHombreMujer", AnadirHombreMujer);
+    v.add("AnadirRyV", AnadirRyV);
+    v.add("NumMujer", NumMujer);
+    v.add("NumHombre", NumHombre);
+    v.add("Mobj", Mobj);
+    v.add("Hobj", Hobj);
+    v.add("M", M);
+    v.add("H", H);
+    v.add("ButtonMujeresMenos", ButtonMujeresMenos);
+    v.add("ButtonMujeresMas", ButtonMujeresMas);
+    v.add("ButtonHombresMenos", ButtonHombresMenos);
+    v.add("ButtonHombresMas", ButtonHombresMas);
+    v.add("iRP", iRP);
+    v.add("PRP", PRP);
+    v.add("iVP", iVP);
+    v.add("PVP", PVP);
   }
   std::span<const Handler> handlers() const override;
   void start() override;   // the presets, the stored counts and the roster's names

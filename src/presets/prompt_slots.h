@@ -22,23 +22,23 @@ inline constexpr CountRange kPromptSlotRange{1, kPromptSlots};
 class InputData : public Behaviour<InputData> {
  public:
   std::string_view typeName() const override { return "InputData"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("RetoInterfa", RetoInterfa);
-    refs.add("VerdaInterfa", VerdaInterfa);
-    refs.add("NumeroRetos", NumeroRetos);
-    refs.add("NumeroVerdades", NumeroVerdades);
-    refs.add("Robj", Robj);
-    refs.add("Vobj", Vobj);
-    refs.add("iR", iR);
-    refs.add("iRP", iRP);
-    refs.add("PRP", PRP);
-    refs.add("iV", iV);
-    refs.add("iVP", iVP);
-    refs.add("PVP", PVP);
-    refs.add("ButtonRetosMenos", ButtonRetosMenos);
-    refs.add("ButtonRetosMas", ButtonRetosMas);
-    refs.add("ButtonVerdadesMenos", ButtonVerdadesMenos);
-    refs.add("ButtonVerdadesMas", ButtonVerdadesMas);
+  void fields(FieldVisitor& v) override {
+    v.add("RetoInterfa", RetoInterfa);
+    v.add("VerdaInterfa", VerdaInterfa);
+    v.add("NumeroRetos", NumeroRetos);
+    v.add("NumeroVerdades", NumeroVerdades);
+    v.add("Robj", Robj);
+    v.add("Vobj", Vobj);
+    v.add("iR", iR);
+    v.add("iRP", iRP);
+    v.add("PRP", PRP);
+    v.add("iV", iV);
+    v.add("iVP", iVP);
+    v.add("PVP", PVP);
+    v.add("ButtonRetosMenos", ButtonRetosMenos);
+    v.add("ButtonRetosMas", ButtonRetosMas);
+    v.add("ButtonVerdadesMenos", ButtonVerdadesMenos);
+    v.add("ButtonVerdadesMas", ButtonVerdadesMas);
   }
   std::span<const Handler> handlers() const override;
   void awake() override;   // reads the game mode

@@ -6,21 +6,11 @@
 
 namespace pelunix {
 
-namespace {
-void remapAll(const ObjectMap& map, std::vector<ScreenObject*>& refs) {
-  for (ScreenObject*& r : refs) remapRef(map, r);
-}
-}  // namespace
-
 // --- RewardWnier ---
 
 std::array<std::vector<ScreenObject*>*, 7> RewardWnier::pools() {
   return {&textDivertido, &textAtrevido, &textLocos,   &textSuaves,
           &textPicantes,  &textCaliente, &textSexuales};
-}
-
-void RewardWnier::remap(const ObjectMap& map) {
-  for (auto* pool : pools()) remapAll(map, *pool);
 }
 
 void RewardWnier::start() {
@@ -115,10 +105,6 @@ void RoundRewards::start() {
 }
 
 // --- AniTxt ---
-
-void AniTxt::remap(const ObjectMap& map) {
-  remapAll(map, Texts);
-}
 
 void AniTxt::start() {
   invokeRepeating(25.0, 20.0, [this] { Next(); });

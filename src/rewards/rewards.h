@@ -15,16 +15,15 @@ namespace pelunix {
 class RewardWnier : public Behaviour<RewardWnier> {
  public:
   std::string_view typeName() const override { return "RewardWnier"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("textDivertido", textDivertido);
-    refs.add("textAtrevido", textAtrevido);
-    refs.add("textLocos", textLocos);
-    refs.add("textSuaves", textSuaves);
-    refs.add("textPicantes", textPicantes);
-    refs.add("textCaliente", textCaliente);
-    refs.add("textSexuales", textSexuales);
+  void fields(FieldVisitor& v) override {
+    v.add("textDivertido", textDivertido);
+    v.add("textAtrevido", textAtrevido);
+    v.add("textLocos", textLocos);
+    v.add("textSuaves", textSuaves);
+    v.add("textPicantes", textPicantes);
+    v.add("textCaliente", textCaliente);
+    v.add("textSexuales", textSexuales);
   }
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   // Shows one element of the pool of the stored mode; nothing for an unknown mode.
@@ -52,11 +51,10 @@ class RoundRewards : public Behaviour<RoundRewards> {
   static constexpr int32_t kMark = 300;
 
   std::string_view typeName() const override { return "RoundRewards"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("RondaText", RondaText);
-    refs.add("wifiIco", wifiIco);
+  void fields(FieldVisitor& v) override {
+    v.add("RondaText", RondaText);
+    v.add("wifiIco", wifiIco);
   }
-  void remap(const ObjectMap& map) override { remapRef(map, wifiIco); }
   void start() override;
 
   int32_t Rondas = 0;
@@ -68,8 +66,7 @@ class RoundRewards : public Behaviour<RoundRewards> {
 class AniTxt : public Behaviour<AniTxt> {
  public:
   std::string_view typeName() const override { return "AniTxt"; }
-  void references(FieldRefs& refs) const override { refs.add("Texts", Texts); }
-  void remap(const ObjectMap& map) override;
+  void fields(FieldVisitor& v) override { v.add("Texts", Texts); }
   void start() override;
   void Next();
 
@@ -82,7 +79,7 @@ class AniTxt : public Behaviour<AniTxt> {
 class Gift : public Behaviour<Gift> {
  public:
   std::string_view typeName() const override { return "Gift"; }
-  void references(FieldRefs& refs) const override { refs.add("image", image); }
+  void fields(FieldVisitor& v) override { v.add("image", image); }
   void start() override;
   void Tick();
 

@@ -53,11 +53,6 @@ std::array<ScreenObject**, 8> Reporte::lines() {
           &demasiados,   &ocupado,  &sinRed,     &noLlego};
 }
 
-void Reporte::remap(const ObjectMap& map) {
-  for (ScreenObject** o : {&correo, &descirpcion, &PanelInternet, &enviadoPanel}) remapRef(map, *o);
-  for (ScreenObject** o : lines()) remapRef(map, *o);
-}
-
 void Reporte::say(ScreenObject* line) {
   for (ScreenObject** o : lines())
     if (*o != line) setShown(*o, false);

@@ -18,22 +18,21 @@ class Reporte : public Behaviour<Reporte> {
  public:
   Reporte();
   std::string_view typeName() const override { return "Reporte"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("correo", correo);
-    refs.add("descirpcion", descirpcion);
-    refs.add("PanelInternet", PanelInternet);
-    refs.add("enviadoPanel", enviadoPanel);
-    refs.add("faltaMensaje", faltaMensaje);
-    refs.add("enviando", enviando);
-    refs.add("correoMalo", correoMalo);
-    refs.add("muyLargo", muyLargo);
-    refs.add("demasiados", demasiados);
-    refs.add("ocupado", ocupado);
-    refs.add("sinRed", sinRed);
-    refs.add("noLlego", noLlego);
+  void fields(FieldVisitor& v) override {
+    v.add("correo", correo);
+    v.add("descirpcion", descirpcion);
+    v.add("PanelInternet", PanelInternet);
+    v.add("enviadoPanel", enviadoPanel);
+    v.add("faltaMensaje", faltaMensaje);
+    v.add("enviando", enviando);
+    v.add("correoMalo", correoMalo);
+    v.add("muyLargo", muyLargo);
+    v.add("demasiados", demasiados);
+    v.add("ocupado", ocupado);
+    v.add("sinRed", sinRed);
+    v.add("noLlego", noLlego);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
 
   void update() override;  // takes the site's answer once it has come
 

@@ -16,9 +16,8 @@ std::string ratingDateText(const LocalDateTime& when);
 class Inicount : public Behaviour<Inicount> {
  public:
   std::string_view typeName() const override { return "Inicount"; }
-  void references(FieldRefs& refs) const override { refs.add("PanelCalifi", PanelCalifi); }
+  void fields(FieldVisitor& v) override { v.add("PanelCalifi", PanelCalifi); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, PanelCalifi); }
   void start() override;
 
   void ComproCali();

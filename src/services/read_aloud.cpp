@@ -21,11 +21,6 @@ std::span<const Handler> LeerEnVoz::handlers() const {
   return table;
 }
 
-void LeerEnVoz::remap(const ObjectMap& map) {
-  remapRef(map, tarjeta);
-  remapRef(map, boton);
-}
-
 void LeerEnVoz::start() {
   siempre = prefs().getInt(keys::kLeerSiempre) == 1;
   setShown(boton, false);

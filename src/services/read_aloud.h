@@ -15,14 +15,13 @@ class LeerEnVoz : public Behaviour<LeerEnVoz> {
  public:
   ~LeerEnVoz() override;
   std::string_view typeName() const override { return "LeerEnVoz"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("tarjeta", tarjeta);
-    refs.add("texto", texto);
-    refs.add("boton", boton);
-    refs.add("estado", estado);
+  void fields(FieldVisitor& v) override {
+    v.add("tarjeta", tarjeta);
+    v.add("texto", texto);
+    v.add("boton", boton);
+    v.add("estado", estado);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
   void update() override;
 

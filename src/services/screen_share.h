@@ -53,9 +53,8 @@ class ShareScreen : public Behaviour<ShareScreen> {
 class SocialShared : public Behaviour<SocialShared> {
  public:
   std::string_view typeName() const override { return "SocialShared"; }
-  void references(FieldRefs& refs) const override { refs.add("rectT", rectT); }
+  void fields(FieldVisitor& v) override { v.add("rectT", rectT); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, rectT); }
 
   void takeScreenShotAndShare();
   void Capture();

@@ -13,10 +13,6 @@ std::span<const Handler> TouchRate::handlers() const {
   return kHandlers;
 }
 
-void TouchRate::remap(const ObjectMap& map) {
-  for (ScreenObject** s : {&Star1, &Star2, &Star3, &Star4, &Star5}) remapRef(map, *s);
-}
-
 void TouchRate::start() {
   pick(0);
 }

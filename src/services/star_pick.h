@@ -12,15 +12,14 @@ namespace pelunix {
 class TouchRate : public Behaviour<TouchRate> {
  public:
   std::string_view typeName() const override { return "TouchRate"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("Star1", Star1);
-    refs.add("Star2", Star2);
-    refs.add("Star3", Star3);
-    refs.add("Star4", Star4);
-    refs.add("Star5", Star5);
+  void fields(FieldVisitor& v) override {
+    v.add("Star1", Star1);
+    v.add("Star2", Star2);
+    v.add("Star3", Star3);
+    v.add("Star4", Star4);
+    v.add("Star5", Star5);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override;
 
   void UnaStrella() { pick(1); }
@@ -43,7 +42,7 @@ class TouchRate : public Behaviour<TouchRate> {
 class DinamiRate : public Behaviour<DinamiRate> {
  public:
   std::string_view typeName() const override { return "DinamiRate"; }
-  void references(FieldRefs& refs) const override { refs.add("imagen", imagen); }
+  void fields(FieldVisitor& v) override { v.add("imagen", imagen); }
   std::span<const Handler> handlers() const override;
   void start() override;
 

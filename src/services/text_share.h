@@ -30,7 +30,7 @@ class Share : public Behaviour<Share> {
 class txtShare : public Behaviour<txtShare> {
  public:
   std::string_view typeName() const override { return "txtShare"; }
-  void references(FieldRefs& refs) const override { refs.add("content", content); }
+  void fields(FieldVisitor& v) override { v.add("content", content); }
   std::span<const Handler> handlers() const override;
   void start() override;
 

@@ -15,10 +15,6 @@ std::span<const Handler> Soundcontrol::handlers() const {
   return table;
 }
 
-void Soundcontrol::remap(const ObjectMap& map) {
-  for (ScreenObject** ref : {&SoundOn, &SoundOff, &BackgroundSound}) remapRef(map, *ref);
-}
-
 void Soundcontrol::EstadoSound() {
   Estado = prefs().getInt(keys::kSoundStado);
   const bool on = Estado == 1;

@@ -12,13 +12,12 @@ namespace pelunix {
 class Soundcontrol : public Behaviour<Soundcontrol> {
  public:
   std::string_view typeName() const override { return "Soundcontrol"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("SoundOn", SoundOn);
-    refs.add("SoundOff", SoundOff);
-    refs.add("BackgroundSound", BackgroundSound);
+  void fields(FieldVisitor& v) override {
+    v.add("SoundOn", SoundOn);
+    v.add("SoundOff", SoundOff);
+    v.add("BackgroundSound", BackgroundSound);
   }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override;
   void start() override { EstadoSound(); }
 
   void SiwchSound();
@@ -35,8 +34,7 @@ class Soundcontrol : public Behaviour<Soundcontrol> {
 class Soundstado : public Behaviour<Soundstado> {
  public:
   std::string_view typeName() const override { return "Soundstado"; }
-  void references(FieldRefs& refs) const override { refs.add("BackgroundSound", BackgroundSound); }
-  void remap(const ObjectMap& map) override { remapRef(map, BackgroundSound); }
+  void fields(FieldVisitor& v) override { v.add("BackgroundSound", BackgroundSound); }
   // At the screen's load, so that "Inicio" is read before the carousel hint writes it.
   void awake() override;
 
@@ -49,8 +47,7 @@ class Soundstado : public Behaviour<Soundstado> {
 class BackgrounMusic : public Behaviour<BackgrounMusic> {
  public:
   std::string_view typeName() const override { return "BackgrounMusic"; }
-  void references(FieldRefs& refs) const override { refs.add("BacgroundMusic", BacgroundMusic); }
-  void remap(const ObjectMap& map) override { remapRef(map, BacgroundMusic); }
+  void fields(FieldVisitor& v) override { v.add("BacgroundMusic", BacgroundMusic); }
   void start() override;
 
   int32_t StadoMusic = 0;

@@ -12,9 +12,8 @@ namespace pelunix {
 class SoundClick : public Behaviour<SoundClick> {
  public:
   std::string_view typeName() const override { return "SoundClick"; }
-  void references(FieldRefs& refs) const override { refs.add("Fuente", Fuente); }
+  void fields(FieldVisitor& v) override { v.add("Fuente", Fuente); }
   std::span<const Handler> handlers() const override;
-  void remap(const ObjectMap& map) override { remapRef(map, Fuente); }
   void start() override;
 
   void Reproducir();

@@ -1,8 +1,8 @@
 // Every component the game defines is placed by a screen's layout, or README.md says in its
 // section "Components no screen places" why it is kept. A component nobody places and
 // nobody explains is dead code that still looks alive to whoever reads it. And every field by
-// which a component points at the screen is declared in its `references`, so that scripts
-// reach the object as `Component.field`.
+// which a component points at the screen is named in its `fields`, so that scripts reach the
+// object as `Component.field` and a copied row points it at the copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,8 +128,8 @@ TEST(Components, EachIsPlacedByAScreenOrListedInTheReadmeWithTheReason) {
 }
 
 // The public fields of each component class that point at the screen (an object, a part, a
-// component, or lists of these), as "file: Class.field", and whether `references` declares
-// them (in the header or in the source file of the same name).
+// component, or lists of these), as "file: Class.field", and whether `fields` names them (in
+// the header or in the source file of the same name).
 struct ReferenceFields {
   std::vector<std::string> declared, undeclared;
 };
@@ -165,7 +165,7 @@ ReferenceFields referenceFieldsInSources() {
         const std::string field = m[5].str();
         const std::string name = file + ": " + cls + "." + field;
         const bool found =
-            both.find("refs.add(\"" + field + "\", " + field + ")") != std::string::npos;
+            both.find("v.add(\"" + field + "\", " + field + ")") != std::string::npos;
         (found ? out.declared : out.undeclared).push_back(name);
       }
       for (char c : code) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
@@ -175,7 +175,7 @@ ReferenceFields referenceFieldsInSources() {
   return out;
 }
 
-TEST(Components, EveryFieldPointingAtTheScreenIsDeclaredInItsReferences) {
+TEST(Components, EveryFieldPointingAtTheScreenIsNamedInItsFields) {
   const auto fields = referenceFieldsInSources();
   // The scan finds the fields it must: the rules' close button and the seats' lists.
   for (const char* known : {"src/menu/panel_timers.h: delayActive.delayObj",
@@ -184,7 +184,7 @@ TEST(Components, EveryFieldPointingAtTheScreenIsDeclaredInItsReferences) {
               fields.declared.end())
         << known;
   EXPECT_EQ(fields.undeclared, std::vector<std::string>{})
-      << "add these to the component's references(), as refs.add(\"field\", field)";
+      << "add these to the component's fields(), as v.add(\"field\", field)";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace pelunix {
 namespace {
@@ -203,10 +204,10 @@ TEST(Engine, TemplateCopiesRepointHandlersAndDestroyIsDeferred) {
 class Linker : public Behaviour<Linker> {
  public:
   std::string_view typeName() const override { return "Linker"; }
-  void remap(const ObjectMap& map) override {
-    remapRef(map, inside);
-    remapRef(map, outside);
-    remapRef(map, part);
+  void fields(FieldVisitor& v) override {
+    v.add("inside", inside);
+    v.add("outside", outside);
+    v.add("part", part);
   }
   Probe* inside = nullptr;
   Probe* outside = nullptr;
@@ -242,6 +243,70 @@ TEST(Engine, TemplateCopiesRepointComponentReferencesInsideTheCopyOnly) {
   EXPECT_EQ(link.inside->name, "second");
   EXPECT_EQ(link.outside, elsewhere);
   EXPECT_EQ(s.find("row")->get<Linker>()->inside, second) << "the template keeps its own";
+}
+
+// A row's caption: the row's own name label and points labels, and the header's title, which
+// lies outside the row.
+class Caption : public Behaviour<Caption> {
+ public:
+  std::string_view typeName() const override { return "Caption"; }
+  void fields(FieldVisitor& v) override {
+    v.add("name", name);
+    v.add("points", points);
+    v.add("title", title);
+  }
+  Label* name = nullptr;
+  std::array<Label*, 2> points{};
+  Label* title = nullptr;
+};
+
+// Parts are repointed like objects: each copy of a row writes its own labels, never the
+// template's or another copy's, and a part outside the row is shared by them all.
+TEST(Engine, TemplateCopiesRepointPartReferencesToTheCopysParts) {
+  MemoryPreferenceStore store;
+  Device device;
+  Engine engine(store, device, 1);
+  engine.addScreen(0, [](Scene& s) {
+    auto& header = s.create("header");
+    header.label.emplace();
+    auto& list = s.create("list");
+    auto& row = s.create("row", &list);
+    row.label.emplace();
+    auto& cells = s.create("row.cells", &row);
+    auto& first = s.create("row.first", &cells);
+    first.label.emplace();
+    first.animator.emplace();  // another part of the same object, at another address
+    auto& second = s.create("row.second", &cells);
+    second.label.emplace();
+    auto& caption = s.add<Caption>(row);
+    caption.name = &*row.label;
+    caption.points = {&*first.label, &*second.label};
+    caption.title = &*header.label;
+  });
+  engine.launch(0);
+  Scene& s = *engine.scene();
+  ScreenObject& row = *s.find("row");
+  ScreenObject& list = *s.find("list");
+  Label* const title = &*s.find("header")->label;
+  ScreenObject* copies[] = {&s.instantiate(row, list), &s.instantiate(row, list)};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ScreenObject& copy = *copies[i];
+    Caption& caption = *copy.get<Caption>();
+    EXPECT_EQ(caption.name, &*copy.label);
+    EXPECT_EQ(caption.points[0], &*copy.findChild("row.first")->label);
+    EXPECT_EQ(caption.points[1], &*copy.findChild("row.second")->label);
+    EXPECT_EQ(caption.title, title) << "outside the row";
+    caption.name->text = "copy " + std::to_string(i);
+    caption.points[1]->text = std::to_string(i);
+  }
+  EXPECT_EQ(copies[0]->label->text, "copy 0");
+  EXPECT_EQ(copies[1]->label->text, "copy 1");
+  EXPECT_EQ(copies[0]->findChild("row.second")->label->text, "0");
+  const Caption& original = *row.get<Caption>();
+  EXPECT_EQ(original.name, &*row.label) << "the template keeps its own";
+  EXPECT_EQ(row.label->text, "");
+  EXPECT_EQ(s.find("row.second")->label->text, "");
 }
 
 // A kept template outlives every attempt to destroy it, on its own, from inside or with

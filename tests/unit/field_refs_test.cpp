@@ -20,13 +20,13 @@ namespace {
 // A component that points at the screen every way a component field can.
 struct Pointer : Behaviour<Pointer> {
   std::string_view typeName() const override { return "Pointer"; }
-  void references(FieldRefs& refs) const override {
-    refs.add("object", object);
-    refs.add("label", label);
-    refs.add("animator", animator);
-    refs.add("other", other);
-    refs.add("list", list);
-    refs.add("rows", rows);
+  void fields(FieldVisitor& v) override {
+    v.add("object", object);
+    v.add("label", label);
+    v.add("animator", animator);
+    v.add("other", other);
+    v.add("list", list);
+    v.add("rows", rows);
   }
   ScreenObject* object = nullptr;
   Label* label = nullptr;
