@@ -138,8 +138,8 @@ std::string ViewFeed::defaults() {
   return "{\"object\":{" + object.substr(1) + "},\"parts\":{" + partsOut.substr(1) + "}}";
 }
 
-void ViewFeed::created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
-                       std::string& out) {
+ViewFeed::Seen& ViewFeed::created(const ScreenObject& o, uint32_t parent,
+                                  std::optional<size_t> index, std::string& out) {
   Seen& s = seen_[o.id()];
   s = fresh();
   s.visited = true;
@@ -196,6 +196,7 @@ void ViewFeed::created(const ScreenObject& o, uint32_t parent, std::optional<siz
     });
   });
   out += '}';
+  return s;
 }
 
 void ViewFeed::compare(const ScreenObject& o, Seen& s, std::string& out) {
@@ -229,26 +230,25 @@ void ViewFeed::forget(const ScreenObject& o, std::vector<uint32_t>& gone) {
   for (const auto& child : o.children()) forget(*child, gone);
 }
 
-bool ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, bool hidden,
-                    Pass& pass) {
+ViewFeed::Walked ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, bool hidden,
+                                Pass& pass) {
   hidden = hidden || !o.activeSelf();
-  auto it = seen_.find(o.id());
-  if (it == seen_.end()) {
-    // What is hidden reaches the view a few objects a frame, after what shows.
-    if (hidden && pass.budget == 0) return false;
-    if (hidden) --pass.budget;
-    this->created(o, parent, pass.full ? std::nullopt : std::optional<size_t>(index),
-                  pass.created);
-    it = seen_.find(o.id());
+  Seen* seen;
+  if (auto it = seen_.find(o.id()); it != seen_.end()) {
+    seen = &it->second;
+    compare(o, *seen, pass.changed);
   } else {
-    compare(o, it->second, pass.changed);
+    // What is hidden reaches the view a few objects a frame, after what shows.
+    if (hidden && pass.budget == 0) return {};
+    if (hidden) --pass.budget;
+    seen =
+        &created(o, parent, pass.full ? std::nullopt : std::optional<size_t>(index), pass.created);
   }
-  Seen& s = it->second;
+  Seen& s = *seen;
   // Between changes of structure, what happens under a hidden object waits until it shows:
   // the walk that sees it shown compares its subtree with what the view last saw. A hidden
   // subtree not yet sent whole is walked on while the frame's allowance lasts.
-  if (!pass.structural && hidden && !o.activeSelf() && (s.whole || pass.budget == 0))
-    return s.whole;
+  if (!pass.structural && !o.activeSelf() && (s.whole || pass.budget == 0)) return {true, s.whole};
   bool whole = true;
   size_t sent = 0;  // the children before this one that the view has
   for (const auto& child : o.children()) {
@@ -256,11 +256,12 @@ bool ViewFeed::walk(const ScreenObject& o, uint32_t parent, size_t index, bool h
       if (!pass.structural) forget(*child, pass.gone);
       continue;
     }
-    whole = walk(*child, o.id(), sent, hidden, pass) && whole;
-    if (seen_.count(child->id())) ++sent;
+    const Walked w = walk(*child, o.id(), sent, hidden, pass);
+    whole = whole && w.whole;
+    if (w.sent) ++sent;
   }
   s.whole = whole;
-  return whole;
+  return {true, whole};
 }
 
 std::string ViewFeed::collect(const Scene* scene) {
@@ -288,8 +289,7 @@ std::string ViewFeed::collect(const Scene* scene) {
         if (!pass.structural) forget(*root, pass.gone);
         continue;
       }
-      walk(*root, 0, i, false, pass);
-      if (seen_.count(root->id())) ++i;
+      if (walk(*root, 0, i, false, pass).sent) ++i;
     }
     if (pass.structural) {
       for (auto it = seen_.begin(); it != seen_.end();) {

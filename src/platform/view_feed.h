@@ -86,13 +86,18 @@ class ViewFeed {
   };
 
   static const Seen& fresh();
-  // `index`: nullopt when the object goes after the siblings already sent.
-  void created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
-               std::string& out);
+  // `index`: nullopt when the object goes after the siblings already sent. Returns what the
+  // view now has of it.
+  Seen& created(const ScreenObject& o, uint32_t parent, std::optional<size_t> index,
+                std::string& out);
   void compare(const ScreenObject& o, Seen& s, std::string& out);
-  // Sends or compares `o` and what lies under it; `hidden`: an ancestor is hidden. True when
-  // the whole subtree has reached the view.
-  bool walk(const ScreenObject& o, uint32_t parent, size_t index, bool hidden, Pass& pass);
+  // What a walk left of an object: whether the view has it, and all that lies under it.
+  struct Walked {
+    bool sent = false;
+    bool whole = false;
+  };
+  // Sends or compares `o` and what lies under it; `hidden`: an ancestor is hidden.
+  Walked walk(const ScreenObject& o, uint32_t parent, size_t index, bool hidden, Pass& pass);
   void forget(const ScreenObject& o, std::vector<uint32_t>& gone);
 
   std::unordered_map<uint32_t, Seen> seen_;

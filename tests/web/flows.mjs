@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 
 import { deflateRawSync } from 'node:zlib';
 
-import { byName, ready, tap } from './harness.mjs';
+import { byName, ready, tap, touch } from './harness.mjs';
 
 // The game 20 times faster with a fixed seed: a turn's 15 s wait takes well under a second.
 export const FAST = '?speed=20&seed=7';
@@ -105,6 +105,12 @@ export async function rowsIn(page, container, count) {
   await page.waitForFunction(([c, n]) =>
     document.querySelectorAll(`[data-name="${c}"] > .s-row`).length === n, [container, count]);
   return (await rows.allTextContents()).map((r) => r.replace('✕', '').trim());
+}
+
+// The bottle game's roster by touch, once its Add waits for a name.
+export async function openRoster(page) {
+  await touch(page, 'Menu.players');
+  await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
 }
 
 // Types into the field `name` by touch, as on a phone keyboard, and presses its Enter.

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { FAST, dismissRules, openMenu, pressPlay, rowsIn, shown, typeAndEnter } from './flows.mjs';
+import { FAST, dismissRules, openMenu, openRoster, pressPlay, rowsIn, shown, typeAndEnter } from './flows.mjs';
 import { phone, siteAndBrowser, touch } from './harness.mjs';
 
 const site = siteAndBrowser();
@@ -25,12 +25,6 @@ const textAndDirection = (page, name) => page.evaluate((n) => {
 const rosterNames = (page) => page.evaluate(() =>
   [...document.querySelectorAll('[data-name="Content PlayersBotella"] > .s-row > .t')]
     .map((t) => ({ text: t.textContent, dir: t.matches(':dir(rtl)') ? 'rtl' : 'ltr' })));
-
-// The bottle game's roster, once its Add waits for a name.
-async function openRoster(page) {
-  await touch(page, 'Menu.players');
-  await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
-}
 
 describe('an Arabic phone', () => {
   test('reads right to left, and a name keeps the direction it was typed in, alone and in a sentence', async () => {

@@ -5,18 +5,14 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { FAST, closeLanguage, closePanel, dismissRules, openMenu, rowsIn, shown } from './flows.mjs';
+import { FAST, closeLanguage, closePanel, dismissRules, openMenu, openRoster, rowsIn, shown, typeAndEnter } from './flows.mjs';
 import { byName, phone, siteAndBrowser, touch } from './harness.mjs';
 
 const site = siteAndBrowser();
 const SMALL = { viewport: { width: 320, height: 568 } };
 
 // Types into the field by touch and presses the phone keyboard's Enter.
-async function enter(page, field, text) {
-  await shown(page, field).tap();
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-}
+const enter = typeAndEnter;
 // Types into the field by touch, without Enter.
 async function write(page, field, text) {
   await shown(page, field).tap();
@@ -120,8 +116,7 @@ describe('lists that keep their word, by touch', () => {
     const { context, page, problems } = await phone(site.browser, { ...SMALL, locale: 'de-DE' });
     try {
       await openMenu(page, site.server.url + FAST);
-      await touch(page, 'Menu.players');
-      await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+      await openRoster(page);
       await enter(page, 'playersBottle.inputPlayers', 'Anna');
       await rowsIn(page, 'Content PlayersBotella', 1);
       await enter(page, 'playersBottle.inputPlayers', '   ');
@@ -166,8 +161,7 @@ describe('lists that keep their word, by touch', () => {
     const { context, page, problems } = await phone(site.browser, { ...SMALL, locale: 'ru-RU' });
     try {
       await openMenu(page, site.server.url + FAST);
-      await touch(page, 'Menu.players');
-      await page.locator('button[data-name="playersBottle.addButton"]:enabled').waitFor();
+      await openRoster(page);
       for (const n of ['Аня', 'Борис', 'Вера']) await enter(page, 'playersBottle.inputPlayers', n);
       await rowsIn(page, 'Content PlayersBotella', 3);
       await touch(page, 'playersBottle.playButton');
